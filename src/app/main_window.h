@@ -1,0 +1,91 @@
+// The main window, Main: it owns every piece of the program's state for the
+// life of the process, runs start-up, starts and pauses play, and drives play
+// through its timers. The window itself belongs to the Shell.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "board/board_player.h"
+#include "board/tile_grid.h"
+#include "platform/control.h"
+#include "platform/desktop.h"
+#include "platform/random.h"
+#include "platform/shell.h"
+#include "screen/screen.h"
+#include "settings/option_editor.h"
+#include "settings/settings.h"
+#include "words/word_list.h"
+
+namespace quill {
+
+// The window's colour schemes.
+inline constexpr Color kNormalColor = Rgb(210, 180, 120);
+inline constexpr Color kRestColor = Rgb(0, 0, 0);
+inline constexpr Color kRestEndColor = Rgb(120, 220, 230);
+inline constexpr Color kEditColor = Rgb(255, 255, 192);
+
+inline constexpr const char* kCaption = "Quill";
+inline constexpr const char* kStartCaption = "&Start";
+
+class Main final : public ShellEvents, public Control {
+public:
+    Main(Desktop& desktop, Shell& shell, Random& random);
+
+    // ShellEvents
+    void Form_Activate() override;
+    void MenuChosen(Menu item) override;
+    void TimerFired(Timer timer) override;
+    void scrBar_Change() override;
+
+    // Control
+    bool IsRunning() const override { return running_; }
+    void Pause(std::int64_t ms) override;
+    void DoEvents() override;
+
+    void mnuStart_Click();
+    void Timer1_Timer();
+    void Timer3_Timer();
+    void Timer4_Timer();
+    void SetColors(Color background);
+
+    // State a test may look at.
+    std::int32_t playSeconds() const { return playSeconds_; }
+    bool parkPending() const { return parkPending_; }
+    Tick restStartTick() const { return restStartTick_; }
+    Tick restEndTick() const { return restEndTick_; }
+    const Screen& screen() const { return screen_; }
+    Settings& settings() { return settings_; }
+    const WordList& words() const { return words_; }
+    PendingWord& pendingWord() { return pendingWord_; }
+    bool started() const { return started_; }
+
+private:
+    // The rest check: true when the tick goes on to window tracking.
+    bool RestCheck();
+    // Finds and sizes the game window, fixes the board origin and checks the
+    // corners: true when a step of play may run.
+    bool TrackGameWindow();
+    void RunStep();
+
+    Desktop& desktop_;
+    Shell& shell_;
+    Random& random_;
+
+    Settings settings_;
+    WordList words_;
+    PendingWord pendingWord_;
+    Screen screen_;
+    BoardPlayer board_;
+    OptionEditor optionEditor_;
+
+    bool started_ = false;      // start-up has run
+    bool running_ = false;      // mirrors the Start caption: "&Start" means paused
+    bool inMainTick_ = false;   // a main tick never starts while one runs
+    std::int32_t playSeconds_ = 0;
+    bool parkPending_ = false;
+    Tick restStartTick_ = 0;
+    Tick restEndTick_ = 0;
+};
+
+}  // namespace quill

@@ -1,0 +1,52 @@
+// Snoozy rests: while playing, stop clicking at random times for a random
+// while, showing the time left, then carry on by itself.
+#include <cmath>
+
+#include "app/main_window.h"
+#include "app/time_text.h"
+
+namespace quill {
+namespace {
+
+// Uniform between half and one and a half times the scale value, in single
+// precision like the scale itself, as whole milliseconds.
+Tick RandomSpan(Random& random, std::int32_t scaleSeconds) {
+    const float mean = static_cast<float>(SnoozySeconds(scaleSeconds));
+    const float r = static_cast<float>(random.Next());
+    const float seconds = r * mean + mean / 2.0f;
+    return static_cast<Tick>(seconds * 1000.0f);
+}
+
+}  // namespace
+
+bool Main::RestCheck() {
+    const std::int32_t frequency = settings_.Value(Option::Frequency);
+    const std::int32_t duration = settings_.Value(Option::Duration);
+    if (frequency <= 0 || duration <= 0) return true;
+
+    if (restStartTick_ != 0) {
+        if (desktop_.TickCount() <= restStartTick_) return true;
+        shell_.SetLabelText(Label::Info, "Snoozy");
+        SetColors(kRestColor);
+        restEndTick_ = desktop_.TickCount() + RandomSpan(random_, duration);
+        restStartTick_ = 0;
+        return false;
+    }
+    if (restEndTick_ != 0) {
+        const Tick now = desktop_.TickCount();
+        if (now > restEndTick_) {
+            shell_.SetLabelText(Label::Info, "");
+            SetColors(kRestEndColor);
+            restEndTick_ = 0;
+        } else {
+            // Halves round to the even neighbour: 1500 ms and 2500 ms left both show 0:02.
+            const double left = std::nearbyint(static_cast<double>(restEndTick_ - now) / 1000.0);
+            shell_.SetLabelText(Label::Info, TimeText(static_cast<std::int32_t>(left)));
+        }
+        return false;
+    }
+    restStartTick_ = desktop_.TickCount() + RandomSpan(random_, frequency);
+    return true;
+}
+
+}  // namespace quill

@@ -1,0 +1,69 @@
+// The board's letters, the geometry of its tiles, and the word waiting to be
+// entered.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "platform/types.h"
+
+namespace quill {
+
+// Tiles sit in columns 1 to 7; odd columns hold rows 1 to 7 and sit half a
+// tile lower, even columns hold rows 1 to 8: 52 tiles, a grid of hexagon-like cells.
+inline constexpr int kGridColumns = 9;  // 0 and 8 are border
+inline constexpr int kGridRows = 10;    // 0 and 9 are border
+inline constexpr int kTileCount = 52;
+inline constexpr char kBlank = '.';
+
+constexpr int RowsInColumn(int col) { return col % 2 == 1 ? 7 : 8; }
+
+struct TilePosition {
+    std::int32_t col = 0;
+    std::int32_t row = 0;
+    friend bool operator==(const TilePosition&, const TilePosition&) = default;
+};
+
+// One character a tile: a capital letter, or "." for a blank tile and for
+// the border. The game's Qu tile is held as the single letter 'Q', the way
+// the dictionary spells it, so one tile is one character everywhere.
+class TileGrid {
+public:
+    TileGrid() { cells_.fill(kBlank); }
+    char At(int col, int row) const { return cells_.at(Index(col, row)); }
+    void Set(int col, int row, char letter) { cells_.at(Index(col, row)) = letter; }
+    char At(TilePosition p) const { return At(p.col, p.row); }
+
+private:
+    static std::size_t Index(int col, int row) {
+        return static_cast<std::size_t>(col) * kGridRows + static_cast<std::size_t>(row);
+    }
+    std::array<char, kGridColumns * kGridRows> cells_{};
+};
+
+// The sampling box of a tile, relative to the board origin: 24 x 30 pixels.
+inline constexpr std::int32_t kTileBoxWidth = 24;
+inline constexpr std::int32_t kTileBoxHeight = 30;
+constexpr Point TileBoxTopLeft(int col, int row) {
+    return Point{(col - 1) * 71 + 317, (row - 1) * 71 + 36 + (col % 2 == 1 ? 36 : 0)};
+}
+
+// The game's Submit button, relative to the board origin.
+inline constexpr Rect kSubmitButton{21, 166, 21 + 243, 166 + 33};
+
+// The word the search chose, waiting to be clicked in at a later step.
+// "?" means nothing is pending.
+struct PendingWord {
+    std::string text = "?";
+    std::array<TilePosition, 9> tiles{};  // 1 to tileCount are used
+    std::int16_t tileCount = 0;
+
+    bool IsPending() const { return text != "?"; }
+    void Clear() { text = "?"; }
+};
+
+// A word as the user reads it: the Qu tile spelled out as "QU".
+std::string DisplayWord(const std::string& tiles);
+
+}  // namespace quill

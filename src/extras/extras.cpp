@@ -1,0 +1,42 @@
+#include "extras/extras.h"
+
+#include "extras/bitmap_file.h"
+
+namespace quill {
+
+void mnuPicture_Click(Desktop& desktop, Shell& shell, Control& control, const std::string& appFolder) {
+    shell.Hide();
+    control.Pause(1000);
+    const Size size = desktop.ScreenSize();
+    const std::vector<std::uint8_t> file = EncodeBitmapFile(desktop.CaptureScreen(), size);
+    control.Pause(500);
+    const std::string path = appFolder + "Quill.bmp";
+    const std::string problem = shell.WriteFileAtomic(path, file);
+    control.Pause(500);
+    shell.SetLabelText(Label::Info, problem.empty() ? "Picture saved" : "Picture not saved");
+    shell.Show();
+    if (!problem.empty()) {
+        // Nothing was written: say what went wrong instead of claiming a picture.
+        shell.ShowMessage("Picture",
+                          "The picture could not be saved as\r\n" + path + "\r\n\r\n" + problem,
+                          MessageIcon::Exclamation);
+        return;
+    }
+    shell.ShowMessage("Picture",
+                      "A picture file named \"Quill\" was just created, showing a snapshot of what you currently "
+                      "see on your desktop.\r\n\r\nHere is the exact location of the bitmap:\r\n" +
+                          path +
+                          "\r\n\r\nI saved it in the same place that you go to run my Quill.exe program when you "
+                          "use it.",
+                      MessageIcon::Exclamation);
+}
+
+void mnuAbout_Click(Shell& shell) {
+    const std::string caption = "Quill";
+    shell.ShowMessage(caption,
+                      caption + " version " + std::to_string(kVersion) +
+                          "\r\n\r\nReleased:  6.4.22\r\nBirth date:  8.27.19\r\n",
+                      MessageIcon::Information);
+}
+
+}  // namespace quill

@@ -1,0 +1,21 @@
+// The desktop picture and the About box, both on the Options menu.
+#pragma once
+
+#include <string>
+
+#include "platform/control.h"
+#include "platform/desktop.h"
+#include "platform/shell.h"
+
+namespace quill {
+
+inline constexpr int kVersion = 9;
+
+// Hides the window, saves the whole screen as "Quill.bmp" in the program's
+// folder, shows the window again and tells the user where the picture is,
+// or what went wrong.
+void mnuPicture_Click(Desktop& desktop, Shell& shell, Control& control, const std::string& appFolder);
+
+void mnuAbout_Click(Shell& shell);
+
+}  // namespace quill

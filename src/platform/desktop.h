@@ -1,0 +1,48 @@
+// What the program does to the desktop. Each method is one operating-system
+// call the program needs; the win32 backend makes it, the sim backend plays
+// it out in a simulated world.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "platform/types.h"
+
+namespace quill {
+
+class Desktop {
+public:
+    virtual ~Desktop() = default;
+
+    // Milliseconds since some fixed moment, never wrapping.
+    virtual Tick TickCount() = 0;
+    // A seed taken from the time of day, for the one random generator.
+    virtual std::uint64_t TimeOfDaySeed() = 0;
+
+    // The top-level window with exactly this title, or 0.
+    virtual WindowId FindWindowByTitle(std::string_view title) = 0;
+    // The first direct child of `parent` with this window class, or 0.
+    virtual WindowId FindChildByClass(WindowId parent, std::string_view className) = 0;
+    virtual bool IsMinimized(WindowId window) = 0;
+    // Screen rectangle of a window; an empty rectangle when the window is gone.
+    virtual Rect WindowRect(WindowId window) = 0;
+    // Gives the window a new outer size, keeping its position, taking it out
+    // of the topmost band and showing it.
+    virtual void ResizeWindow(WindowId window, std::int32_t width, std::int32_t height) = 0;
+    // The innermost window under a screen point, or 0.
+    virtual WindowId WindowAtPoint(Point p) = 0;
+
+    virtual Point CursorPos() = 0;
+    virtual void SetCursorPos(Point p) = 0;
+    // Left button down and at once up, at the cursor.
+    virtual void LeftClick() = 0;
+    virtual bool CtrlDown() = 0;
+
+    // Copies the whole (virtual) screen into the backend's one capture buffer.
+    virtual Image CaptureScreen() = 0;
+    // Size of the primary screen in pixels.
+    virtual Size ScreenSize() = 0;
+    virtual void Beep() = 0;
+};
+
+}  // namespace quill

@@ -1,0 +1,39 @@
+#include "screen/play_step.h"
+
+#include <cmath>
+
+#include "screen/screen_table.h"
+
+namespace quill {
+
+void PlayStep(Screen& screen, const Settings& settings, BoardPlayer& board, PendingWord& pendingWord) {
+    Control& control = screen.control();
+    if (!control.IsRunning()) return;
+
+    const StepOptions options{settings.Value(Option::Speed), settings.Value(Option::ThinkTime),
+                              settings.Value(Option::MaxLength)};
+    screen.DrawStepDelay(options.speed);
+    screen.CaptureScreen();
+    if (screen.GuardMouse()) return;
+
+    const ScreenRow* row = MatchScreenRow(screen);
+    if (row == nullptr) {
+        board.PlayBoard(options);
+        return;
+    }
+    screen.shell().SetLabelText(Label::Info, row->caption);
+    // Half the step's delay before the click, halves rounded to even.
+    control.Pause(static_cast<std::int64_t>(std::nearbyint(screen.stepDelay / 2.0)));
+    if (!control.IsRunning()) return;
+    screen.ClickInRect(row->button.left, row->button.top, row->button.Width(), row->button.Height(),
+                       row->settleAddend);
+    switch (row->after) {
+        case AfterClick::Nothing: break;
+        case AfterClick::ClearWord: pendingWord.Clear(); break;
+        case AfterClick::ClearWordUnlessPaused:
+            if (control.IsRunning()) pendingWord.Clear();
+            break;
+    }
+}
+
+}  // namespace quill

@@ -1,0 +1,73 @@
+// The game as one step of play sees it: one still capture of the screen,
+// colour probes measured from the board origin, and clicks that hand the
+// cursor back to the user.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "platform/control.h"
+#include "platform/desktop.h"
+#include "platform/random.h"
+#include "platform/shell.h"
+#include "platform/types.h"
+
+namespace quill {
+
+// The game's area: 800 x 600 pixels from the board origin.
+inline constexpr std::int32_t kGameWidth = 800;
+inline constexpr std::int32_t kGameHeight = 600;
+
+// True when every channel differs by less than `tolerance`. A failed read
+// (-1) splits into white.
+bool ColorsMatch(Color sample, Color reference, std::int32_t tolerance);
+
+class Screen {
+public:
+    Screen(Desktop& desktop, Shell& shell, Random& random, Control& control);
+
+    // Screen position of the game area's top-left corner, set by the main tick.
+    std::int32_t boardX = 0;
+    std::int32_t boardY = 0;
+    // The step's pacing delay in milliseconds, drawn at the start of every step.
+    std::int32_t stepDelay = 0;
+
+    void CaptureScreen();
+    // Colour of the captured pixel at board origin + (dx, dy); -1 outside the capture.
+    Color PixelAt(std::int32_t dx, std::int32_t dy) const;
+    // True when that pixel is exactly black (no tolerance).
+    bool IsInk(std::int32_t dx, std::int32_t dy) const;
+    bool ProbeMatches(std::int32_t dx, std::int32_t dy, Color first, Color second, std::int32_t tolerance) const;
+    bool ProbeMatches(std::int32_t dx, std::int32_t dy, Color reference, std::int32_t tolerance) const;
+
+    // Clicks at a screen point, puts the cursor back, then settles. Does
+    // nothing at all while play is paused.
+    void ClickAt(std::int32_t x, std::int32_t y, std::int32_t settle);
+    // Clicks a random point of a rectangle relative to the board origin
+    // (r1 for the column, then r2 for the row); settles stepDelay + addend.
+    void ClickInRect(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height,
+                     std::int32_t settleAddend);
+    // Draws stepDelay from the Speed option (0 to 100).
+    void DrawStepDelay(std::int32_t speed);
+    bool MouseOverGame();
+    // Blinks "Mouse off game!" when the user's cursor is over the game and
+    // answers true; the step must then end without probing or clicking.
+    bool GuardMouse();
+
+    // Writes a status text only when lblInfo does not already show it.
+    void ShowStatus(std::string_view text);
+
+    Desktop& desktop() { return desktop_; }
+    Shell& shell() { return shell_; }
+    Random& random() { return random_; }
+    Control& control() { return control_; }
+
+private:
+    Desktop& desktop_;
+    Shell& shell_;
+    Random& random_;
+    Control& control_;
+    Image capture_;
+};
+
+}  // namespace quill

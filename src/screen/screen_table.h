@@ -1,0 +1,49 @@
+// The game's menus and dialogs, each recognised by two or three pixel
+// probes at fixed offsets from the board origin, with the button that moves
+// the game on.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "platform/types.h"
+
+namespace quill {
+
+class Screen;
+
+struct Probe {
+    std::int32_t dx = 0;
+    std::int32_t dy = 0;
+    Color first = 0;
+    std::optional<Color> second;  // a probe matches either colour
+};
+
+// What to do with the PendingWord after a row's click.
+enum class AfterClick { Nothing, ClearWord, ClearWordUnlessPaused };
+
+struct ScreenRow {
+    std::int32_t row = 0;  // 1 to 15
+    std::string_view caption;
+    Probe first;
+    Probe second;
+    std::int32_t tolerance = 0;
+    Rect button;  // left, top, right, bottom relative to the board origin
+    std::int32_t settleAddend = 0;
+    AfterClick after = AfterClick::Nothing;
+};
+
+inline constexpr int kScreenRowCount = 15;
+const std::array<ScreenRow, kScreenRowCount>& ScreenTable();
+
+// Rows 12 ("New Game") and 13 ("Classic Game") share their first two probes;
+// this third probe, the green mark, picks between them.
+inline constexpr Probe kNewGameMark{556, 188, Rgb(144, 249, 87), std::nullopt};
+
+// The first row whose probes all match the capture, reading each probe only
+// when the one before it matched; nullptr when no row matches.
+const ScreenRow* MatchScreenRow(const Screen& screen);
+
+}  // namespace quill

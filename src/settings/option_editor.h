@@ -1,0 +1,38 @@
+// The in-window editor for one option: the window changes colour, grows to
+// show a help text, the slider takes the option's range and value, and Save
+// stores the value and rewrites the settings file.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "platform/shell.h"
+#include "settings/settings.h"
+
+namespace quill {
+
+class OptionEditor {
+public:
+    using SetColors = std::function<void(Color)>;
+    OptionEditor(Shell& shell, Settings& settings, SetColors setColors);
+
+    void Open(Option option);   // mnuThink_Click and its family
+    void scrBar_Change();
+    void mnuSave_Click();
+
+    bool IsOpen() const { return open_; }
+    // Position of the option open now (or last); 0 before any was opened.
+    std::int32_t editedPosition = 0;
+
+private:
+    Shell& shell_;
+    Settings& settings_;
+    SetColors setColors_;
+    bool open_ = false;
+    std::int32_t grownBy_ = 0;  // what opening added to the window's height
+};
+
+// The help text shown while an option is open.
+std::string OptionHelpText(Option option);
+
+}  // namespace quill
