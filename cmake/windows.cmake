@@ -8,6 +8,9 @@ if(QUILL_WIN32_SOURCES)
   add_executable(Quill WIN32 ${QUILL_WIN32_SOURCES})
   target_link_libraries(Quill PRIVATE quill_core ${QUILL_WIN32_LIBS})
   target_link_options(Quill PRIVATE ${QUILL_STATIC_LINK} -mwindows)
+  # The resource script embeds the manifest: rebuild it when the manifest changes.
+  set_source_files_properties(src/win32/quill.rc PROPERTIES
+    OBJECT_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/win32/Quill.exe.manifest)
 endif()
 
 file(GLOB STANDIN_WIN32_SOURCES CONFIGURE_DEPENDS src/win32/standin/*.cpp)
@@ -15,4 +18,13 @@ if(STANDIN_WIN32_SOURCES)
   add_executable(standin WIN32 ${STANDIN_WIN32_SOURCES})
   target_link_libraries(standin PRIVATE standin_core ${QUILL_WIN32_LIBS})
   target_link_options(standin PRIVATE ${QUILL_STATIC_LINK} -mwindows)
+endif()
+
+# quill-probe reads and drives Quill's window from outside, for the tests
+# that run the Windows programs under Wine.
+if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests/wine/quill_probe.cpp)
+  add_executable(quill-probe tests/wine/quill_probe.cpp)
+  target_include_directories(quill-probe PRIVATE src)
+  target_link_libraries(quill-probe PRIVATE user32 kernel32)
+  target_link_options(quill-probe PRIVATE ${QUILL_STATIC_LINK} -mconsole)
 endif()

@@ -25,6 +25,16 @@ struct TilePosition {
     friend bool operator==(const TilePosition&, const TilePosition&) = default;
 };
 
+// The 52 tiles, column by column from the left, each column from the top.
+constexpr std::array<TilePosition, kTileCount> AllTiles() {
+    std::array<TilePosition, kTileCount> tiles{};
+    std::size_t n = 0;
+    for (int col = 1; col <= 7; ++col) {
+        for (int row = 1; row <= RowsInColumn(col); ++row) tiles[n++] = TilePosition{col, row};
+    }
+    return tiles;
+}
+
 // One character a tile: a capital letter, or "." for a blank tile and for
 // the border. The game's Qu tile is held as the single letter 'Q', the way
 // the dictionary spells it, so one tile is one character everywhere.
@@ -34,6 +44,8 @@ public:
     char At(int col, int row) const { return cells_.at(Index(col, row)); }
     void Set(int col, int row, char letter) { cells_.at(Index(col, row)) = letter; }
     char At(TilePosition p) const { return At(p.col, p.row); }
+    void Set(TilePosition p, char letter) { Set(p.col, p.row, letter); }
+    friend bool operator==(const TileGrid&, const TileGrid&) = default;
 
 private:
     static std::size_t Index(int col, int row) {
@@ -48,6 +60,7 @@ inline constexpr std::int32_t kTileBoxHeight = 30;
 constexpr Point TileBoxTopLeft(int col, int row) {
     return Point{(col - 1) * 71 + 317, (row - 1) * 71 + 36 + (col % 2 == 1 ? 36 : 0)};
 }
+constexpr Point TileBoxTopLeft(TilePosition tile) { return TileBoxTopLeft(tile.col, tile.row); }
 
 // The game's Submit button, relative to the board origin.
 inline constexpr Rect kSubmitButton{21, 166, 21 + 243, 166 + 33};

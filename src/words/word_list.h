@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 
 namespace quill {
 
@@ -27,11 +28,15 @@ public:
 
     // Expands a front-coded text and a two-letter supplement into the 27
     // lists (slot 0 holds two spaces), then builds the lookup index.
+    // Throws std::invalid_argument, leaving the lists as they were, for a
+    // text with more than 27 group marks or with words after its last mark.
     void ExpandWords(std::string_view frontCoded, std::string_view supplement, const Progress& progress = {},
                      const Yield& yield = {});
 
     // True when " word " occurs in the list of the word's first letter.
     // Answered from the index; exactly the answers of IsWordBySearch.
+    // A word is only ever capitals 'A' to 'Z': an empty text or one holding
+    // any other character is not a word.
     bool IsWord(std::string_view word) const;
     // The plain substring search in one letter list.
     bool IsWordBySearch(std::string_view word) const;
@@ -40,8 +45,18 @@ public:
     const std::string& List(int slot) const { return lists_.at(static_cast<std::size_t>(slot)); }
 
 private:
+    // Lets the index be asked with a string_view, without building a string.
+    struct WordHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view word) const noexcept { return std::hash<std::string_view>{}(word); }
+    };
+
+    void BuildIndex();
+
     std::array<std::string, 27> lists_{};
-    // further members (the index) are the implementation's own
+    // Every word the substring search finds, so that the word search's many
+    // look-ups per board cost a hash each instead of a scan of a letter list.
+    std::unordered_set<std::string, WordHash, std::equal_to<>> index_;
 };
 
 }  // namespace quill

@@ -1,0 +1,78 @@
+#include "board/board_inspection.h"
+
+#include <cstdio>
+#include <utility>
+
+#include "board/board_gate.h"
+#include "board/picture_screen.h"
+#include "board/tile_reader.h"
+#include "extras/bitmap_file.h"
+
+namespace quill {
+namespace {
+
+std::string JsonString(std::string_view text) {
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+            out += escaped;
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+std::string ColumnText(const TileGrid& grid, int col) {
+    std::string text;
+    for (int row = 1; row <= RowsInColumn(col); ++row) text += grid.At(col, row);
+    return text;
+}
+
+std::string FoundWordJson(const FoundWord& found) {
+    std::string path;
+    for (const TilePosition& t : found.path) {
+        if (!path.empty()) path += ",";
+        path += "[" + std::to_string(t.col) + "," + std::to_string(t.row) + "]";
+    }
+    return "{\"word\": " + JsonString(found.word) + ", \"score\": " + std::to_string(found.score) + ", \"path\": [" +
+           path + "]}";
+}
+
+}  // namespace
+
+BoardInspection InspectBoard(const Screen& screen, const LongestWordFinder& finder) {
+    BoardInspection inspection;
+    inspection.screenRow = MatchScreenRow(screen);
+    inspection.gateFailure = GateFailure(screen);
+    for (int col = 1; col <= 7; ++col) ReadColumn(screen, col, inspection.grid);
+    inspection.longest = finder.Longest(inspection.grid);
+    return inspection;
+}
+
+std::string InspectionJson(const BoardInspection& inspection) {
+    const ScreenRow* row = inspection.screenRow;
+    std::string board;
+    for (int col = 1; col <= 7; ++col) {
+        if (col > 1) board += ", ";
+        board += JsonString(ColumnText(inspection.grid, col));
+    }
+    return "{\"screen\": " + (row ? JsonString(row->caption) : "null") +
+           ", \"row\": " + (row ? std::to_string(row->row) : "null") +
+           ", \"gate\": " + JsonString(inspection.gateFailure.value_or("ok")) + ", \"board\": [" + board + "]" +
+           ", \"longest\": " + (inspection.longest ? FoundWordJson(*inspection.longest) : "null") + "}";
+}
+
+InspectOutcome InspectPicture(std::span<const std::uint8_t> bytes, Point origin, const LongestWordFinder& finder) {
+    DecodedBitmap decoded = DecodeBitmapFile(bytes);
+    if (!decoded.bitmap) return {false, decoded.error.empty() ? "not a bitmap this tool can read" : decoded.error};
+    const PictureScreen picture(std::move(*decoded.bitmap), origin);
+    return {true, InspectionJson(InspectBoard(picture.screen(), finder))};
+}
+
+}  // namespace quill

@@ -1,0 +1,41 @@
+// What a saved desktop picture shows, as the program would see it in one
+// step: which menu or dialog matches, whether the board gate passes, the
+// letters of the 52 tiles, and the longest word they hold.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "board/longest_word.h"
+#include "board/tile_grid.h"
+#include "platform/types.h"
+#include "screen/screen.h"
+#include "screen/screen_table.h"
+
+namespace quill {
+
+struct BoardInspection {
+    const ScreenRow* screenRow = nullptr;         // the first matching row of the screen table
+    std::optional<std::string_view> gateFailure;  // the first failing gate probe's status text
+    TileGrid grid;
+    std::optional<FoundWord> longest;
+};
+
+BoardInspection InspectBoard(const Screen& screen, const LongestWordFinder& finder);
+
+// One JSON object: {"screen", "row", "gate", "board", "longest"}. The board is
+// seven strings, columns from the left, each from the top tile down.
+std::string InspectionJson(const BoardInspection& inspection);
+
+struct InspectOutcome {
+    bool ok = false;
+    std::string text;  // the JSON object, or why the picture could not be read
+};
+
+// Reads a Windows bitmap file's bytes, the game area's top-left corner at `origin`.
+InspectOutcome InspectPicture(std::span<const std::uint8_t> bytes, Point origin, const LongestWordFinder& finder);
+
+}  // namespace quill

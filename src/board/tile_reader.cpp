@@ -1,0 +1,130 @@
+#include "board/tile_reader.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "screen/screen.h"
+
+namespace quill {
+
+bool PackedCells::Empty() const {
+    for (std::uint64_t w : words) {
+        if (w != 0) return false;
+    }
+    return true;
+}
+
+std::int32_t CountAgreement(std::string_view sample, std::string_view glyph) {
+    const std::size_t n = std::min({sample.size(), glyph.size(), static_cast<std::size_t>(kGlyphCells)});
+    std::int32_t count = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (sample[i] == glyph[i]) ++count;
+    }
+    return count;
+}
+
+std::int32_t CountAgreement(const PackedCells& sample, const PackedCells& glyph) {
+    // Both keep the bits past the last cell at zero, so they never disagree there.
+    std::int32_t differ = 0;
+    for (std::size_t w = 0; w < sample.words.size(); ++w) differ += std::popcount(sample.words[w] ^ glyph.words[w]);
+    return kGlyphCells - differ;
+}
+
+namespace {
+
+template <typename Sample, typename Glyph>
+int BestLetter(const Sample& sample, std::span<const Glyph, kLetterCount> glyphs) {
+    std::int32_t bestCount = 0;
+    int best = 0;
+    for (int k = 1; k <= kLetterCount; ++k) {
+        const std::int32_t count = CountAgreement(sample, glyphs[static_cast<std::size_t>(k - 1)]);
+        if (count > bestCount) {
+            bestCount = count;
+            best = k;
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
+int RecogniseTile(std::string_view sample, std::span<const std::string, kLetterCount> glyphs) {
+    return BestLetter(sample, glyphs);
+}
+
+int RecogniseTile(const PackedCells& sample, std::span<const PackedCells, kLetterCount> glyphs) {
+    return BestLetter(sample, glyphs);
+}
+
+int RecogniseTile(std::string_view sample) { return RecogniseTile(sample, GlyphTexts()); }
+
+int RecogniseTile(const PackedCells& sample) { return RecogniseTile(sample, PackedGlyphs()); }
+
+const std::array<std::string, kLetterCount>& GlyphTexts() {
+    static const std::array<std::string, kLetterCount> texts = [] {
+        std::array<std::string, kLetterCount> t;
+        for (int k = 1; k <= kLetterCount; ++k) t.at(static_cast<std::size_t>(k - 1)) = GlyphTemplate(k);
+        return t;
+    }();
+    return texts;
+}
+
+const std::array<PackedCells, kLetterCount>& PackedGlyphs() {
+    static const std::array<PackedCells, kLetterCount> glyphs = [] {
+        std::array<PackedCells, kLetterCount> g;
+        for (int k = 1; k <= kLetterCount; ++k) g.at(static_cast<std::size_t>(k - 1)) = PackGlyph(GlyphBits(k));
+        return g;
+    }();
+    return glyphs;
+}
+
+PackedCells PackGlyph(const GlyphRows& rows) {
+    PackedCells cells;
+    for (int row = 0; row < kGlyphHeight; ++row) {
+        const std::uint32_t bits = rows.at(static_cast<std::size_t>(row));
+        for (int col = 0; col < kGlyphWidth; ++col) {
+            if ((bits >> (kGlyphWidth - 1 - col)) & 1) cells.Set(row * kGlyphWidth + col);
+        }
+    }
+    return cells;
+}
+
+PackedCells PackText(std::string_view text) {
+    PackedCells cells;
+    const std::size_t n = std::min(text.size(), static_cast<std::size_t>(kGlyphCells));
+    for (std::size_t i = 0; i < n; ++i) {
+        if (text[i] == 'x') cells.Set(static_cast<int>(i));
+    }
+    return cells;
+}
+
+std::string TextOf(const PackedCells& cells) {
+    std::string text(kGlyphCells, '.');
+    for (int i = 0; i < kGlyphCells; ++i) {
+        if (cells.Test(i)) text[static_cast<std::size_t>(i)] = 'x';
+    }
+    return text;
+}
+
+PackedCells SampleTile(const Screen& screen, TilePosition tile) {
+    const Point box = TileBoxTopLeft(tile);
+    PackedCells cells;
+    for (int j = 0; j < kTileBoxHeight; ++j) {
+        for (int i = 0; i < kTileBoxWidth; ++i) {
+            if (screen.IsInk(box.x + i, box.y + j)) cells.Set(j * kTileBoxWidth + i);
+        }
+    }
+    return cells;
+}
+
+char ReadTile(const Screen& screen, TilePosition tile) {
+    const PackedCells sample = SampleTile(screen, tile);
+    if (sample.Empty()) return kBlank;
+    return LetterOf(RecogniseTile(sample));
+}
+
+void ReadColumn(const Screen& screen, int col, TileGrid& grid) {
+    for (int row = 1; row <= RowsInColumn(col); ++row) grid.Set(col, row, ReadTile(screen, {col, row}));
+}
+
+}  // namespace quill

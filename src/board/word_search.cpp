@@ -1,0 +1,132 @@
+#include "board/word_search.h"
+
+#include <algorithm>
+#include <array>
+
+#include "board/neighbours.h"
+#include "platform/checked.h"
+
+namespace quill {
+namespace {
+
+constexpr const char* kMiddleDot = "\xC2\xB7";  // U+00B7 in UTF-8
+
+// One walk: its own copy of the board, in which every tile it takes turns
+// blank, so that no tile is used twice in one word.
+struct Walk {
+    explicit Walk(const TileGrid& grid) : cells(grid) {}
+
+    TileGrid cells;
+    std::array<TilePosition, 9> path{};  // 1 to length are used, like the PendingWord's tiles
+    std::int16_t length = 0;
+    std::string word;
+    std::int32_t score = 0;
+
+    void Take(TilePosition tile) {
+        const char letter = cells.At(tile);
+        ++length;
+        path.at(static_cast<std::size_t>(length)) = tile;
+        word += letter;
+        score = CheckedAdd(score, LetterValue(letter));
+        cells.Set(tile, kBlank);
+    }
+    TilePosition Last() const { return path.at(static_cast<std::size_t>(length)); }
+};
+
+bool HasLetterTile(const TileGrid& grid) {
+    return std::ranges::any_of(AllTiles(), [&grid](TilePosition t) { return grid.At(t) != kBlank; });
+}
+
+// Only a word that starts with a letter has a list to look in; a tile no
+// glyph matched at all starts no word.
+bool StartsWithLetter(const std::string& word) { return !word.empty() && word[0] >= 'A' && word[0] <= 'Z'; }
+
+class WalkSearch {
+public:
+    WalkSearch(Screen& screen, const WordList& words, const StepOptions& options, PendingWord& best)
+        : control_(screen.control()), random_(screen.random()), words_(words), options_(options), best_(best) {}
+
+    // The draw repeats until it lands on a letter; the column comes first and
+    // uniformly, so tiles of the shorter odd columns come up a little more often.
+    TilePosition DrawStartTile(const TileGrid& cells) {
+        for (;;) {
+            control_.DoEvents();
+            const int col = static_cast<int>(random_.Next() * 7) + 1;
+            const int row = static_cast<int>(random_.Next() * RowsInColumn(col)) + 1;
+            if (cells.At(col, row) != kBlank) return {col, row};
+        }
+    }
+
+    // Goes on past a word found on the way, so longer words along the same
+    // walk are found in the same walk.
+    void WalkFrom(Walk& walk) {
+        const auto maxLength = static_cast<std::size_t>(options_.maxLength);
+        for (;;) {
+            control_.DoEvents();
+            std::array<TilePosition, 6> candidates{};
+            const int count = LetterNeighbours(walk.cells, walk.Last(), candidates);
+            if (count == 0) return;
+            const int k = static_cast<int>(count * random_.Next());
+            walk.Take(candidates.at(static_cast<std::size_t>(k)));
+            if (walk.word.size() > 2 && StartsWithLetter(walk.word) && words_.IsWord(walk.word)) Consider(walk);
+            if (walk.word.size() >= maxLength) return;
+        }
+    }
+
+    bool GoodEnough() const { return best_.text.size() >= static_cast<std::size_t>(options_.maxLength); }
+    std::int32_t bestScore() const { return bestScore_; }
+
+private:
+    // Length always wins; the letter values only break ties, and among equal
+    // scores the word found first stays.
+    void Consider(const Walk& walk) {
+        const bool longer = walk.word.size() > best_.text.size();
+        const bool richer = walk.word.size() == best_.text.size() && walk.score > bestScore_;
+        if (!longer && !richer) return;
+        best_.text = walk.word;
+        bestScore_ = walk.score;
+        best_.tiles = walk.path;
+        best_.tileCount = walk.length;
+    }
+
+    Control& control_;
+    Random& random_;
+    const WordList& words_;
+    const StepOptions& options_;
+    PendingWord& best_;
+    std::int32_t bestScore_ = 0;
+};
+
+}  // namespace
+
+std::string SearchStatus(Tick timeLeft, const std::string& bestWord, std::int32_t bestScore) {
+    const Tick seconds = timeLeft / 1000 + 1;
+    return std::to_string(seconds) + " " + kMiddleDot + " " + DisplayWord(bestWord) + " " + kMiddleDot + " " +
+           std::to_string(bestScore);
+}
+
+SearchStats RunWordSearch(Screen& screen, const WordList& words, const TileGrid& grid, const StepOptions& options,
+                          PendingWord& best) {
+    SearchStats stats;
+    // With no letter anywhere the start tile could never be drawn.
+    if (!HasLetterTile(grid)) return stats;
+
+    Control& control = screen.control();
+    Desktop& desktop = screen.desktop();
+    const Tick deadline = desktop.TickCount() + CheckedMul(options.thinkTime, 1000);
+    WalkSearch search(screen, words, options, best);
+    // The stop rules are looked at only when a walk is over, so there is
+    // always at least one walk and the budget is overrun by at most one.
+    for (;;) {
+        control.DoEvents();
+        if (!control.IsRunning()) return stats;
+        screen.ShowStatus(SearchStatus(deadline - desktop.TickCount(), best.text, search.bestScore()));
+        Walk walk(grid);
+        walk.Take(search.DrawStartTile(walk.cells));
+        search.WalkFrom(walk);
+        ++stats.walks;
+        if (search.GoodEnough() || desktop.TickCount() >= deadline) return stats;
+    }
+}
+
+}  // namespace quill

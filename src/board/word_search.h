@@ -1,0 +1,32 @@
+// The timed word search: many short random walks over the board, each from a
+// random tile to random unused neighbours, keeping the longest dictionary word
+// met (the higher-valued one among equally long words) until a word is long
+// enough or the Think Time is up.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "board/board_player.h"
+#include "board/tile_grid.h"
+#include "platform/types.h"
+#include "screen/screen.h"
+#include "words/word_list.h"
+
+namespace quill {
+
+struct SearchStats {
+    std::int64_t walks = 0;
+};
+
+// Searches `grid` and leaves the best word and its path in `best`, whose
+// text is "?" when the search starts and stays so when nothing is found.
+// Ends early, keeping what it found, when play is paused at a walk start.
+SearchStats RunWordSearch(Screen& screen, const WordList& words, const TileGrid& grid, const StepOptions& options,
+                          PendingWord& best);
+
+// The status shown at each walk start: whole seconds left (rounded up),
+// the best word so far as the user reads it, and its score, between middle dots.
+std::string SearchStatus(Tick timeLeft, const std::string& bestWord, std::int32_t bestScore);
+
+}  // namespace quill

@@ -1,0 +1,233 @@
+#include "sim/sim_desktop.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace quill::sim {
+namespace {
+
+Rect Intersect(Rect a, Rect b) {
+    return Rect{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+                std::min(a.bottom, b.bottom)};
+}
+
+bool Shown(const SimWindow& w) { return w.visible && !w.minimized; }
+
+}  // namespace
+
+SimDesktop::SimDesktop(const SimClock& clock, Size screen)
+    : clock_(clock),
+      screenSize_(screen),
+      // The user's mouse starts in the bottom-right corner, away from any game.
+      cursor_{screen.width - 1, screen.height - 1},
+      screen_(screen.width, screen.height) {}
+
+WindowId SimDesktop::AddWindow(std::string title, std::string className, Rect outer, Color fill) {
+    SimWindow window;
+    window.id = nextId_++;
+    window.title = std::move(title);
+    window.className = std::move(className);
+    window.rect = outer;
+    window.fill = fill;
+    const WindowId id = window.id;
+    Insert(std::move(window));
+    return id;
+}
+
+WindowId SimDesktop::AddChild(WindowId parent, std::string className, Rect rect, SimContent* content, Color fill) {
+    SimWindow* w = Find(parent);
+    if (w == nullptr) return 0;
+    SimChild child{nextId_++, std::move(className), rect, fill, content};
+    w->children.insert(w->children.begin(), child);
+    return child.id;
+}
+
+void SimDesktop::RemoveWindow(WindowId window) {
+    std::erase_if(windows_, [window](const SimWindow& w) { return w.id == window; });
+}
+
+void SimDesktop::MoveWindow(WindowId window, Point topLeft) {
+    SimWindow* w = Find(window);
+    if (w == nullptr) return;
+    SetWindowRect(window, Rect{topLeft.x, topLeft.y, topLeft.x + w->rect.Width(), topLeft.y + w->rect.Height()});
+}
+
+void SimDesktop::SetWindowRect(WindowId window, Rect outer) {
+    SimWindow* w = Find(window);
+    if (w == nullptr) return;
+    const std::int32_t dx = outer.left - w->rect.left;
+    const std::int32_t dy = outer.top - w->rect.top;
+    const std::int32_t dW = outer.Width() - w->rect.Width();
+    const std::int32_t dH = outer.Height() - w->rect.Height();
+    // The children are laid out from the window's top-left corner and take up
+    // whatever the window gains or loses, as a browser's drawing area does.
+    for (SimChild& c : w->children) {
+        c.rect = Rect{c.rect.left + dx, c.rect.top + dy, c.rect.right + dx + dW, c.rect.bottom + dy + dH};
+    }
+    w->rect = outer;
+}
+
+void SimDesktop::BringToFront(WindowId window) { Restack(window); }
+
+void SimDesktop::SetTopmost(WindowId window, bool topmost) {
+    SimWindow* w = Find(window);
+    if (w == nullptr) return;
+    w->topmost = topmost;
+    Restack(window);
+}
+
+void SimDesktop::SetMinimized(WindowId window, bool minimized) {
+    if (SimWindow* w = Find(window)) w->minimized = minimized;
+}
+
+void SimDesktop::SetVisible(WindowId window, bool visible) {
+    if (SimWindow* w = Find(window)) w->visible = visible;
+}
+
+void SimDesktop::SetRefusesResize(WindowId window, bool refuses) {
+    if (SimWindow* w = Find(window)) w->refusesResize = refuses;
+}
+
+void SimDesktop::SetFill(WindowId window, Color fill) {
+    if (SimWindow* w = Find(window)) w->fill = fill;
+}
+
+void SimDesktop::SetContent(WindowId child, SimContent* content) {
+    if (SimChild* c = FindChild(child)) c->content = content;
+}
+
+const SimWindow* SimDesktop::Window(WindowId window) const {
+    for (const SimWindow& w : windows_) {
+        if (w.id == window) return &w;
+    }
+    return nullptr;
+}
+
+WindowId SimDesktop::FindWindowByTitle(std::string_view title) {
+    ++findWindowCalls_;
+    // Like FindWindow: hidden and minimized windows are found too.
+    for (const SimWindow& w : windows_) {
+        if (w.title == title) return w.id;
+    }
+    return 0;
+}
+
+WindowId SimDesktop::FindChildByClass(WindowId parent, std::string_view className) {
+    const SimWindow* w = Window(parent);
+    if (w == nullptr) return 0;
+    for (const SimChild& c : w->children) {
+        if (c.className == className) return c.id;
+    }
+    return 0;
+}
+
+bool SimDesktop::IsMinimized(WindowId window) {
+    const SimWindow* w = Window(window);
+    return w != nullptr && w->minimized;
+}
+
+Rect SimDesktop::WindowRect(WindowId window) {
+    if (const SimWindow* w = Window(window)) return w->rect;
+    if (const SimChild* c = FindChild(window)) return c->rect;
+    return Rect{};
+}
+
+void SimDesktop::ResizeWindow(WindowId window, std::int32_t width, std::int32_t height) {
+    SimWindow* w = Find(window);
+    if (w == nullptr) return;
+    ++w->resizeRequests;
+    w->lastResizeRequest = Size{width, height};
+    if (w->refusesResize) return;
+    const Rect rect = w->rect;
+    SetWindowRect(window, Rect{rect.left, rect.top, rect.left + width, rect.top + height});
+    // Out of the topmost band, and shown; a window that was not topmost keeps its place.
+    if (w->topmost) SetTopmost(window, false);
+    if (SimWindow* again = Find(window)) again->visible = true;
+}
+
+WindowId SimDesktop::WindowAtPoint(Point p) {
+    for (const SimWindow& w : windows_) {
+        if (!Shown(w) || !w.rect.Contains(p)) continue;
+        for (const SimChild& c : w.children) {
+            if (c.rect.Contains(p)) return c.id;
+        }
+        return w.id;
+    }
+    return 0;
+}
+
+void SimDesktop::SetCursorPos(Point p) {
+    cursor_ = p;
+    cursorHistory_.push_back(p);
+}
+
+void SimDesktop::LeftClick() {
+    const WindowId hit = WindowAtPoint(cursor_);
+    clicks_.push_back(SimClick{cursor_, hit, clock_.NowMs()});
+    if (SimChild* c = FindChild(hit); c != nullptr && c->content != nullptr) {
+        c->content->Click(Point{cursor_.x - c->rect.left, cursor_.y - c->rect.top});
+    }
+}
+
+Image SimDesktop::CaptureScreen() {
+    ++captures_;
+    std::fill(screen_.pixels.begin(), screen_.pixels.end(), PixelOf(kDesktopColor));
+    for (auto w = windows_.rbegin(); w != windows_.rend(); ++w) {
+        if (!Shown(*w)) continue;
+        Fill(w->rect, w->fill);
+        for (auto c = w->children.rbegin(); c != w->children.rend(); ++c) {
+            if (c->content != nullptr) {
+                c->content->Paint(screen_, c->rect);
+            } else {
+                Fill(c->rect, c->fill);
+            }
+        }
+    }
+    return Image::Of(screen_);
+}
+
+SimWindow* SimDesktop::Find(WindowId window) {
+    for (SimWindow& w : windows_) {
+        if (w.id == window) return &w;
+    }
+    return nullptr;
+}
+
+const SimChild* SimDesktop::FindChild(WindowId child) const {
+    if (child == 0) return nullptr;
+    for (const SimWindow& w : windows_) {
+        for (const SimChild& c : w.children) {
+            if (c.id == child) return &c;
+        }
+    }
+    return nullptr;
+}
+
+SimChild* SimDesktop::FindChild(WindowId child) { return const_cast<SimChild*>(std::as_const(*this).FindChild(child)); }
+
+void SimDesktop::Restack(WindowId window) {
+    auto it = std::find_if(windows_.begin(), windows_.end(), [window](const SimWindow& w) { return w.id == window; });
+    if (it == windows_.end()) return;
+    SimWindow moved = std::move(*it);
+    windows_.erase(it);
+    Insert(std::move(moved));
+}
+
+void SimDesktop::Insert(SimWindow window) {
+    auto at = windows_.begin();
+    if (!window.topmost) {
+        at = std::find_if(windows_.begin(), windows_.end(), [](const SimWindow& w) { return !w.topmost; });
+    }
+    windows_.insert(at, std::move(window));
+}
+
+void SimDesktop::Fill(Rect rect, Color color) {
+    const Rect r = Intersect(rect, Rect{0, 0, screen_.width, screen_.height});
+    if (r.Width() <= 0 || r.Height() <= 0) return;
+    const Pixel p = PixelOf(color);
+    for (std::int32_t y = r.top; y < r.bottom; ++y) {
+        std::fill_n(screen_.pixels.begin() + static_cast<std::ptrdiff_t>(y) * screen_.width + r.left, r.Width(), p);
+    }
+}
+
+}  // namespace quill::sim

@@ -1,0 +1,340 @@
+#include "sim/sim_shell.h"
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+namespace quill::sim {
+namespace {
+
+constexpr std::array<std::string_view, kMenuCount> kMenuNames = {
+    "mnuOptions",  "mnuGame",    "mnuThink", "mnuLength", "mnuSpeed", "mnuSnoozy", "mnuFrequency",
+    "mnuDuration", "mnuPicture", "mnuAbout", "mnuQuit",   "mnuStart", "mnuSave"};
+// Captions exactly as the menus are defined, before start-up writes the option values in.
+constexpr std::array<std::string_view, kMenuCount> kMenuCaptions = {
+    "&Options",  "&Game",    "Think Time", "Max Length", "Speed",  "&Snoozy", "&Frequency",
+    "&Duration", "&Picture", "&About",     "&Quit",      "&Start", "&Save"};
+constexpr std::array<std::string_view, 3> kLabelNames = {"lblInfo", "lblOption", "lblTalk"};
+constexpr std::array<std::string_view, kTimerCount> kTimerNames = {"Timer1", "Timer3", "Timer4"};
+
+// The menu an item sits in; Options, Start and Save sit on the bar.
+std::optional<Menu> Parent(Menu item) {
+    switch (item) {
+        case Menu::Think:
+        case Menu::Length:
+        case Menu::Speed:
+            return Menu::Game;
+        case Menu::Frequency:
+        case Menu::Duration:
+            return Menu::Snoozy;
+        case Menu::Game:
+        case Menu::Snoozy:
+        case Menu::Picture:
+        case Menu::About:
+        case Menu::Quit:
+            return Menu::Options;
+        case Menu::Options:
+        case Menu::Start:
+        case Menu::Save:
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// Lines of a greedy word wrap: a word that does not fit goes to the next line.
+std::int32_t WrappedLines(std::string_view text) {
+    std::int32_t lines = 0;
+    std::size_t lineLength = 0;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find(' ', start);
+        if (end == std::string_view::npos) end = text.size();
+        const std::size_t word = end - start;
+        if (word > 0) {
+            if (lines == 0 || lineLength + 1 + word > kTalkLineChars) {
+                ++lines;
+                lineLength = word;
+            } else {
+                lineLength += 1 + word;
+            }
+        }
+        start = end + 1;
+    }
+    return lines;
+}
+
+}  // namespace
+
+std::string_view MenuName(Menu item) { return kMenuNames.at(static_cast<std::size_t>(item)); }
+
+SimShell::SimShell(SimClock& clock, SimDesktop& desktop, std::string programFolder)
+    : clock_(clock), desktop_(desktop), programFolder_(std::move(programFolder)) {
+    for (std::size_t i = 0; i < menus_.size(); ++i) menus_[i].caption = kMenuCaptions[i];
+    menus_[Index(Menu::Options)].enabled = false;
+    menus_[Index(Menu::Start)].enabled = false;
+    menus_[Index(Menu::Save)].visible = false;
+    // Form_Load: the inner area 128 x 32, the window in the screen's top-right corner.
+    window_ = desktop_.AddWindow("Quill", "ThunderRT6FormDC", Rect{}, background_);
+    PlaceWindow();
+}
+
+void SimShell::Activate() {
+    if (events_ != nullptr && !closed_) events_->Form_Activate();
+}
+
+bool SimShell::MenuReachable(Menu item) const {
+    for (std::optional<Menu> m = item; m; m = Parent(*m)) {
+        const MenuState& state = menus_.at(Index(*m));
+        if (!state.enabled || !state.visible) return false;
+    }
+    return true;
+}
+
+bool SimShell::Choose(Menu item) {
+    if (closed_ || !MenuReachable(item)) return false;
+    commands_.push_back(item);
+    return true;
+}
+
+void SimShell::At(Tick when, std::function<void()> action) {
+    actions_.push_back(WorldAction{when * 1000, std::move(action)});
+}
+
+bool SimShell::SlideTo(std::int32_t value) {
+    if (!sliderEnabled_ || !visible_) return false;
+    MoveSlider(value);
+    return true;
+}
+
+void SimShell::RunUntil(Tick end) {
+    while (!closed_) {
+        ProcessEvents();
+        if (clock_.NowMs() >= end) return;
+        WaitForEvents(end);
+    }
+}
+
+bool SimShell::RunUntil(const std::function<bool()>& done, Tick limitMs) {
+    const Tick end = clock_.NowMs() + limitMs;
+    while (!closed_) {
+        ProcessEvents();
+        if (done()) return true;
+        if (clock_.NowMs() >= end) return false;
+        WaitForEvents(end);
+    }
+    return done();
+}
+
+Rect SimShell::OuterRect() const {
+    const std::int32_t width = kFrameLeft + kClientWidth + kFrameRight;
+    const std::int32_t height = kFrameTop + clientHeight_ + kFrameBottom;
+    const std::int32_t right = desktop_.ScreenSize().width;
+    return Rect{right - width, 0, right, height};
+}
+
+void SimShell::SetLabelText(Label label, std::string_view text) {
+    Log(std::string("SetLabelText ") + std::string(kLabelNames.at(Index(label))) + " " + std::string(text));
+    labels_.at(Index(label)).text = text;
+    if (label == Label::Info) infoHistory_.push_back(LabelWrite{clock_.NowMs(), std::string(text)});
+}
+
+void SimShell::SetLabelBold(Label label, bool bold) {
+    Log(std::string("SetLabelBold ") + std::string(kLabelNames.at(Index(label))) + (bold ? " 1" : " 0"));
+    labels_.at(Index(label)).bold = bold;
+}
+
+void SimShell::SetColors(Color background, Color text) {
+    Log("SetColors " + std::to_string(background) + " " + std::to_string(text));
+    background_ = background;
+    textColor_ = text;
+    desktop_.SetFill(window_, background);
+}
+
+void SimShell::SetMenuCaption(Menu item, std::string_view caption) {
+    Log(std::string("SetMenuCaption ") + std::string(MenuName(item)) + " " + std::string(caption));
+    menus_.at(Index(item)).caption = caption;
+}
+
+void SimShell::SetMenuEnabled(Menu item, bool enabled) {
+    Log(std::string("SetMenuEnabled ") + std::string(MenuName(item)) + (enabled ? " 1" : " 0"));
+    menus_.at(Index(item)).enabled = enabled;
+}
+
+void SimShell::SetMenuVisible(Menu item, bool visible) {
+    Log(std::string("SetMenuVisible ") + std::string(MenuName(item)) + (visible ? " 1" : " 0"));
+    menus_.at(Index(item)).visible = visible;
+}
+
+void SimShell::SetSliderMin(std::int32_t min) {
+    Log("SetSliderMin " + std::to_string(min));
+    sliderMin_ = min;
+    MoveSlider(sliderValue_);
+}
+
+void SimShell::SetSliderMax(std::int32_t max) {
+    Log("SetSliderMax " + std::to_string(max));
+    sliderMax_ = max;
+    MoveSlider(sliderValue_);
+}
+
+void SimShell::SetSliderValue(std::int32_t value) {
+    Log("SetSliderValue " + std::to_string(value));
+    MoveSlider(value);
+}
+
+void SimShell::SetSliderEnabled(bool enabled) {
+    Log(std::string("SetSliderEnabled") + (enabled ? " 1" : " 0"));
+    sliderEnabled_ = enabled;
+}
+
+std::int32_t SimShell::SetTalkText(std::string_view text) {
+    Log("SetTalkText " + std::string(text));
+    talkText_ = text;
+    return WrappedLines(text) * kTalkLineHeight;
+}
+
+void SimShell::SetClientHeight(std::int32_t height) {
+    Log("SetClientHeight " + std::to_string(height));
+    clientHeight_ = height;
+    PlaceWindow();
+}
+
+void SimShell::MakeTopmost() {
+    Log("MakeTopmost");
+    topmost_ = true;
+    desktop_.SetTopmost(window_, true);
+}
+
+void SimShell::Hide() {
+    Log("Hide");
+    visible_ = false;
+    desktop_.SetVisible(window_, false);
+}
+
+void SimShell::Show() {
+    Log("Show");
+    visible_ = true;
+    desktop_.SetVisible(window_, true);
+}
+
+void SimShell::ShowMessage(std::string_view title, std::string_view text, MessageIcon icon) {
+    Log("ShowMessage " + std::string(title));
+    // Modal in the real window; here the user answers OK at once.
+    messages_.push_back(MessageBoxShown{clock_.NowMs(), std::string(title), std::string(text), icon,
+                                        labels_[Index(Label::Info)].text, visible_});
+}
+
+void SimShell::SetTimerEnabled(Timer timer, bool enabled) {
+    Log(std::string("SetTimerEnabled ") + std::string(kTimerNames.at(Index(timer))) + (enabled ? " 1" : " 0"));
+    TimerState& t = timers_.at(Index(timer));
+    t.enabled = enabled;
+    // Enabling starts a fresh interval, also for a timer already running.
+    if (enabled) t.dueMicros = clock_.NowMicros() + std::int64_t{TimerInterval(timer)} * 1000;
+}
+
+void SimShell::ProcessEvents() {
+    clock_.ChargePass();
+    ++passes_;
+    if (closed_) return;
+    RunWorldActions();
+    while (!commands_.empty() && !closed_) {
+        const Menu item = commands_.front();
+        commands_.pop_front();
+        DeliverCommand(item);
+    }
+    if (!closed_) FireDueTimers();
+}
+
+void SimShell::WaitForEvents(Tick deadline) {
+    clock_.ChargeComputing();
+    if (EventPending()) return;
+    std::int64_t until = deadline * 1000;
+    if (!closed_) {
+        for (const TimerState& t : timers_) {
+            if (t.enabled) until = std::min(until, t.dueMicros);
+        }
+        for (const WorldAction& a : actions_) until = std::min(until, a.dueMicros);
+    }
+    clock_.AdvanceToMicros(until);
+}
+
+std::string SimShell::EnsureFile(const std::string& path) {
+    Log("EnsureFile " + path);
+    return files_.EnsureFile(path);
+}
+
+FileRead SimShell::ReadFile(const std::string& path) {
+    Log("ReadFile " + path);
+    return files_.ReadFile(path);
+}
+
+std::string SimShell::WriteFileAtomic(const std::string& path, std::span<const std::uint8_t> bytes) {
+    Log("WriteFileAtomic " + path);
+    return files_.WriteFileAtomic(path, bytes);
+}
+
+void SimShell::Log(std::string line) {
+    if (recordCalls_) calls_.push_back(std::move(line));
+}
+
+void SimShell::MoveSlider(std::int32_t value) {
+    const std::int32_t lo = std::min(sliderMin_, sliderMax_);
+    const std::int32_t hi = std::max(sliderMin_, sliderMax_);
+    const std::int32_t clamped = std::clamp(value, lo, hi);
+    if (clamped == sliderValue_) return;
+    sliderValue_ = clamped;
+    if (events_ != nullptr) events_->scrBar_Change();
+}
+
+void SimShell::PlaceWindow() { desktop_.SetWindowRect(window_, OuterRect()); }
+
+bool SimShell::EventPending() const {
+    if (closed_) return false;
+    if (!commands_.empty()) return true;
+    const std::int64_t now = clock_.NowMicros();
+    for (const TimerState& t : timers_) {
+        if (t.enabled && t.dueMicros <= now) return true;
+    }
+    return std::any_of(actions_.begin(), actions_.end(), [now](const WorldAction& a) { return a.dueMicros <= now; });
+}
+
+void SimShell::RunWorldActions() {
+    const std::int64_t now = clock_.NowMicros();
+    std::vector<WorldAction> due;
+    for (auto it = actions_.begin(); it != actions_.end();) {
+        if (it->dueMicros <= now) {
+            due.push_back(std::move(*it));
+            it = actions_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (WorldAction& a : due) a.action();
+}
+
+void SimShell::DeliverCommand(Menu item) {
+    if (item == Menu::Quit) {
+        // Quit closes the window and ends the process at once; nothing more is delivered.
+        closed_ = true;
+        Hide();
+        return;
+    }
+    if (events_ != nullptr) events_->MenuChosen(item);
+}
+
+void SimShell::FireDueTimers() {
+    // Like coalesced WM_TIMER: a due timer fires once, earliest first, and
+    // its next interval starts when it fires.
+    std::array<Timer, kTimerCount> order = {Timer::Main, Timer::Clock, Timer::HotKey};
+    std::stable_sort(order.begin(), order.end(),
+                     [this](Timer a, Timer b) { return timers_[Index(a)].dueMicros < timers_[Index(b)].dueMicros; });
+    for (Timer timer : order) {
+        TimerState& t = timers_[Index(timer)];
+        if (closed_ || !t.enabled || t.dueMicros > clock_.NowMicros()) continue;
+        t.dueMicros = clock_.NowMicros() + std::int64_t{TimerInterval(timer)} * 1000;
+        ++t.fired;
+        if (events_ != nullptr) events_->TimerFired(timer);
+    }
+}
+
+}  // namespace quill::sim

@@ -1,0 +1,199 @@
+// The program's own window, headless: it records every caption, colour, menu
+// state and message box so tests can look at them, runs the timers and the
+// menu commands a test posts on the virtual clock, and keeps the window's
+// place on the simulated desktop (a topmost window titled "Quill").
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/shell.h"
+#include "sim/sim_clock.h"
+#include "sim/sim_desktop.h"
+#include "sim/sim_files.h"
+
+namespace quill::sim {
+
+// The window's frame around its inner area, in pixels: borders, title bar
+// and menu bar.
+inline constexpr std::int32_t kFrameLeft = 4;
+inline constexpr std::int32_t kFrameRight = 4;
+inline constexpr std::int32_t kFrameTop = 42;
+inline constexpr std::int32_t kFrameBottom = 4;
+inline constexpr std::int32_t kClientWidth = 128;
+inline constexpr std::int32_t kClientHeight = 32;
+// lblTalk wraps at about this many characters a line, each line this high.
+inline constexpr std::size_t kTalkLineChars = 20;
+inline constexpr std::int32_t kTalkLineHeight = 13;
+
+struct LabelWrite {
+    Tick time = 0;
+    std::string text;
+};
+
+struct MessageBoxShown {
+    Tick time = 0;
+    std::string title;
+    std::string text;
+    MessageIcon icon = MessageIcon::Information;
+    std::string info;           // what lblInfo showed while the box was open
+    bool windowVisible = true;  // whether the window was showing then
+};
+
+struct MenuState {
+    std::string caption;
+    bool enabled = true;
+    bool visible = true;
+};
+
+// The menu name a test or the call log prints ("mnuStart").
+std::string_view MenuName(Menu item);
+
+class SimShell final : public Shell {
+public:
+    SimShell(SimClock& clock, SimDesktop& desktop, std::string programFolder = "C:\\Quill\\");
+
+    // The program's side.
+    void Attach(ShellEvents& events) { events_ = &events; }
+    // The window becomes active for the first time: start-up runs.
+    void Activate();
+
+    // The user's side. Choose posts a menu command as a click on the menu
+    // would: only when the item and every menu above it are enabled and
+    // visible (answers whether it was posted). PostCommand posts regardless.
+    bool Choose(Menu item);
+    void PostCommand(Menu item) { commands_.push_back(item); }
+    // Runs `action` in the first event pass at or after `when`, as something
+    // happening in the world (the user pressing Ctrl, a click on a menu).
+    void At(Tick when, std::function<void()> action);
+    // The user drags the slider: only while it is enabled.
+    bool SlideTo(std::int32_t value);
+    bool MenuReachable(Menu item) const;
+
+    // A message loop: waits for events and processes them until the clock
+    // reaches `end` (or the window closes).
+    void RunUntil(Tick end);
+    void RunFor(Tick ms) { RunUntil(clock_.NowMs() + ms); }
+    // Runs until `done` holds after a pass, at most `limitMs`; answers whether it did.
+    bool RunUntil(const std::function<bool()>& done, Tick limitMs);
+
+    // What a test looks at.
+    const std::vector<LabelWrite>& InfoHistory() const { return infoHistory_; }
+    bool LabelBold(Label label) const { return labels_.at(Index(label)).bold; }
+    Color Background() const { return background_; }
+    Color TextColor() const { return textColor_; }
+    const MenuState& MenuItem(Menu item) const { return menus_.at(Index(item)); }
+    std::int32_t SliderMin() const { return sliderMin_; }
+    std::int32_t SliderMax() const { return sliderMax_; }
+    bool SliderEnabled() const { return sliderEnabled_; }
+    const std::string& TalkText() const { return talkText_; }
+    Size ClientSize() const { return Size{kClientWidth, clientHeight_}; }
+    Rect OuterRect() const;
+    WindowId WindowHandle() const { return window_; }
+    bool Topmost() const { return topmost_; }
+    bool Visible() const { return visible_; }
+    bool Closed() const { return closed_; }
+    const std::vector<MessageBoxShown>& Messages() const { return messages_; }
+    std::int64_t PassCount() const { return passes_; }
+    int TimerFireCount(Timer timer) const { return timers_.at(Index(timer)).fired; }
+    SimFiles& Files() { return files_; }
+    // Every call of the Shell port as one line ("SetMenuEnabled mnuStart 1"), when switched on.
+    void RecordCalls(bool on) { recordCalls_ = on; }
+    const std::vector<std::string>& Calls() const { return calls_; }
+
+    // Shell
+    void SetLabelText(Label label, std::string_view text) override;
+    std::string LabelText(Label label) override { return labels_.at(Index(label)).text; }
+    void SetLabelBold(Label label, bool bold) override;
+    void SetColors(Color background, Color text) override;
+    void SetMenuCaption(Menu item, std::string_view caption) override;
+    std::string MenuCaption(Menu item) override { return menus_.at(Index(item)).caption; }
+    void SetMenuEnabled(Menu item, bool enabled) override;
+    void SetMenuVisible(Menu item, bool visible) override;
+    void SetSliderMin(std::int32_t min) override;
+    void SetSliderMax(std::int32_t max) override;
+    void SetSliderValue(std::int32_t value) override;
+    std::int32_t SliderValue() override { return sliderValue_; }
+    void SetSliderEnabled(bool enabled) override;
+    std::int32_t SetTalkText(std::string_view text) override;
+    std::int32_t ClientHeight() override { return clientHeight_; }
+    void SetClientHeight(std::int32_t height) override;
+    void MakeTopmost() override;
+    void Hide() override;
+    void Show() override;
+    void ShowMessage(std::string_view title, std::string_view text, MessageIcon icon) override;
+    void SetTimerEnabled(Timer timer, bool enabled) override;
+    bool TimerEnabled(Timer timer) override { return timers_.at(Index(timer)).enabled; }
+    void ProcessEvents() override;
+    void WaitForEvents(Tick deadline) override;
+    std::string ProgramFolder() override { return programFolder_; }
+    std::string EnsureFile(const std::string& path) override;
+    FileRead ReadFile(const std::string& path) override;
+    std::string WriteFileAtomic(const std::string& path, std::span<const std::uint8_t> bytes) override;
+
+private:
+    struct LabelState {
+        std::string text;
+        bool bold = false;
+    };
+    struct TimerState {
+        bool enabled = false;
+        std::int64_t dueMicros = 0;
+        int fired = 0;
+    };
+    struct WorldAction {
+        std::int64_t dueMicros = 0;
+        std::function<void()> action;
+    };
+
+    template <typename E>
+    static std::size_t Index(E e) {
+        return static_cast<std::size_t>(e);
+    }
+    void Log(std::string line);
+    // Clamps the slider's value into its range, raising scrBar_Change when it moves.
+    void MoveSlider(std::int32_t value);
+    void PlaceWindow();
+    bool EventPending() const;
+    void RunWorldActions();
+    void DeliverCommand(Menu item);
+    void FireDueTimers();
+
+    SimClock& clock_;
+    SimDesktop& desktop_;
+    std::string programFolder_;
+    SimFiles files_;
+    ShellEvents* events_ = nullptr;
+    WindowId window_ = 0;
+
+    std::array<LabelState, 3> labels_{};
+    std::vector<LabelWrite> infoHistory_;
+    Color background_ = Rgb(240, 240, 240);
+    Color textColor_ = Rgb(0, 0, 0);
+    std::array<MenuState, kMenuCount> menus_;
+    std::int32_t sliderMin_ = 0;
+    std::int32_t sliderMax_ = 100;
+    std::int32_t sliderValue_ = 0;
+    bool sliderEnabled_ = false;
+    std::string talkText_;
+    std::int32_t clientHeight_ = kClientHeight;
+    bool topmost_ = false;
+    bool visible_ = true;
+    bool closed_ = false;
+    std::vector<MessageBoxShown> messages_;
+
+    std::array<TimerState, kTimerCount> timers_{};
+    std::deque<Menu> commands_;
+    std::vector<WorldAction> actions_;  // in order of posting
+    std::int64_t passes_ = 0;
+
+    bool recordCalls_ = false;
+    std::vector<std::string> calls_;
+};
+
+}  // namespace quill::sim

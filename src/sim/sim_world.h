@@ -1,0 +1,49 @@
+// The whole simulated world in one bundle: the virtual clock, the desktop
+// and the program's own window, wired together.
+#pragma once
+
+#include <string>
+
+#include "sim/sim_clock.h"
+#include "sim/sim_desktop.h"
+#include "sim/sim_shell.h"
+
+namespace quill::sim {
+
+inline constexpr const char* kChromeTitle = "Bookworm HD | Online Word Game | Club Pogo - Google Chrome";
+inline constexpr const char* kRenderChildClass = "Chrome_RenderWidgetHostHWND";
+// The browser's frame around its drawing area: borders, and tabs with the address bar on top.
+inline constexpr std::int32_t kBrowserFrameSide = 8;
+inline constexpr std::int32_t kBrowserFrameTop = 80;
+inline constexpr std::int32_t kBrowserFrameBottom = 8;
+
+struct SimWorldOptions {
+    Size screen{1280, 1024};
+    Tick startTick = 1'000'000;  // the tick count when the world begins
+    std::int64_t passCostMicros = 20;
+    std::string programFolder = "C:\\Quill\\";
+};
+
+struct SimBrowser {
+    WindowId window = 0;
+    WindowId child = 0;  // the render child, where the game is drawn
+};
+
+class SimWorld {
+public:
+    explicit SimWorld(const SimWorldOptions& options = {});
+    SimWorld(const SimWorld&) = delete;
+    SimWorld& operator=(const SimWorld&) = delete;
+
+    // A browser window with this title whose drawing area (a render child)
+    // has its top-left corner at `inner` and the given size; `content` paints
+    // it and takes its clicks (null: a plain white area).
+    SimBrowser AddBrowser(const std::string& title, Point inner, Size innerSize = {848, 600},
+                          SimContent* content = nullptr);
+
+    SimClock clock;
+    SimDesktop desktop;
+    SimShell shell;
+};
+
+}  // namespace quill::sim

@@ -1,0 +1,158 @@
+#include "win32/file_store.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <limits>
+#include <string_view>
+#include <vector>
+
+#include "win32/handles.h"
+#include "win32/unicode.h"
+
+namespace quill::win32 {
+namespace {
+
+// A settings file or a desktop picture; anything larger is not ours.
+constexpr LONGLONG kLargestFile = 512LL * 1024 * 1024;
+
+std::string SystemText(DWORD error) {
+    wchar_t* buffer = nullptr;
+    const DWORD length =
+        FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                       nullptr, error, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
+    std::wstring text = length != 0 && buffer != nullptr ? std::wstring(buffer, length) : std::wstring();
+    if (buffer != nullptr) LocalFree(buffer);
+    while (!text.empty() && (text.back() == L'\r' || text.back() == L'\n' || text.back() == L'.' || text.back() == L' '))
+        text.pop_back();
+    if (text.empty()) return "error " + std::to_string(error);
+    return Narrow(text);
+}
+
+// What went wrong, in the words a user understands. `creating` tells a
+// refusal to create a file (the folder) from a refusal to replace one.
+std::string Problem(DWORD error, bool creating) {
+    switch (error) {
+        case ERROR_ACCESS_DENIED:
+        case ERROR_WRITE_PROTECT:
+            return creating ? "folder is read-only" : "file is read-only";
+        case ERROR_SHARING_VIOLATION:
+        case ERROR_LOCK_VIOLATION:
+        case ERROR_USER_MAPPED_FILE:
+            return "file is locked";
+        case ERROR_DISK_FULL:
+        case ERROR_HANDLE_DISK_FULL:
+            return "disk is full";
+        case ERROR_PATH_NOT_FOUND:
+            return "folder not found";
+        default:
+            return SystemText(error);
+    }
+}
+
+std::wstring FolderOf(const std::wstring& path) {
+    const std::size_t slash = path.find_last_of(L"\\/");
+    return slash == std::wstring::npos ? std::wstring(L".") : path.substr(0, slash);
+}
+
+bool WriteAll(HANDLE file, std::span<const std::uint8_t> bytes) {
+    while (!bytes.empty()) {
+        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 20));
+        DWORD written = 0;
+        if (!WriteFile(file, bytes.data(), chunk, &written, nullptr) || written == 0) return false;
+        bytes = bytes.subspan(written);
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string ProgramFolder() {
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length == 0) return ".\\";
+        if (length < path.size()) {
+            path.resize(length);
+            break;
+        }
+        path.resize(path.size() * 2);  // a long path was cut short: ask again with more room
+    }
+    const std::size_t slash = path.find_last_of(L"\\/");
+    std::string folder = Narrow(slash == std::wstring::npos ? std::wstring() : path.substr(0, slash + 1));
+    if (folder.empty() || folder.back() != '\\') folder += '\\';
+    return folder;
+}
+
+std::string EnsureFile(const std::string& path) {
+    // Reading access is enough to create a file, and it lets an existing
+    // read-only file count as present.
+    const KernelHandle file(CreateFileW(Widen(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                        nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file.valid()) return Problem(GetLastError(), true);
+    return {};
+}
+
+FileRead ReadWholeFile(const std::string& path) {
+    FileRead result;
+    const KernelHandle file(CreateFileW(Widen(path).c_str(), GENERIC_READ,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file.valid()) {
+        result.error = Problem(GetLastError(), false);
+        return result;
+    }
+    LARGE_INTEGER size{};
+    if (!GetFileSizeEx(file.get(), &size)) {
+        result.error = Problem(GetLastError(), false);
+        return result;
+    }
+    if (size.QuadPart > kLargestFile) {
+        result.error = "file is too large";
+        return result;
+    }
+    result.bytes.resize(static_cast<std::size_t>(size.QuadPart));
+    std::size_t done = 0;
+    while (done < result.bytes.size()) {
+        DWORD got = 0;
+        const DWORD want = static_cast<DWORD>(std::min<std::size_t>(result.bytes.size() - done, 1u << 20));
+        if (!::ReadFile(file.get(), result.bytes.data() + done, want, &got, nullptr)) {
+            result.bytes.clear();
+            result.error = Problem(GetLastError(), false);
+            return result;
+        }
+        if (got == 0) break;  // the file shrank while we read it
+        done += got;
+    }
+    result.bytes.resize(done);
+    result.ok = true;
+    return result;
+}
+
+std::string WriteFileAtomic(const std::string& path, std::span<const std::uint8_t> bytes) {
+    const std::wstring target = Widen(path);
+    // The temporary file sits in the same folder, so the final rename never
+    // crosses a volume and either happens whole or not at all.
+    wchar_t temp[MAX_PATH + 1]{};
+    if (GetTempFileNameW(FolderOf(target).c_str(), L"qul", 0, temp) == 0) return Problem(GetLastError(), true);
+
+    std::string problem;
+    {
+        KernelHandle file(CreateFileW(temp, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (!file.valid()) {
+            problem = Problem(GetLastError(), true);
+        } else if (!WriteAll(file.get(), bytes) || !FlushFileBuffers(file.get())) {
+            problem = Problem(GetLastError(), true);
+        } else if (!file.Close()) {
+            problem = Problem(GetLastError(), true);
+        }
+    }
+    if (problem.empty() &&
+        !MoveFileExW(temp, target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        problem = Problem(GetLastError(), false);
+    }
+    if (!problem.empty()) DeleteFileW(temp);
+    return problem;
+}
+
+}  // namespace quill::win32

@@ -1,0 +1,23 @@
+// Quill's entry point: the real desktop, the real window, one random
+// generator and the program, then the message loop until the window closes.
+#include <windows.h>
+
+#include "app/main_window.h"
+#include "platform/random.h"
+#include "win32/win32_desktop.h"
+#include "win32/win32_shell.h"
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
+    // DPI awareness (per monitor) comes from the manifest, before any window exists.
+    quill::win32::Win32Desktop desktop;
+    quill::win32::Win32Shell shell(instance);
+    if (!shell.Created()) {
+        MessageBoxW(nullptr, L"Quill could not create its window.", L"Quill", MB_OK | MB_ICONERROR);
+        return 1;
+    }
+    quill::Mt19937Random random;
+    quill::Main program(desktop, shell, random);
+    shell.Attach(program);
+    shell.ShowFirst(showCommand);
+    return shell.Run();
+}

@@ -1,0 +1,206 @@
+#include "win32/win32_shell.h"
+
+#include <algorithm>
+
+#include "win32/control_ids.h"
+#include "win32/file_store.h"
+#include "win32/unicode.h"
+
+namespace quill::win32 {
+namespace {
+
+constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+
+void RegisterWindowClass(HINSTANCE instance, WNDPROC proc) {
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof(wc);
+    wc.lpfnWndProc = proc;
+    wc.hInstance = instance;
+    wc.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+    wc.hIcon = LoadIconW(nullptr, reinterpret_cast<LPCWSTR>(IDI_APPLICATION));
+    wc.hbrBackground = nullptr;  // painted in the colour scheme's brush
+    wc.lpszClassName = kMainWindowClass;
+    RegisterClassExW(&wc);
+}
+
+}  // namespace
+
+Win32Shell::Win32Shell(HINSTANCE instance) : instance_(instance) {
+    menuStateMessage_ = RegisterWindowMessageW(kMenuStateMessage);
+    RegisterWindowClass(instance, &Win32Shell::WindowProc);
+    // A first guess at the outer size; FitClientArea measures and corrects it.
+    RECT outer{0, 0, Layout::kWidth, Layout::kBandHeight};
+    AdjustWindowRectEx(&outer, kWindowStyle, TRUE, 0);
+    window_ = CreateWindowExW(0, kMainWindowClass, L"Quill", kWindowStyle, 0, 0, outer.right - outer.left,
+                              outer.bottom - outer.top, nullptr, menus_.Bar(), instance, this);
+    if (window_ == nullptr) return;
+    menus_.Attach(window_);
+    CreateControls();
+    FitClientArea();
+    // Top-right corner of the primary screen.
+    RECT placed{};
+    GetWindowRect(window_, &placed);
+    const int width = placed.right - placed.left;
+    SetWindowPos(window_, nullptr, GetSystemMetrics(SM_CXSCREEN) - width, 0, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+Win32Shell::~Win32Shell() {
+    if (window_ != nullptr && IsWindow(window_)) DestroyWindow(window_);
+}
+
+void Win32Shell::CreateControls() {
+    labels_.Create(window_, instance_);
+    slider_.Create(window_, instance_, kIdSlider);
+    MoveWindow(slider_.Handle(), Layout::kMargin, Layout::kSliderTop, Layout::kTextWidth, Layout::kSliderHeight,
+               FALSE);
+    // Hidden copies of the menu captions, for readers outside the process.
+    for (int i = 0; i < kMenuCount; ++i) {
+        const Menu item = static_cast<Menu>(i);
+        mirrors_.at(static_cast<std::size_t>(i)) =
+            CreateWindowExW(0, L"STATIC", Widen(menus_.Caption(item)).c_str(), WS_CHILD | SS_NOPREFIX, 0, 0, 0, 0,
+                            window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(MenuMirrorId(item))), instance_,
+                            nullptr);
+    }
+}
+
+void Win32Shell::FitClientArea() {
+    if (window_ == nullptr || IsIconic(window_)) return;
+    // The menu bar may wrap to a second line when its items change, so the
+    // frame is measured rather than computed; a second pass settles a wrap
+    // that the first resize caused.
+    for (int pass = 0; pass < 3; ++pass) {
+        RECT client{};
+        RECT outer{};
+        GetClientRect(window_, &client);
+        GetWindowRect(window_, &outer);
+        const int dw = Layout::kWidth - client.right;
+        const int dh = clientHeight_ - client.bottom;
+        if (dw == 0 && dh == 0) return;
+        const int width = outer.right - outer.left + dw;
+        const int height = outer.bottom - outer.top + dh;
+        SetWindowPos(window_, nullptr, outer.right - width, outer.top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+}
+
+void Win32Shell::ShowFirst(int showCommand) {
+    ShowWindow(window_, showCommand);
+    UpdateWindow(window_);
+}
+
+// --- labels and colours
+
+void Win32Shell::SetLabelText(Label label, std::string_view text) { labels_.SetText(label, text); }
+std::string Win32Shell::LabelText(Label label) { return labels_.Text(label); }
+void Win32Shell::SetLabelBold(Label label, bool bold) { labels_.SetBold(label, bold); }
+void Win32Shell::SetColors(Color background, Color text) { labels_.SetColors(background, text); }
+std::int32_t Win32Shell::SetTalkText(std::string_view text) { return labels_.SetTalkText(text); }
+
+// --- menus
+
+void Win32Shell::MenuChanged(Menu item) {
+    if (MenuBar::OnBar(item)) FitClientArea();
+}
+
+void Win32Shell::SetMenuCaption(Menu item, std::string_view caption) {
+    menus_.SetCaption(item, caption);
+    SetWindowTextW(mirrors_.at(static_cast<std::size_t>(MenuIndex(item))), Widen(caption).c_str());
+    MenuChanged(item);
+}
+
+std::string Win32Shell::MenuCaption(Menu item) { return menus_.Caption(item); }
+
+void Win32Shell::SetMenuEnabled(Menu item, bool enabled) {
+    menus_.SetEnabled(item, enabled);
+    MenuChanged(item);
+}
+
+void Win32Shell::SetMenuVisible(Menu item, bool visible) {
+    menus_.SetVisible(item, visible);
+    MenuChanged(item);
+}
+
+bool Win32Shell::Reachable(Menu item) const {
+    switch (item) {
+        case Menu::Think:
+        case Menu::Length:
+        case Menu::Speed:
+            if (!Reachable(Menu::Game)) return false;
+            break;
+        case Menu::Frequency:
+        case Menu::Duration:
+            if (!Reachable(Menu::Snoozy)) return false;
+            break;
+        case Menu::Game:
+        case Menu::Snoozy:
+        case Menu::Picture:
+        case Menu::About:
+        case Menu::Quit:
+            if (!Reachable(Menu::Options)) return false;
+            break;
+        default: break;
+    }
+    return menus_.Visible(item) && menus_.Enabled(item);
+}
+
+// --- the slider
+
+void Win32Shell::SliderMoved(bool changed) {
+    if (changed && events_ != nullptr) events_->scrBar_Change();
+}
+
+void Win32Shell::SetSliderMin(std::int32_t min) { SliderMoved(slider_.SetMin(min)); }
+void Win32Shell::SetSliderMax(std::int32_t max) { SliderMoved(slider_.SetMax(max)); }
+void Win32Shell::SetSliderValue(std::int32_t value) { SliderMoved(slider_.SetValue(value)); }
+std::int32_t Win32Shell::SliderValue() { return slider_.Value(); }
+
+void Win32Shell::SetSliderEnabled(bool enabled) {
+    slider_.SetEnabled(enabled);
+    // The keyboard goes to the slider while an option is open, so the arrow
+    // keys move it at once.
+    if (enabled && GetActiveWindow() == window_) SetFocus(slider_.Handle());
+    if (!enabled && GetFocus() == slider_.Handle()) SetFocus(window_);
+}
+
+// --- the window
+
+std::int32_t Win32Shell::ClientHeight() { return clientHeight_; }
+
+void Win32Shell::SetClientHeight(std::int32_t height) {
+    clientHeight_ = std::max<std::int32_t>(height, 1);
+    FitClientArea();
+}
+
+void Win32Shell::MakeTopmost() { SetWindowPos(window_, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE); }
+void Win32Shell::Hide() { ShowWindow(window_, SW_HIDE); }
+void Win32Shell::Show() { ShowWindow(window_, SW_SHOW); }
+
+void Win32Shell::ShowMessage(std::string_view title, std::string_view text, MessageIcon icon) {
+    const UINT style = MB_OK | (icon == MessageIcon::Information ? MB_ICONINFORMATION : MB_ICONEXCLAMATION);
+    MessageBoxW(window_, Widen(text).c_str(), Widen(title).c_str(), style);
+}
+
+// --- timers
+
+void Win32Shell::SetTimerEnabled(Timer timer, bool enabled) {
+    // Enabling an enabled timer starts its interval afresh, as SetTimer does.
+    timers_.at(static_cast<std::size_t>(timer)) = enabled;
+    if (enabled) {
+        SetTimer(window_, TimerId(timer), static_cast<UINT>(TimerInterval(timer)), nullptr);
+    } else {
+        KillTimer(window_, TimerId(timer));
+    }
+}
+
+bool Win32Shell::TimerEnabled(Timer timer) { return timers_.at(static_cast<std::size_t>(timer)); }
+
+// --- files
+
+std::string Win32Shell::ProgramFolder() { return win32::ProgramFolder(); }
+std::string Win32Shell::EnsureFile(const std::string& path) { return win32::EnsureFile(path); }
+FileRead Win32Shell::ReadFile(const std::string& path) { return ReadWholeFile(path); }
+std::string Win32Shell::WriteFileAtomic(const std::string& path, std::span<const std::uint8_t> bytes) {
+    return win32::WriteFileAtomic(path, bytes);
+}
+
+}  // namespace quill::win32

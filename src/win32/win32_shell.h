@@ -1,0 +1,107 @@
+// The program's own window on Windows: caption "Quill", a 128 x 32 inner
+// area in the top-right corner of the primary screen, the menu bar, the three
+// labels, the slider and the three timers. It delivers the window's events
+// to the program through ShellEvents.
+#pragma once
+
+#include <windows.h>
+
+#include <array>
+
+#include "platform/shell.h"
+#include "win32/labels.h"
+#include "win32/menu_bar.h"
+#include "win32/slider.h"
+
+namespace quill::win32 {
+
+// Each timer's id is its interval (Timer1 100, Timer3 1000, Timer4 50),
+// which makes a WM_TIMER easy to read in a trace.
+constexpr UINT_PTR TimerId(Timer timer) { return static_cast<UINT_PTR>(TimerInterval(timer)); }
+
+class Win32Shell final : public Shell {
+public:
+    // Creates the window, hidden, sized and placed.
+    explicit Win32Shell(HINSTANCE instance);
+    ~Win32Shell() override;
+    Win32Shell(const Win32Shell&) = delete;
+    Win32Shell& operator=(const Win32Shell&) = delete;
+
+    bool Created() const { return window_ != nullptr; }
+    // The program that receives the window's events; none are delivered before.
+    void Attach(ShellEvents& events) { events_ = &events; }
+    // Shows the window for the first time; its first activation runs start-up.
+    void ShowFirst(int showCommand);
+    // The message loop of the program's life; answers the exit code.
+    int Run();
+
+    void SetLabelText(Label label, std::string_view text) override;
+    std::string LabelText(Label label) override;
+    void SetLabelBold(Label label, bool bold) override;
+    void SetColors(Color background, Color text) override;
+
+    void SetMenuCaption(Menu item, std::string_view caption) override;
+    std::string MenuCaption(Menu item) override;
+    void SetMenuEnabled(Menu item, bool enabled) override;
+    void SetMenuVisible(Menu item, bool visible) override;
+
+    void SetSliderMin(std::int32_t min) override;
+    void SetSliderMax(std::int32_t max) override;
+    void SetSliderValue(std::int32_t value) override;
+    std::int32_t SliderValue() override;
+    void SetSliderEnabled(bool enabled) override;
+
+    std::int32_t SetTalkText(std::string_view text) override;
+
+    std::int32_t ClientHeight() override;
+    void SetClientHeight(std::int32_t height) override;
+    void MakeTopmost() override;
+    void Hide() override;
+    void Show() override;
+    void ShowMessage(std::string_view title, std::string_view text, MessageIcon icon) override;
+
+    void SetTimerEnabled(Timer timer, bool enabled) override;
+    bool TimerEnabled(Timer timer) override;
+
+    void ProcessEvents() override;
+    void WaitForEvents(Tick deadline) override;
+
+    std::string ProgramFolder() override;
+    std::string EnsureFile(const std::string& path) override;
+    FileRead ReadFile(const std::string& path) override;
+    std::string WriteFileAtomic(const std::string& path, std::span<const std::uint8_t> bytes) override;
+
+private:
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+    void OnActivate(WPARAM wParam);
+    void OnCommand(WPARAM wParam, LPARAM lParam);
+    void OnTimer(WPARAM id);
+    void OnHScroll(WPARAM wParam, LPARAM lParam);
+    void OnDpiChanged(const RECT& suggested);
+    LRESULT OnMenuState(WPARAM index) const;
+
+    void CreateControls();
+    // Gives the window the outer size whose inner area is 128 pixels wide
+    // and clientHeight_ high, keeping its right edge and top.
+    void FitClientArea();
+    void MenuChanged(Menu item);
+    void SliderMoved(bool changed);
+    // A menu item the user could choose now: it and every menu above it shown and enabled.
+    bool Reachable(Menu item) const;
+
+    HINSTANCE instance_;
+    HWND window_ = nullptr;
+    ShellEvents* events_ = nullptr;
+    MenuBar menus_;
+    Labels labels_;
+    Slider slider_;
+    std::array<HWND, kMenuCount> mirrors_{};
+    std::array<bool, kTimerCount> timers_{};
+    std::int32_t clientHeight_ = Layout::kBandHeight;
+    bool activated_ = false;
+    UINT menuStateMessage_ = 0;
+};
+
+}  // namespace quill::win32

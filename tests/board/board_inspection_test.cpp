@@ -1,0 +1,93 @@
+#include "board/board_inspection.h"
+
+#include <gtest/gtest.h>
+
+#include "board_rig.h"
+#include "extras/bitmap_file.h"
+
+namespace quill {
+namespace {
+
+using fakes::BoardColumns;
+
+constexpr BoardColumns kBoard = {"QACKSAB", "ZEBRA.TO", "MNOPQRS", "TUVWXYZA", "ABCDEFG", "HIJKLMNO", "PQRSTUV"};
+
+class InspectPictureTest : public ::testing::Test {
+protected:
+    InspectPictureTest() : words_(fakes::TinyWordList({"QACK", "QACKS", "ZEBRA", "ZEB"})), finder_(words_) {}
+
+    std::vector<std::uint8_t> Picture(const std::function<void(Bitmap&)>& paint) {
+        Bitmap picture(900, 700, 0xFFFFFF);
+        paint(picture);
+        const Image image = Image::Of(picture);
+        return EncodeBitmapFile(image, {picture.width, picture.height});
+    }
+
+    WordList words_;
+    LongestWordFinder finder_;
+    const Point origin_{37, 21};
+};
+
+TEST_F(InspectPictureTest, ReadsTheBoardAndItsLongestWordFromABitmapFile) {
+    const auto bytes = Picture([this](Bitmap& b) {
+        fakes::PaintReadyGate(b, origin_);
+        fakes::PaintBoard(b, origin_, kBoard);
+    });
+
+    const InspectOutcome outcome = InspectPicture(bytes, origin_, finder_);
+
+    ASSERT_TRUE(outcome.ok) << outcome.text;
+    EXPECT_EQ(outcome.text,
+              "{\"screen\": null, \"row\": null, \"gate\": \"ok\", \"board\": [\"QACKSAB\", \"ZEBRA.TO\", "
+              "\"MNOPQRS\", \"TUVWXYZA\", \"ABCDEFG\", \"HIJKLMNO\", \"PQRSTUV\"], \"longest\": {\"word\": "
+              "\"QACKS\", \"score\": 10, \"path\": [[1,1],[1,2],[1,3],[1,4],[1,5]]}}");
+}
+
+TEST_F(InspectPictureTest, NamesTheScreenAndTheFirstFailingGateProbe) {
+    const auto bytes = Picture([this](Bitmap& b) {
+        // The "< back <" arrow: its blue at (12, 25), white at (20, 25).
+        b.At(origin_.x + 12, origin_.y + 25) = PixelOf(Rgb(39, 87, 165));
+        fakes::PaintReadyGate(b, origin_);
+        const GateProbe& submit = kBoardGate[2];
+        b.At(origin_.x + submit.dx, origin_.y + submit.dy) = 0xFFFFFF;
+    });
+
+    const InspectOutcome outcome = InspectPicture(bytes, origin_, finder_);
+
+    ASSERT_TRUE(outcome.ok) << outcome.text;
+    EXPECT_NE(outcome.text.find("\"screen\": \"< back <\", \"row\": 8,"), std::string::npos) << outcome.text;
+    EXPECT_NE(outcome.text.find("\"gate\": \"No \\\"Submit\\\"\""), std::string::npos) << outcome.text;
+    EXPECT_NE(outcome.text.find("\"longest\": null"), std::string::npos) << outcome.text;
+}
+
+TEST_F(InspectPictureTest, TheOriginDefaultsToTheCorner) {
+    Bitmap picture(820, 620, 0xFFFFFF);
+    fakes::PaintBoard(picture, {0, 0}, kBoard);
+    const auto bytes = EncodeBitmapFile(Image::Of(picture), {picture.width, picture.height});
+
+    const InspectOutcome outcome = InspectPicture(bytes, {}, finder_);
+
+    ASSERT_TRUE(outcome.ok);
+    EXPECT_NE(outcome.text.find("\"gate\": \"Not in level\", \"board\": [\"QACKSAB\""), std::string::npos)
+        << outcome.text;
+}
+
+TEST_F(InspectPictureTest, AnythingButABitmapIsAnErrorNotACrash) {
+    std::vector<std::uint8_t> good = Picture([](Bitmap&) {});
+    const std::vector<std::vector<std::uint8_t>> bad = {
+        {},
+        {'B', 'M'},
+        std::vector<std::uint8_t>(100, 0xFF),
+        std::vector<std::uint8_t>(good.begin(), good.begin() + 200),  // cut short
+        std::vector<std::uint8_t>(good.begin() + 1, good.end()),
+    };
+    for (const auto& bytes : bad) {
+        const InspectOutcome outcome = InspectPicture(bytes, {}, finder_);
+        EXPECT_FALSE(outcome.ok);
+        EXPECT_FALSE(outcome.text.empty());
+        EXPECT_EQ(outcome.text.find('\n'), std::string::npos);
+    }
+}
+
+}  // namespace
+}  // namespace quill

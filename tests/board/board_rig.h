@@ -1,0 +1,58 @@
+// A board player wired to the fakes, and the helpers that paint a board
+// into the fake desktop's picture and build small dictionaries.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "board/board_gate.h"
+#include "board/board_player.h"
+#include "board/tile_grid.h"
+#include "fakes.h"
+#include "screen/screen.h"
+#include "words/glyphs.h"
+#include "words/word_list.h"
+
+namespace quill::fakes {
+
+// A board written as seven columns from the left, each from its top tile:
+// 7 characters for odd columns, 8 for even ones, '.' for a blank tile.
+using BoardColumns = std::array<std::string_view, 7>;
+
+TileGrid GridOf(const BoardColumns& columns);
+
+// Paints a letter's glyph in `ink` into the tile's box, as the game draws it.
+void PaintGlyph(Bitmap& picture, Point origin, TilePosition tile, int letter, Pixel ink = 0);
+// Paints every tile of the board in pure black.
+void PaintBoard(Bitmap& picture, Point origin, const BoardColumns& columns);
+// Paints the gate's four pixels the way a level that takes input shows them.
+void PaintReadyGate(Bitmap& picture, Point origin);
+
+// A word list made from plain words, through the same front-coded form as
+// the built-in text (words of one first letter share their group).
+WordList TinyWordList(std::vector<std::string> words);
+
+// A board player on the fakes, the game area's origin at (40, 30).
+struct BoardRig {
+    BoardRig() : BoardRig(WordList{}) {}
+    explicit BoardRig(WordList wordList) : words(std::move(wordList)) {
+        screen.boardX = origin.x;
+        screen.boardY = origin.y;
+    }
+
+    Point origin{40, 30};
+    FakeDesktop desktop;
+    FakeShell shell;
+    ScriptedRandom random;
+    FakeControl control{desktop};
+    Screen screen{desktop, shell, random, control};
+    WordList words;
+    PendingWord pendingWord;
+    BoardPlayer player{screen, words, pendingWord};
+
+    void Capture() { screen.CaptureScreen(); }
+};
+
+}  // namespace quill::fakes

@@ -1,0 +1,142 @@
+// Small stand-ins for the ports, enough to drive the board player in tests
+// and benchmarks: a desktop whose capture is a bitmap and whose clock is set
+// by hand, a window that records its status label, a scripted random
+// generator, and a run state whose waits move the clock on.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/control.h"
+#include "platform/desktop.h"
+#include "platform/random.h"
+#include "platform/shell.h"
+#include "platform/types.h"
+
+namespace quill::fakes {
+
+class FakeDesktop final : public Desktop {
+public:
+    Bitmap picture{1024, 768, 0xFFFFFF};
+    Tick now = 0;
+    Point cursor{900, 700};
+    std::vector<Point> clicks;  // where each left click landed
+
+    Tick TickCount() override { return now; }
+    std::uint64_t TimeOfDaySeed() override { return 1; }
+    WindowId FindWindowByTitle(std::string_view) override { return 0; }
+    WindowId FindChildByClass(WindowId, std::string_view) override { return 0; }
+    bool IsMinimized(WindowId) override { return false; }
+    Rect WindowRect(WindowId) override { return {}; }
+    void ResizeWindow(WindowId, std::int32_t, std::int32_t) override {}
+    WindowId WindowAtPoint(Point) override { return 0; }
+    Point CursorPos() override { return cursor; }
+    void SetCursorPos(Point p) override { cursor = p; }
+    void LeftClick() override { clicks.push_back(cursor); }
+    bool CtrlDown() override { return false; }
+    Image CaptureScreen() override { return Image::Of(picture); }
+    Size ScreenSize() override { return {picture.width, picture.height}; }
+    void Beep() override {}
+};
+
+class FakeShell final : public Shell {
+public:
+    std::string info;
+    std::vector<std::string> infoWrites;  // every text written to lblInfo, in order
+    std::vector<bool> boldChanges;
+
+    void SetLabelText(Label label, std::string_view text) override {
+        if (label != Label::Info) return;
+        info = text;
+        infoWrites.emplace_back(text);
+    }
+    std::string LabelText(Label label) override { return label == Label::Info ? info : std::string(); }
+    void SetLabelBold(Label, bool bold) override { boldChanges.push_back(bold); }
+    void SetColors(Color, Color) override {}
+    void SetMenuCaption(Menu, std::string_view) override {}
+    std::string MenuCaption(Menu) override { return {}; }
+    void SetMenuEnabled(Menu, bool) override {}
+    void SetMenuVisible(Menu, bool) override {}
+    void SetSliderMin(std::int32_t) override {}
+    void SetSliderMax(std::int32_t) override {}
+    void SetSliderValue(std::int32_t) override {}
+    std::int32_t SliderValue() override { return 0; }
+    void SetSliderEnabled(bool) override {}
+    std::int32_t SetTalkText(std::string_view) override { return 0; }
+    std::int32_t ClientHeight() override { return 32; }
+    void SetClientHeight(std::int32_t) override {}
+    void MakeTopmost() override {}
+    void Hide() override {}
+    void Show() override {}
+    void ShowMessage(std::string_view, std::string_view, MessageIcon) override {}
+    void SetTimerEnabled(Timer, bool) override {}
+    bool TimerEnabled(Timer) override { return false; }
+    void ProcessEvents() override {}
+    void WaitForEvents(Tick) override {}
+    std::string ProgramFolder() override { return "./"; }
+    std::string EnsureFile(const std::string&) override { return {}; }
+    FileRead ReadFile(const std::string&) override { return {}; }
+    std::string WriteFileAtomic(const std::string&, std::span<const std::uint8_t>) override { return {}; }
+};
+
+// Hands out the scripted numbers in order, then falls back to a seeded
+// generator (or a fixed value), counting every draw.
+class ScriptedRandom final : public Random {
+public:
+    std::deque<double> script;
+    std::int64_t draws = 0;
+
+    void Seed(std::uint64_t seed) override { rest_.Seed(seed); }
+    double Next() override {
+        ++draws;
+        if (script.empty()) return rest_.Next();
+        const double r = script.front();
+        script.pop_front();
+        return r;
+    }
+
+private:
+    Mt19937Random rest_;
+};
+
+// Pause moves the fake clock on by its length and runs `onPause`; each
+// DoEvents may move it on by `msPerPass` (fractions add up) and runs
+// `onEvents`. Through these a test can stop play at a chosen moment.
+class FakeControl final : public Control {
+public:
+    explicit FakeControl(FakeDesktop& desktop) : desktop_(desktop) {}
+
+    bool running = true;
+    double msPerPass = 0;
+    std::int64_t passes = 0;
+    std::vector<std::int64_t> pauses;
+    std::function<void()> onEvents;
+    std::function<void()> onPause;
+
+    bool IsRunning() const override { return running; }
+    void Pause(std::int64_t ms) override {
+        pauses.push_back(ms);
+        desktop_.now += std::max<std::int64_t>(ms, 0);
+        if (onPause) onPause();
+    }
+    void DoEvents() override {
+        ++passes;
+        owed_ += msPerPass;
+        const auto whole = static_cast<std::int64_t>(owed_);
+        desktop_.now += whole;
+        owed_ -= static_cast<double>(whole);
+        if (onEvents) onEvents();
+    }
+
+private:
+    FakeDesktop& desktop_;
+    double owed_ = 0;
+};
+
+}  // namespace quill::fakes

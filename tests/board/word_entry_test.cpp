@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "board_rig.h"
+
+namespace quill {
+namespace {
+
+using fakes::BoardRig;
+
+const std::string kDot = "\xC2\xB7";
+
+void SetPending(PendingWord& pending, const std::string& text, std::vector<TilePosition> tiles) {
+    pending.text = text;
+    for (std::size_t i = 0; i < tiles.size(); ++i) pending.tiles.at(i + 1) = tiles[i];
+    pending.tileCount = static_cast<std::int16_t>(tiles.size());
+}
+
+Point ClickPoint(const BoardRig& rig, TilePosition tile, int dx, int dy) {
+    const Point box = TileBoxTopLeft(tile);
+    return {rig.origin.x + box.x + dx, rig.origin.y + box.y + dy};
+}
+
+TEST(EnterWord, DrawsDelayThenXThenYForEachTileThenTheWaitThenSubmit) {
+    BoardRig rig;
+    SetPending(rig.pendingWord, "CAT", {{1, 1}, {1, 2}, {2, 2}});
+    // Speed 100: d = 50, each delay Int(r * 50) + 25.
+    rig.random.script = {0.0, 0.0, 0.0, 0.5, 0.5, 0.5, 0.98, 0.999, 0.999, 0.2, 0.0, 0.999};
+    rig.screen.stepDelay = 0;
+
+    rig.player.EnterWord(StepOptions{100, 1, 4});
+
+    EXPECT_EQ(rig.desktop.clicks, (std::vector<Point>{ClickPoint(rig, {1, 1}, 0, 0),
+                                                      ClickPoint(rig, {1, 2}, 12, 15),
+                                                      ClickPoint(rig, {2, 2}, 23, 29),
+                                                      {rig.origin.x + 21, rig.origin.y + 166 + 32}}));
+    EXPECT_EQ(rig.control.pauses, (std::vector<std::int64_t>{25, 50, 74, 35, 1500}));
+    EXPECT_EQ(rig.random.draws, 12);
+    EXPECT_EQ(rig.desktop.cursor, (Point{900, 700}));  // handed back to the user
+    EXPECT_FALSE(rig.pendingWord.IsPending());
+    EXPECT_EQ(rig.shell.info, kDot + " CAT " + kDot);
+}
+
+TEST(EnterWord, SlowSpeedDrawsLongerWaitsAndSubmitSettlesForTheStepDelayToo) {
+    BoardRig rig;
+    SetPending(rig.pendingWord, "CAT", {{1, 1}, {1, 2}, {2, 2}});
+    rig.random.script = {0.0, 0.0, 0.0, 0.999, 0.0, 0.0, 0.5, 0.0, 0.0, 0.0, 0.0, 0.0};
+    rig.screen.stepDelay = 2345;
+
+    rig.player.EnterWord(StepOptions{0, 1, 4});
+
+    // Speed 0: d = 2050, delays from 1025 to 3074.
+    EXPECT_EQ(rig.control.pauses, (std::vector<std::int64_t>{1025, 3072, 2050, 1025, 2345 + 1500}));
+}
+
+TEST(EnterWord, ClickPointsCoverTheWholeTileBoxAndNeverLeaveIt) {
+    BoardRig rig;
+    rig.random.Seed(7);
+    std::set<int> xs, ys;
+    for (int word = 0; word < 400; ++word) {
+        SetPending(rig.pendingWord, "TEA", {{4, 4}, {4, 5}, {5, 4}});
+        rig.desktop.clicks.clear();
+        rig.player.EnterWord(StepOptions{100, 1, 7});
+        for (std::size_t i = 0; i < 3; ++i) {
+            const Point box = TileBoxTopLeft(rig.pendingWord.tiles.at(i + 1));
+            const int dx = rig.desktop.clicks.at(i).x - rig.origin.x - box.x;
+            const int dy = rig.desktop.clicks.at(i).y - rig.origin.y - box.y;
+            ASSERT_TRUE(dx >= 0 && dx < kTileBoxWidth && dy >= 0 && dy < kTileBoxHeight) << dx << "," << dy;
+            xs.insert(dx);
+            ys.insert(dy);
+        }
+        const Point submit = rig.desktop.clicks.at(3);
+        ASSERT_TRUE(kSubmitButton.Contains({submit.x - rig.origin.x, submit.y - rig.origin.y}));
+    }
+    EXPECT_EQ(xs.size(), static_cast<std::size_t>(kTileBoxWidth));
+    EXPECT_EQ(ys.size(), static_cast<std::size_t>(kTileBoxHeight));
+}
+
+struct FlashCase {
+    const char* word;
+    int tiles;
+    int maxLength;
+    bool flashes;
+};
+
+TEST(EnterWord, FlashesTheStatusForAWordOfMaxLength) {
+    const std::vector<FlashCase> cases = {
+        {"CAT", 3, 4, false}, {"CATS", 4, 4, true}, {"CARTS", 5, 4, true}, {"QACK", 4, 4, true}, {"QAT", 3, 4, false}};
+    for (const FlashCase& c : cases) {
+        BoardRig rig;
+        SetPending(rig.pendingWord, c.word, std::vector<TilePosition>(static_cast<std::size_t>(c.tiles), {3, 3}));
+        rig.player.EnterWord(StepOptions{100, 1, c.maxLength});
+        if (c.flashes) {
+            EXPECT_EQ(rig.shell.boldChanges, (std::vector<bool>{true, false})) << c.word;
+            EXPECT_EQ(rig.control.pauses.front(), 50) << c.word;
+        } else {
+            EXPECT_TRUE(rig.shell.boldChanges.empty()) << c.word;
+        }
+    }
+}
+
+TEST(EnterWord, ShowsTheQuTileAsTheUserReadsIt) {
+    BoardRig rig;
+    SetPending(rig.pendingWord, "QACK", {{1, 1}, {1, 2}, {1, 3}, {1, 4}});
+    rig.player.EnterWord(StepOptions{100, 1, 7});
+    EXPECT_EQ(rig.shell.infoWrites, (std::vector<std::string>{kDot + " QUACK " + kDot}));
+}
+
+TEST(EnterWord, WritesTheStatusEvenWhenTheLabelAlreadyShowsIt) {
+    BoardRig rig;
+    rig.shell.info = kDot + " CAT " + kDot;
+    SetPending(rig.pendingWord, "CAT", {{1, 1}, {1, 2}, {1, 3}});
+    rig.player.EnterWord(StepOptions{100, 1, 7});
+    EXPECT_EQ(rig.shell.infoWrites.size(), 1u);
+}
+
+TEST(EnterWord, PausingDuringTheEntryStopsTheClicksAndKeepsTheWord) {
+    BoardRig rig;
+    SetPending(rig.pendingWord, "CAT", {{1, 1}, {1, 2}, {1, 3}});
+    rig.control.onPause = [&rig] {
+        if (rig.control.pauses.size() == 2) rig.control.running = false;
+    };
+
+    rig.player.EnterWord(StepOptions{100, 1, 7});
+
+    EXPECT_EQ(rig.desktop.clicks.size(), 2u);
+    EXPECT_EQ(rig.pendingWord.text, "CAT");
+}
+
+TEST(EnterWord, APathLongerThanItsRoomIsAFaultNotAWildClick) {
+    BoardRig rig;
+    rig.pendingWord.text = "CAT";
+    rig.pendingWord.tileCount = 9;
+    EXPECT_THROW(rig.player.EnterWord(StepOptions{100, 1, 7}), std::out_of_range);
+}
+
+}  // namespace
+}  // namespace quill

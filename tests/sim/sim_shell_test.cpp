@@ -1,0 +1,228 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "sim/sim_world.h"
+
+namespace quill::sim {
+namespace {
+
+// Writes down every event with the virtual time it arrived at.
+class RecordingEvents final : public ShellEvents {
+public:
+    explicit RecordingEvents(SimWorld& world) : world_(world) { world.shell.Attach(*this); }
+
+    void Form_Activate() override { Note("activate"); }
+    void MenuChosen(Menu item) override { Note(std::string(MenuName(item))); }
+    void TimerFired(Timer timer) override {
+        Note(timer == Timer::Main ? "Timer1" : timer == Timer::Clock ? "Timer3" : "Timer4");
+    }
+    void scrBar_Change() override { Note("change " + std::to_string(world_.shell.SliderValue())); }
+
+    std::vector<std::string> events;
+    std::vector<Tick> times;
+
+private:
+    void Note(std::string what) {
+        events.push_back(std::move(what));
+        times.push_back(world_.clock.NowMs());
+    }
+    SimWorld& world_;
+};
+
+class SimShellTest : public ::testing::Test {
+protected:
+    SimWorld world{SimWorldOptions{.startTick = 5000, .passCostMicros = 20}};
+    SimShell& shell = world.shell;
+    RecordingEvents events{world};
+};
+
+TEST_F(SimShellTest, StartsAsAFreshlyCreatedWindow) {
+    const std::vector<std::pair<Menu, std::string>> captions = {
+        {Menu::Options, "&Options"}, {Menu::Game, "&Game"},       {Menu::Think, "Think Time"},
+        {Menu::Length, "Max Length"}, {Menu::Speed, "Speed"},      {Menu::Snoozy, "&Snoozy"},
+        {Menu::Frequency, "&Frequency"}, {Menu::Duration, "&Duration"}, {Menu::Picture, "&Picture"},
+        {Menu::About, "&About"},     {Menu::Quit, "&Quit"},       {Menu::Start, "&Start"},
+        {Menu::Save, "&Save"}};
+    for (const auto& [menu, caption] : captions) EXPECT_EQ(shell.MenuCaption(menu), caption);
+    EXPECT_FALSE(shell.MenuItem(Menu::Options).enabled);
+    EXPECT_FALSE(shell.MenuItem(Menu::Start).enabled);
+    EXPECT_FALSE(shell.MenuItem(Menu::Save).visible);
+    EXPECT_TRUE(shell.MenuItem(Menu::Think).enabled);
+    EXPECT_EQ(shell.ClientSize(), (Size{128, 32}));
+    EXPECT_FALSE(shell.Topmost());
+    for (Timer t : {Timer::Main, Timer::Clock, Timer::HotKey}) EXPECT_FALSE(shell.TimerEnabled(t));
+    EXPECT_EQ(shell.ProgramFolder(), "C:\\Quill\\");
+}
+
+TEST_F(SimShellTest, EachPassCostsTheFixedTimeAndAWaitJumpsToTheNextEvent) {
+    shell.ProcessEvents();
+    EXPECT_EQ(world.clock.NowMicros(), 5'000'020);
+
+    // Nothing due: the wait goes straight to its deadline.
+    shell.WaitForEvents(6000);
+    EXPECT_EQ(world.clock.NowMs(), 6000);
+    // A timer falls due before the deadline: the wait stops there.
+    shell.SetTimerEnabled(Timer::Main, true);
+    shell.WaitForEvents(9000);
+    EXPECT_EQ(world.clock.NowMicros(), 6'100'000);
+    // Something pending: the wait returns at once.
+    shell.WaitForEvents(9000);
+    EXPECT_EQ(world.clock.NowMicros(), 6'100'000);
+    // A deadline already past never moves time back.
+    shell.ProcessEvents();
+    shell.WaitForEvents(10);
+    EXPECT_EQ(world.clock.NowMicros(), 6'100'020);
+    // A world action counts as an event too.
+    shell.SetTimerEnabled(Timer::Main, false);
+    shell.At(6150, [] {});
+    shell.WaitForEvents(9000);
+    EXPECT_EQ(world.clock.NowMs(), 6150);
+}
+
+TEST_F(SimShellTest, ADueTimerFiresOncePerPassAndEnablingRestartsTheInterval) {
+    shell.SetTimerEnabled(Timer::Clock, true);
+    world.clock.AdvanceMicros(3'500'000);  // three and a half intervals overdue
+    shell.ProcessEvents();
+    shell.ProcessEvents();
+    EXPECT_EQ(shell.TimerFireCount(Timer::Clock), 1);
+
+    // Enabled again 400 ms later, although already running: due 1000 ms after that.
+    world.clock.AdvanceMicros(400'000);
+    shell.SetTimerEnabled(Timer::Clock, true);
+    shell.RunFor(999);
+    EXPECT_EQ(shell.TimerFireCount(Timer::Clock), 1);
+    shell.RunFor(2);
+    EXPECT_EQ(shell.TimerFireCount(Timer::Clock), 2);
+}
+
+TEST_F(SimShellTest, RunForDeliversTimersOnTheirIntervalsAndCommandsBeforeTimers) {
+    shell.SetTimerEnabled(Timer::Main, true);
+    shell.SetTimerEnabled(Timer::HotKey, true);
+    shell.SetMenuEnabled(Menu::Start, true);
+    shell.At(5100, [this] { EXPECT_TRUE(shell.Choose(Menu::Start)); });
+    shell.RunFor(200);
+    const std::vector<std::string> expected = {"Timer4", "mnuStart", "Timer1", "Timer4",
+                                               "Timer4", "Timer1", "Timer4"};
+    EXPECT_EQ(events.events, expected);
+    EXPECT_EQ(events.times.front(), 5050);
+    EXPECT_EQ(events.times.back(), 5200);
+    EXPECT_EQ(world.clock.NowMs(), 5200);
+}
+
+TEST_F(SimShellTest, OnlyReachableMenuItemsCanBeChosen) {
+    struct Case {
+        Menu item;
+        bool reachable;
+    };
+    // Options disabled: nothing inside it is reachable, however deep.
+    for (const Case& c : {Case{Menu::Start, false}, Case{Menu::Think, false}, Case{Menu::About, false},
+                          Case{Menu::Save, false}}) {
+        EXPECT_EQ(shell.Choose(c.item), c.reachable) << MenuName(c.item);
+    }
+    shell.SetMenuEnabled(Menu::Options, true);
+    shell.SetMenuEnabled(Menu::Snoozy, false);
+    for (const Case& c : {Case{Menu::Think, true}, Case{Menu::Frequency, false}, Case{Menu::About, true}}) {
+        EXPECT_EQ(shell.Choose(c.item), c.reachable) << MenuName(c.item);
+    }
+    shell.ProcessEvents();
+    EXPECT_EQ(events.events, (std::vector<std::string>{"mnuThink", "mnuAbout"}));
+}
+
+TEST_F(SimShellTest, QuitClosesTheWindowAndEndsEveryEvent) {
+    shell.SetMenuEnabled(Menu::Options, true);
+    shell.SetTimerEnabled(Timer::Main, true);
+    ASSERT_TRUE(shell.Choose(Menu::Quit));
+    shell.RunFor(1000);
+    EXPECT_TRUE(shell.Closed());
+    EXPECT_FALSE(shell.Visible());
+    EXPECT_TRUE(events.events.empty());
+    EXPECT_FALSE(shell.Choose(Menu::Think));
+}
+
+TEST_F(SimShellTest, TheSliderRaisesChangeWhenItsValueMovesAlsoByARange) {
+    shell.SetSliderValue(50);
+    shell.SetSliderValue(50);   // no move, no event
+    shell.SetSliderMin(1);      // 50 stays
+    shell.SetSliderMax(10);     // clamps to 10
+    shell.SetSliderValue(0);    // clamps to 1
+    shell.SetSliderMin(3);      // clamps to 3
+    EXPECT_FALSE(shell.SlideTo(7));  // disabled: the user cannot move it
+    shell.SetSliderEnabled(true);
+    EXPECT_TRUE(shell.SlideTo(70));  // clamps to 10
+    EXPECT_EQ(events.events, (std::vector<std::string>{"change 50", "change 10", "change 1", "change 3", "change 10"}));
+    EXPECT_EQ(shell.SliderMin(), 3);
+    EXPECT_EQ(shell.SliderMax(), 10);
+}
+
+TEST_F(SimShellTest, TalkTextHeightIsThatOfItsWrappedLines) {
+    struct Case {
+        std::string text;
+        std::int32_t lines;
+    };
+    const std::vector<Case> cases = {
+        {"", 0},
+        {"twenty characters ok", 1},
+        {"twenty characters ok!", 2},
+        {"one two three four five six", 2},
+    };
+    for (const Case& c : cases) EXPECT_EQ(shell.SetTalkText(c.text), c.lines * kTalkLineHeight) << c.text;
+    EXPECT_EQ(shell.TalkText(), "one two three four five six");
+}
+
+TEST_F(SimShellTest, LabelWritesAreKeptWithTheirTimesAndMessageBoxesWithTheScene) {
+    shell.SetLabelText(Label::Info, "one");
+    world.clock.AdvanceMicros(7000);
+    shell.SetLabelText(Label::Info, "one");
+    shell.SetLabelText(Label::Option, "not the status line");
+    shell.Hide();
+    shell.ShowMessage("Title", "Text", MessageIcon::Exclamation);
+    ASSERT_EQ(shell.InfoHistory().size(), 2u);
+    EXPECT_EQ(shell.InfoHistory()[1].time, 5007);
+    EXPECT_EQ(shell.InfoHistory()[1].text, "one");
+    ASSERT_EQ(shell.Messages().size(), 1u);
+    EXPECT_EQ(shell.Messages()[0].info, "one");
+    EXPECT_FALSE(shell.Messages()[0].windowVisible);
+    EXPECT_EQ(shell.Messages()[0].icon, MessageIcon::Exclamation);
+}
+
+TEST(SimFilesTest, FailuresLeaveTheFilesAsTheyWere) {
+    SimFiles files;
+    const std::string path = "C:\\Quill\\a.sav";
+    EXPECT_EQ(files.EnsureFile(path), "");
+    EXPECT_EQ(files.Get(path), std::vector<std::uint8_t>{});
+    const std::vector<std::uint8_t> bytes = {1, 2, 3};
+    EXPECT_EQ(files.WriteFileAtomic(path, bytes), "");
+    EXPECT_EQ(files.EnsureFile(path), "");  // an existing file is left alone
+    EXPECT_EQ(files.ReadFile(path).bytes, bytes);
+
+    files.SetReadOnly(true);
+    EXPECT_NE(files.WriteFileAtomic(path, std::vector<std::uint8_t>{9}), "");
+    EXPECT_NE(files.EnsureFile("C:\\Quill\\new.sav"), "");
+    EXPECT_FALSE(files.Exists("C:\\Quill\\new.sav"));
+    EXPECT_EQ(files.Get(path), bytes);
+    EXPECT_EQ(files.WriteCount(), 1);
+
+    files.SetUnreadable(path, true);
+    const FileRead read = files.ReadFile(path);
+    EXPECT_FALSE(read.ok);
+    EXPECT_NE(read.error, "");
+    EXPECT_FALSE(files.ReadFile("C:\\Quill\\missing").ok);
+}
+
+TEST(SimClockTest, RealisticModeAlsoCountsTheRealTimeSpentComputing) {
+    SimClock clock(0, 20);
+    clock.SetRealistic(true);
+    volatile std::uint64_t sink = 0;
+    for (std::uint64_t i = 0; i < 20'000'000; ++i) sink = sink + i;  // some real work between passes
+    clock.ChargePass();
+    EXPECT_GT(clock.NowMicros(), 20);
+    const std::int64_t afterWork = clock.NowMicros();
+    clock.SetRealistic(false);
+    clock.ChargePass();
+    EXPECT_EQ(clock.NowMicros(), afterWork + 20);
+}
+
+}  // namespace
+}  // namespace quill::sim

@@ -1,0 +1,325 @@
+// quill-probe: reads and drives Quill's window from another process, for the
+// tests that run the Windows programs under Wine. One command per run; the
+// answer goes to standard output in UTF-8, one value per line. Exit code 0
+// on success, 1 when the window (or what was asked of it) is not there or a
+// wait timed out, 2 for a wrong command line.
+//
+// How it reads the window (the numbers are in src/win32/control_ids.h):
+// labels and menu captions by WM_GETTEXT of their controls (each menu caption
+// has a hidden mirror control, since menus of another process cannot be read
+// under Wine), menu states by a registered message, the slider by SBM_GETPOS;
+// it drives the window by posting WM_COMMAND, WM_HSCROLL and WM_SYSCOMMAND.
+#include <windows.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "win32/control_ids.h"
+
+namespace {
+
+using quill::Menu;
+namespace ids = quill::win32;
+
+constexpr DWORD kDefaultWaitMs = 10000;
+
+const char* const kUsage =
+    "usage: quill-probe COMMAND [ARGS]\n"
+    "  find                      handle of Quill's main window\n"
+    "  wait-window [MS]          wait until the window exists\n"
+    "  wait-gone [MS]            wait until the window is gone\n"
+    "  label info|option|talk    text of lblInfo, lblOption or lblTalk\n"
+    "  wait-label LABEL TEXT [MS]  wait until the label reads TEXT\n"
+    "  caption MENU              caption of a menu item (e.g. caption start)\n"
+    "  wait-caption MENU TEXT [MS] wait until the caption reads TEXT\n"
+    "  menu-state MENU           'enabled|disabled visible|hidden'\n"
+    "  command MENU              choose a menu command: start think length speed\n"
+    "                            frequency duration save picture about quit\n"
+    "  keymenu LETTER            open the menu bar as Alt+LETTER does\n"
+    "  slider                    value of scrBar\n"
+    "  scroll ACTION [POS]       move scrBar: lineleft lineright pageleft pageright\n"
+    "                            left right thumb (thumb needs POS)\n"
+    "  client-rect               width and height of the inner area\n"
+    "  window-rect               left top right bottom of the outer window\n"
+    "  screen-size               width and height of the primary screen\n"
+    "  window-at X Y             the window under a screen point: handle, class,\n"
+    "                            and quill / other for its top-level window\n"
+    "  msgbox [MS]               wait for a message box of Quill: title, then its texts\n"
+    "  dismiss [MS]              wait for a message box of Quill and press OK\n";
+
+struct MenuName {
+    const char* name;
+    Menu item;
+};
+constexpr std::array<MenuName, quill::kMenuCount> kMenuNames = {{
+    {"options", Menu::Options},
+    {"game", Menu::Game},
+    {"think", Menu::Think},
+    {"length", Menu::Length},
+    {"speed", Menu::Speed},
+    {"snoozy", Menu::Snoozy},
+    {"frequency", Menu::Frequency},
+    {"duration", Menu::Duration},
+    {"picture", Menu::Picture},
+    {"about", Menu::About},
+    {"quit", Menu::Quit},
+    {"start", Menu::Start},
+    {"save", Menu::Save},
+}};
+
+std::string Narrow(std::wstring_view text) {
+    if (text.empty()) return {};
+    const int size = static_cast<int>(text.size());
+    const int length = WideCharToMultiByte(CP_UTF8, 0, text.data(), size, nullptr, 0, nullptr, nullptr);
+    std::string out(static_cast<std::size_t>(length), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), size, out.data(), length, nullptr, nullptr);
+    return out;
+}
+
+void Print(const std::string& line) {
+    std::fwrite(line.data(), 1, line.size(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+[[noreturn]] void Fail(const std::string& why, int code = 1) {
+    std::fprintf(stderr, "quill-probe: %s\n", why.c_str());
+    std::exit(code);
+}
+
+HWND FindQuill() { return FindWindowW(ids::kMainWindowClass, L"Quill"); }
+
+HWND RequireQuill() {
+    const HWND window = FindQuill();
+    if (window == nullptr) Fail("Quill's window is not there");
+    return window;
+}
+
+// WM_GETTEXT across processes, with a timeout so a hung window cannot hang the probe.
+std::optional<std::string> ControlText(HWND control) {
+    DWORD_PTR length = 0;
+    if (!SendMessageTimeoutW(control, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 2000, &length)) return std::nullopt;
+    std::wstring text(length + 1, L'\0');
+    DWORD_PTR copied = 0;
+    if (!SendMessageTimeoutW(control, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()),
+                             SMTO_ABORTIFHUNG, 2000, &copied))
+        return std::nullopt;
+    text.resize(copied);
+    return Narrow(text);
+}
+
+std::string ClassOf(HWND window) {
+    wchar_t name[256]{};
+    GetClassNameW(window, name, 256);
+    return Narrow(name);
+}
+
+std::optional<Menu> ParseMenu(std::string_view name) {
+    for (const MenuName& entry : kMenuNames) {
+        if (name == entry.name) return entry.item;
+    }
+    return std::nullopt;
+}
+
+Menu RequireMenu(std::string_view name) {
+    const std::optional<Menu> item = ParseMenu(name);
+    if (!item) Fail("no menu item called '" + std::string(name) + "'", 2);
+    return *item;
+}
+
+int LabelId(std::string_view name) {
+    if (name == "info") return ids::kIdInfo;
+    if (name == "option") return ids::kIdOption;
+    if (name == "talk") return ids::kIdTalk;
+    Fail("no label called '" + std::string(name) + "'", 2);
+}
+
+std::optional<std::string> TextOfId(int id) {
+    const HWND window = FindQuill();
+    if (window == nullptr) return std::nullopt;
+    const HWND control = GetDlgItem(window, id);
+    if (control == nullptr) return std::nullopt;
+    return ControlText(control);
+}
+
+DWORD WaitArg(int argc, char** argv, int index) {
+    return argc > index ? static_cast<DWORD>(std::strtoul(argv[index], nullptr, 10)) : kDefaultWaitMs;
+}
+
+// Polls `ready` every 50 ms until it answers true or the time is up.
+template <typename Ready>
+bool WaitFor(DWORD ms, Ready ready) {
+    const ULONGLONG deadline = GetTickCount64() + ms;
+    for (;;) {
+        if (ready()) return true;
+        if (GetTickCount64() >= deadline) return false;
+        Sleep(50);
+    }
+}
+
+// The visible message box (dialog class #32770) that Quill's window owns.
+HWND FindMessageBox() {
+    struct Search {
+        HWND owner;
+        HWND found;
+    } search{FindQuill(), nullptr};
+    if (search.owner == nullptr) return nullptr;
+    EnumWindows(
+        [](HWND window, LPARAM data) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(data);
+            if (ClassOf(window) == "#32770" && GetWindow(window, GW_OWNER) == s->owner && IsWindowVisible(window)) {
+                s->found = window;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+HWND WaitMessageBox(DWORD ms) {
+    HWND box = nullptr;
+    if (!WaitFor(ms, [&] { return (box = FindMessageBox()) != nullptr; })) Fail("no message box of Quill appeared");
+    return box;
+}
+
+std::vector<std::string> StaticTexts(HWND dialog) {
+    struct Collect {
+        std::vector<std::string> texts;
+    } collect;
+    EnumChildWindows(
+        dialog,
+        [](HWND child, LPARAM data) -> BOOL {
+            auto* c = reinterpret_cast<Collect*>(data);
+            if (ClassOf(child) == "Static") {
+                const std::optional<std::string> text = ControlText(child);
+                if (text && !text->empty()) c->texts.push_back(*text);
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&collect));
+    return collect.texts;
+}
+
+int ScrollCode(std::string_view action) {
+    if (action == "lineleft") return SB_LINELEFT;
+    if (action == "lineright") return SB_LINERIGHT;
+    if (action == "pageleft") return SB_PAGELEFT;
+    if (action == "pageright") return SB_PAGERIGHT;
+    if (action == "left") return SB_LEFT;
+    if (action == "right") return SB_RIGHT;
+    if (action == "thumb") return SB_THUMBPOSITION;
+    Fail("no scroll action called '" + std::string(action) + "'", 2);
+}
+
+int Run(int argc, char** argv) {
+    if (argc < 2) Fail(kUsage, 2);
+    const std::string_view command = argv[1];
+    auto need = [&](int count) {
+        if (argc < 2 + count) Fail(kUsage, 2);
+    };
+
+    if (command == "find") {
+        Print(std::to_string(reinterpret_cast<std::uintptr_t>(RequireQuill())));
+    } else if (command == "wait-window") {
+        if (!WaitFor(WaitArg(argc, argv, 2), [] { return FindQuill() != nullptr; }))
+            Fail("Quill's window did not appear");
+        Print(std::to_string(reinterpret_cast<std::uintptr_t>(FindQuill())));
+    } else if (command == "wait-gone") {
+        if (!WaitFor(WaitArg(argc, argv, 2), [] { return FindQuill() == nullptr; }))
+            Fail("Quill's window is still there");
+    } else if (command == "label") {
+        need(1);
+        const std::optional<std::string> text = TextOfId(LabelId(argv[2]));
+        if (!text) Fail("cannot read the label");
+        Print(*text);
+    } else if (command == "wait-label" || command == "wait-caption") {
+        need(2);
+        const int id = command == "wait-label" ? LabelId(argv[2]) : ids::MenuMirrorId(RequireMenu(argv[2]));
+        const std::string wanted = argv[3];
+        std::optional<std::string> last;
+        if (!WaitFor(WaitArg(argc, argv, 4), [&] { return (last = TextOfId(id)) == wanted; }))
+            Fail("expected '" + wanted + "', read '" + last.value_or("<nothing>") + "'");
+        Print(*last);
+    } else if (command == "caption") {
+        need(1);
+        const std::optional<std::string> text = TextOfId(ids::MenuMirrorId(RequireMenu(argv[2])));
+        if (!text) Fail("cannot read the caption");
+        Print(*text);
+    } else if (command == "menu-state") {
+        need(1);
+        const UINT message = RegisterWindowMessageW(ids::kMenuStateMessage);
+        DWORD_PTR state = 0;
+        if (!SendMessageTimeoutW(RequireQuill(), message, ids::MenuIndex(RequireMenu(argv[2])), 0, SMTO_ABORTIFHUNG,
+                                 2000, &state) ||
+            (state & ids::kMenuStateKnown) == 0)
+            Fail("the window did not answer the menu state");
+        Print(std::string((state & ids::kMenuStateEnabled) ? "enabled" : "disabled") +
+              ((state & ids::kMenuStateVisible) ? " visible" : " hidden"));
+    } else if (command == "command") {
+        need(1);
+        const Menu item = RequireMenu(argv[2]);
+        if (item == Menu::Options || item == Menu::Game || item == Menu::Snoozy) Fail("a submenu is no command", 2);
+        PostMessageW(RequireQuill(), WM_COMMAND, MAKEWPARAM(ids::MenuCommandId(item), 0), 0);
+    } else if (command == "keymenu") {
+        need(1);
+        PostMessageW(RequireQuill(), WM_SYSCOMMAND, SC_KEYMENU, static_cast<LPARAM>(argv[2][0]));
+    } else if (command == "slider") {
+        const HWND bar = GetDlgItem(RequireQuill(), ids::kIdSlider);
+        DWORD_PTR pos = 0;
+        if (bar == nullptr || !SendMessageTimeoutW(bar, SBM_GETPOS, 0, 0, SMTO_ABORTIFHUNG, 2000, &pos))
+            Fail("cannot read the slider");
+        Print(std::to_string(static_cast<int>(pos)));
+    } else if (command == "scroll") {
+        need(1);
+        const int code = ScrollCode(argv[2]);
+        const int pos = argc > 3 ? std::atoi(argv[3]) : 0;
+        if (code == SB_THUMBPOSITION && argc < 4) Fail("thumb needs a position", 2);
+        const HWND window = RequireQuill();
+        const HWND bar = GetDlgItem(window, ids::kIdSlider);
+        PostMessageW(window, WM_HSCROLL, MAKEWPARAM(code, pos), reinterpret_cast<LPARAM>(bar));
+    } else if (command == "client-rect") {
+        RECT r{};
+        GetClientRect(RequireQuill(), &r);
+        Print(std::to_string(r.right - r.left) + " " + std::to_string(r.bottom - r.top));
+    } else if (command == "window-rect") {
+        RECT r{};
+        GetWindowRect(RequireQuill(), &r);
+        Print(std::to_string(r.left) + " " + std::to_string(r.top) + " " + std::to_string(r.right) + " " +
+              std::to_string(r.bottom));
+    } else if (command == "screen-size") {
+        Print(std::to_string(GetSystemMetrics(SM_CXSCREEN)) + " " + std::to_string(GetSystemMetrics(SM_CYSCREEN)));
+    } else if (command == "window-at") {
+        need(2);
+        const POINT p{std::atoi(argv[2]), std::atoi(argv[3])};
+        const HWND window = WindowFromPoint(p);
+        if (window == nullptr) Fail("no window there");
+        const HWND root = GetAncestor(window, GA_ROOT);
+        Print(std::to_string(reinterpret_cast<std::uintptr_t>(window)) + " " + ClassOf(window) + " " +
+              (root == FindQuill() ? "quill" : "other"));
+    } else if (command == "msgbox") {
+        const HWND box = WaitMessageBox(WaitArg(argc, argv, 2));
+        wchar_t title[256]{};
+        GetWindowTextW(box, title, 256);
+        Print(Narrow(title));
+        for (const std::string& text : StaticTexts(box)) Print(text);
+    } else if (command == "dismiss") {
+        const HWND box = WaitMessageBox(WaitArg(argc, argv, 2));
+        const HWND ok = GetDlgItem(box, IDOK);
+        PostMessageW(box, WM_COMMAND, MAKEWPARAM(ok != nullptr ? IDOK : IDCANCEL, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(ok));
+        if (!WaitFor(5000, [&] { return !IsWindow(box); })) Fail("the message box did not close");
+    } else {
+        Fail(kUsage, 2);
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) { return Run(argc, argv); }

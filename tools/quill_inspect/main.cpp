@@ -1,0 +1,72 @@
+// quill-inspect: what Quill would see in a saved desktop picture.
+//
+//   quill-inspect PICTURE.bmp [--origin X,Y]   one JSON object on stdout
+//   quill-inspect --words                      the dictionary's words of 3+ tiles
+//
+// Exit code 0 on success, 2 for bad arguments or a picture it cannot read.
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "board/board_inspection.h"
+#include "board/longest_word.h"
+#include "options.h"
+#include "words/word_list.h"
+
+namespace {
+
+constexpr int kFailed = 2;
+
+quill::WordList BuiltInWords() {
+    quill::WordList words;
+    words.ExpandWords(quill::BuiltInWordText(), quill::TwoLetterWords());
+    return words;
+}
+
+std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return std::nullopt;
+    return bytes;
+}
+
+int PrintWords() {
+    const quill::WordList words = BuiltInWords();
+    for (std::string_view word : quill::WordsOf(words, 3)) std::cout << word << '\n';
+    return 0;
+}
+
+int Inspect(const quill_inspect::Options& options) {
+    const std::optional<std::vector<std::uint8_t>> bytes = ReadWholeFile(options.picture);
+    if (!bytes) {
+        std::cerr << "quill-inspect: " << options.picture << ": cannot be read\n";
+        return kFailed;
+    }
+    const quill::WordList words = BuiltInWords();
+    const quill::LongestWordFinder finder(words);
+    const quill::InspectOutcome outcome = quill::InspectPicture(*bytes, options.origin, finder);
+    if (!outcome.ok) {
+        std::cerr << "quill-inspect: " << options.picture << ": " << outcome.text << '\n';
+        return kFailed;
+    }
+    std::cout << outcome.text << '\n';
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const quill_inspect::ParsedOptions parsed =
+        quill_inspect::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.options) {
+        std::cerr << "quill-inspect: " << parsed.error << '\n' << quill_inspect::kUsage;
+        return kFailed;
+    }
+    if (parsed.options->listWords) return PrintWords();
+    return Inspect(*parsed.options);
+}
