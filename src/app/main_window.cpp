@@ -33,24 +33,49 @@ void Main::Form_Activate() {
 
 void Main::MenuChosen(Menu item) {
     switch (item) {
-        case Menu::Start: mnuStart_Click(); break;
-        case Menu::Think: optionEditor_.Open(Option::ThinkTime); break;
-        case Menu::Length: optionEditor_.Open(Option::MaxLength); break;
-        case Menu::Speed: optionEditor_.Open(Option::Speed); break;
-        case Menu::Frequency: optionEditor_.Open(Option::Frequency); break;
-        case Menu::Duration: optionEditor_.Open(Option::Duration); break;
-        case Menu::Save: optionEditor_.mnuSave_Click(); break;
-        case Menu::Picture: mnuPicture_Click(desktop_, shell_, *this, settings_.appFolder()); break;
-        case Menu::About: mnuAbout_Click(shell_); break;
-        default: break;  // Quit is the shell's: it closes the window and ends the process.
+        case Menu::Start:
+            mnuStart_Click();
+            break;
+        case Menu::Think:
+            optionEditor_.Open(Option::ThinkTime);
+            break;
+        case Menu::Length:
+            optionEditor_.Open(Option::MaxLength);
+            break;
+        case Menu::Speed:
+            optionEditor_.Open(Option::Speed);
+            break;
+        case Menu::Frequency:
+            optionEditor_.Open(Option::Frequency);
+            break;
+        case Menu::Duration:
+            optionEditor_.Open(Option::Duration);
+            break;
+        case Menu::Save:
+            optionEditor_.mnuSave_Click();
+            break;
+        case Menu::Picture:
+            mnuPicture_Click(desktop_, shell_, *this, settings_.appFolder());
+            break;
+        case Menu::About:
+            mnuAbout_Click(shell_);
+            break;
+        default:
+            break;  // Quit is the shell's: it closes the window and ends the process.
     }
 }
 
 void Main::TimerFired(Timer timer) {
     switch (timer) {
-        case Timer::Main: Timer1_Timer(); break;
-        case Timer::Clock: Timer3_Timer(); break;
-        case Timer::HotKey: Timer4_Timer(); break;
+        case Timer::Main:
+            Timer1_Timer();
+            break;
+        case Timer::Clock:
+            Timer3_Timer();
+            break;
+        case Timer::HotKey:
+            Timer4_Timer();
+            break;
     }
 }
 

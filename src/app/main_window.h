@@ -79,9 +79,9 @@ private:
     BoardPlayer board_;
     OptionEditor optionEditor_;
 
-    bool started_ = false;      // start-up has run
-    bool running_ = false;      // mirrors the Start caption: "&Start" means paused
-    bool inMainTick_ = false;   // a main tick never starts while one runs
+    bool started_ = false;     // start-up has run
+    bool running_ = false;     // mirrors the Start caption: "&Start" means paused
+    bool inMainTick_ = false;  // a main tick never starts while one runs
     std::int32_t playSeconds_ = 0;
     bool parkPending_ = false;
     Tick restStartTick_ = 0;

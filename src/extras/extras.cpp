@@ -17,8 +17,7 @@ void mnuPicture_Click(Desktop& desktop, Shell& shell, Control& control, const st
     shell.Show();
     if (!problem.empty()) {
         // Nothing was written: say what went wrong instead of claiming a picture.
-        shell.ShowMessage("Picture",
-                          "The picture could not be saved as\r\n" + path + "\r\n\r\n" + problem,
+        shell.ShowMessage("Picture", "The picture could not be saved as\r\n" + path + "\r\n\r\n" + problem,
                           MessageIcon::Exclamation);
         return;
     }
@@ -33,10 +32,10 @@ void mnuPicture_Click(Desktop& desktop, Shell& shell, Control& control, const st
 
 void mnuAbout_Click(Shell& shell) {
     const std::string caption = "Quill";
-    shell.ShowMessage(caption,
-                      caption + " version " + std::to_string(kVersion) +
-                          "\r\n\r\nReleased:  6.4.22\r\nBirth date:  8.27.19\r\n",
-                      MessageIcon::Information);
+    shell.ShowMessage(
+        caption,
+        caption + " version " + std::to_string(kVersion) + "\r\n\r\nReleased:  6.4.22\r\nBirth date:  8.27.19\r\n",
+        MessageIcon::Information);
 }
 
 }  // namespace quill

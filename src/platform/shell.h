@@ -36,9 +36,7 @@ inline constexpr int kMenuCount = 13;
 // Timer1 (main tick, 100 ms), Timer3 (play clock, 1000 ms), Timer4 (Ctrl key, 50 ms).
 enum class Timer { Main, Clock, HotKey };
 inline constexpr int kTimerCount = 3;
-constexpr std::int32_t TimerInterval(Timer t) {
-    return t == Timer::Main ? 100 : t == Timer::Clock ? 1000 : 50;
-}
+constexpr std::int32_t TimerInterval(Timer t) { return t == Timer::Main ? 100 : t == Timer::Clock ? 1000 : 50; }
 
 enum class MessageIcon { Information, Exclamation };
 
@@ -46,10 +44,10 @@ enum class MessageIcon { Information, Exclamation };
 class ShellEvents {
 public:
     virtual ~ShellEvents() = default;
-    virtual void Form_Activate() = 0;           // first activation: start-up
-    virtual void MenuChosen(Menu item) = 0;     // a menu command
-    virtual void TimerFired(Timer timer) = 0;   // a timer fell due
-    virtual void scrBar_Change() = 0;           // the slider's value changed
+    virtual void Form_Activate() = 0;          // first activation: start-up
+    virtual void MenuChosen(Menu item) = 0;    // a menu command
+    virtual void TimerFired(Timer timer) = 0;  // a timer fell due
+    virtual void scrBar_Change() = 0;          // the slider's value changed
 };
 
 // Result of reading a file: ok with its bytes, or a plain-words error.

@@ -53,10 +53,11 @@ constexpr int BlueOf(Color c) { return (c >> 16) & 255; }
 using Pixel = std::uint32_t;
 
 constexpr Pixel PixelOf(Color c) {
-    return (static_cast<Pixel>(RedOf(c)) << 16) | (static_cast<Pixel>(GreenOf(c)) << 8) |
-           static_cast<Pixel>(BlueOf(c));
+    return (static_cast<Pixel>(RedOf(c)) << 16) | (static_cast<Pixel>(GreenOf(c)) << 8) | static_cast<Pixel>(BlueOf(c));
 }
-constexpr Color ColorOf(Pixel p) { return Rgb(static_cast<int>((p >> 16) & 255), static_cast<int>((p >> 8) & 255), static_cast<int>(p & 255)); }
+constexpr Color ColorOf(Pixel p) {
+    return Rgb(static_cast<int>((p >> 16) & 255), static_cast<int>((p >> 8) & 255), static_cast<int>(p & 255));
+}
 
 // A picture that owns its pixels, row by row from the top.
 struct Bitmap {
@@ -69,8 +70,12 @@ struct Bitmap {
         : width(w), height(h), pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), fill) {}
 
     bool Inside(std::int32_t x, std::int32_t y) const { return x >= 0 && y >= 0 && x < width && y < height; }
-    Pixel& At(std::int32_t x, std::int32_t y) { return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)]; }
-    Pixel At(std::int32_t x, std::int32_t y) const { return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)]; }
+    Pixel& At(std::int32_t x, std::int32_t y) {
+        return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
+    }
+    Pixel At(std::int32_t x, std::int32_t y) const {
+        return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
+    }
 };
 
 // A view of one screen capture. The capture buffer belongs to the Desktop
@@ -79,7 +84,7 @@ struct Bitmap {
 // view knows where the virtual screen starts, so a monitor left of or above
 // the primary one reads correctly.
 struct Image {
-    std::int32_t left = 0;    // screen coordinates of the first pixel
+    std::int32_t left = 0;  // screen coordinates of the first pixel
     std::int32_t top = 0;
     std::int32_t width = 0;
     std::int32_t height = 0;

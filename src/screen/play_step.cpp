@@ -25,11 +25,13 @@ void PlayStep(Screen& screen, const Settings& settings, BoardPlayer& board, Pend
     // Half the step's delay before the click, halves rounded to even.
     control.Pause(static_cast<std::int64_t>(std::nearbyint(screen.stepDelay / 2.0)));
     if (!control.IsRunning()) return;
-    screen.ClickInRect(row->button.left, row->button.top, row->button.Width(), row->button.Height(),
-                       row->settleAddend);
+    screen.ClickInRect(row->button.left, row->button.top, row->button.Width(), row->button.Height(), row->settleAddend);
     switch (row->after) {
-        case AfterClick::Nothing: break;
-        case AfterClick::ClearWord: pendingWord.Clear(); break;
+        case AfterClick::Nothing:
+            break;
+        case AfterClick::ClearWord:
+            pendingWord.Clear();
+            break;
         case AfterClick::ClearWordUnlessPaused:
             if (control.IsRunning()) pendingWord.Clear();
             break;

@@ -25,8 +25,7 @@ Color Screen::PixelAt(std::int32_t dx, std::int32_t dy) const {
 
 bool Screen::IsInk(std::int32_t dx, std::int32_t dy) const { return PixelAt(dx, dy) == 0; }
 
-bool Screen::ProbeMatches(std::int32_t dx, std::int32_t dy, Color first, Color second,
-                          std::int32_t tolerance) const {
+bool Screen::ProbeMatches(std::int32_t dx, std::int32_t dy, Color first, Color second, std::int32_t tolerance) const {
     const Color sample = PixelAt(dx, dy);
     return ColorsMatch(sample, first, tolerance) || ColorsMatch(sample, second, tolerance);
 }

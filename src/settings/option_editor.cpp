@@ -12,10 +12,10 @@ constexpr const char* kWindowCaption = "Quill";
 
 struct EditorEntry {
     Option option;
-    const char* name;       // lblOption
-    const char* confirm;    // lblInfo after Save
+    const char* name;                                            // lblOption
+    const char* confirm;                                         // lblInfo after Save
     std::optional<std::pair<std::int32_t, std::int32_t>> range;  // none: the idle 0 to 100
-    bool snoozy;            // shown as clock text
+    bool snoozy;                                                 // shown as clock text
 };
 
 const EditorEntry& Entry(Option option) {

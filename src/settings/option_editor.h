@@ -16,7 +16,7 @@ public:
     using SetColors = std::function<void(Color)>;
     OptionEditor(Shell& shell, Settings& settings, SetColors setColors);
 
-    void Open(Option option);   // mnuThink_Click and its family
+    void Open(Option option);  // mnuThink_Click and its family
     void scrBar_Change();
     void mnuSave_Click();
 

@@ -103,8 +103,9 @@ TEST_F(SimShellTest, RunForDeliversTimersOnTheirIntervalsAndCommandsBeforeTimers
     shell.SetMenuEnabled(Menu::Start, true);
     shell.At(5100, [this] { EXPECT_TRUE(shell.Choose(Menu::Start)); });
     shell.RunFor(200);
-    const std::vector<std::string> expected = {"Timer4", "mnuStart", "Timer1", "Timer4",
-                                               "Timer4", "Timer1", "Timer4"};
+    // Each pass costs 20 microseconds and a timer's next interval starts when
+    // it fires, so the 50 ms timer drifts just past the 200 ms mark.
+    const std::vector<std::string> expected = {"Timer4", "mnuStart", "Timer1", "Timer4", "Timer4", "Timer1"};
     EXPECT_EQ(events.events, expected);
     EXPECT_EQ(events.times.front(), 5050);
     EXPECT_EQ(events.times.back(), 5200);

@@ -9,6 +9,8 @@
 // has a hidden mirror control, since menus of another process cannot be read
 // under Wine), menu states by a registered message, the slider by SBM_GETPOS;
 // it drives the window by posting WM_COMMAND, WM_HSCROLL and WM_SYSCOMMAND.
+#include <fcntl.h>
+#include <io.h>
 #include <windows.h>
 
 #include <array>
@@ -189,21 +191,18 @@ HWND WaitMessageBox(DWORD ms) {
 }
 
 std::vector<std::string> StaticTexts(HWND dialog) {
-    struct Collect {
-        std::vector<std::string> texts;
-    } collect;
+    std::vector<std::string> texts;
     EnumChildWindows(
         dialog,
         [](HWND child, LPARAM data) -> BOOL {
-            auto* c = reinterpret_cast<Collect*>(data);
             if (ClassOf(child) == "Static") {
                 const std::optional<std::string> text = ControlText(child);
-                if (text && !text->empty()) c->texts.push_back(*text);
+                if (text && !text->empty()) reinterpret_cast<std::vector<std::string>*>(data)->push_back(*text);
             }
             return TRUE;
         },
-        reinterpret_cast<LPARAM>(&collect));
-    return collect.texts;
+        reinterpret_cast<LPARAM>(&texts));
+    return texts;
 }
 
 int ScrollCode(std::string_view action) {
@@ -322,4 +321,8 @@ int Run(int argc, char** argv) {
 
 }  // namespace
 
-int main(int argc, char** argv) { return Run(argc, argv); }
+int main(int argc, char** argv) {
+    // Lines end in "\n" alone, so shell scripts compare them as they are.
+    _setmode(_fileno(stdout), _O_BINARY);
+    return Run(argc, argv);
+}

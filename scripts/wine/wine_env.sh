@@ -1,0 +1,122 @@
+#!/usr/bin/env bash
+# A private Wine world for the Windows programs: a virtual X display (Xvfb),
+# a Wine prefix of its own, programs started in the background, screenshots,
+# and a cleanup that always runs, also when a test fails half-way.
+#
+# Source it from a test script, then call wine_env_start. Settings, all from
+# the environment, all optional:
+#   QUILL_WINE_DISPLAY  X display to use, e.g. :58 (default: a free one, picked by Xvfb)
+#   QUILL_WINEPREFIX    Wine prefix folder, created when missing and kept
+#                       (default: a fresh temporary prefix, removed at the end)
+#   QUILL_WINE_SCREEN   Xvfb screen, WIDTHxHEIGHTxDEPTH (default 1280x1024x24)
+#   QUILL_ARTIFACTS     folder for screenshots (default ./artifacts)
+#
+# After wine_env_start: DISPLAY and WINEPREFIX are exported, WINE_ENV_WORK is
+# a scratch folder removed at the end, and an EXIT trap runs wine_env_cleanup.
+
+WINE_ENV_PIDS=()
+WINE_ENV_XVFB_PID=""
+WINE_ENV_WORK=""
+WINE_ENV_OWN_PREFIX=0
+
+wine_env_log() { echo "[wine] $*" >&2; }
+
+wine_env_start() {
+    local screen=${QUILL_WINE_SCREEN:-1280x1024x24}
+    WINE_ENV_WORK=$(mktemp -d /tmp/quill-wine-run.XXXXXX)
+    trap wine_env_cleanup EXIT
+    trap 'exit 130' INT TERM
+
+    # Xvfb writes the display number to the descriptor once it accepts
+    # clients; without a display given it also picks a free one.
+    local numberFile=$WINE_ENV_WORK/display
+    local args=(-screen 0 "$screen" -nolisten tcp -displayfd 3)
+    [[ -n ${QUILL_WINE_DISPLAY:-} ]] && args=("$QUILL_WINE_DISPLAY" "${args[@]}")
+    Xvfb "${args[@]}" 3>"$numberFile" >"$WINE_ENV_WORK/xvfb.log" 2>&1 &
+    WINE_ENV_XVFB_PID=$!
+    local i
+    for ((i = 0; i < 100; i++)); do
+        [[ -s $numberFile ]] && break
+        kill -0 "$WINE_ENV_XVFB_PID" 2>/dev/null || { cat "$WINE_ENV_WORK/xvfb.log" >&2; wine_env_fail "Xvfb did not start"; }
+        sleep 0.1
+    done
+    [[ -s $numberFile ]] || wine_env_fail "Xvfb did not report its display"
+    export DISPLAY=":$(tr -d '[:space:]' <"$numberFile")"
+
+    export WINEDEBUG=${WINEDEBUG:--all}
+    # No Mono or Gecko installer prompts in a fresh prefix.
+    export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree=;mshtml=}
+    if [[ -n ${QUILL_WINEPREFIX:-} ]]; then
+        export WINEPREFIX=$QUILL_WINEPREFIX
+        mkdir -p "$WINEPREFIX"
+    else
+        export WINEPREFIX=$WINE_ENV_WORK/prefix
+        mkdir -p "$WINEPREFIX"
+        WINE_ENV_OWN_PREFIX=1
+    fi
+    if [[ ! -f $WINEPREFIX/system.reg ]]; then
+        wine_env_log "creating the Wine prefix $WINEPREFIX"
+        wineboot -i >"$WINE_ENV_WORK/wineboot.log" 2>&1 || { cat "$WINE_ENV_WORK/wineboot.log" >&2; wine_env_fail "wineboot failed"; }
+    fi
+    wineserver -w
+    wine_env_log "display $DISPLAY, prefix $WINEPREFIX"
+}
+
+# Starts a Windows program in the background, its output in the work folder.
+wine_env_spawn() {
+    local name
+    name=$(basename "$1")
+    wine "$@" </dev/null >>"$WINE_ENV_WORK/$name.log" 2>&1 &
+    WINE_ENV_PIDS+=($!)
+    WINE_ENV_LAST_PID=$!
+}
+
+# Runs a Windows console program to its end (at most 60 s) and passes its
+# standard output and exit code through.
+wine_env_run() {
+    timeout 60 wine "$@" </dev/null
+}
+
+# Screenshot of the whole virtual display, optionally cropped to
+# WIDTHxHEIGHT+LEFT+TOP as a second file NAME-crop.png.
+wine_env_screenshot() {
+    local name=$1 crop=${2:-}
+    local dir=${QUILL_ARTIFACTS:-./artifacts}
+    mkdir -p "$dir"
+    import -display "$DISPLAY" -window root "$dir/$name.png"
+    [[ -n $crop ]] && convert "$dir/$name.png" -crop "$crop" +repage "$dir/$name-crop.png"
+    wine_env_log "screenshot $dir/$name.png${crop:+ and $dir/$name-crop.png}"
+}
+
+wine_env_fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+wine_env_cleanup() {
+    local status=$?
+    trap - EXIT
+    local pid
+    for pid in "${WINE_ENV_PIDS[@]}"; do
+        kill "$pid" 2>/dev/null || true
+    done
+    if [[ -n ${WINEPREFIX:-} ]]; then
+        wineserver -k 2>/dev/null || true
+        wineserver -w 2>/dev/null || true
+    fi
+    for pid in "${WINE_ENV_PIDS[@]}"; do
+        wait "$pid" 2>/dev/null || true
+    done
+    if [[ -n $WINE_ENV_XVFB_PID ]]; then
+        kill "$WINE_ENV_XVFB_PID" 2>/dev/null || true
+        wait "$WINE_ENV_XVFB_PID" 2>/dev/null || true
+    fi
+    if ((status != 0)) && [[ -n $WINE_ENV_WORK ]]; then
+        local log
+        for log in "$WINE_ENV_WORK"/*.exe.log; do
+            [[ -s $log ]] && { echo "--- $log" >&2; tail -n 20 "$log" >&2; }
+        done
+    fi
+    [[ -n $WINE_ENV_WORK ]] && rm -rf "$WINE_ENV_WORK"
+    exit "$status"
+}

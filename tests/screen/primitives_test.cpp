@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include "screen/screen.h"
+#include "sim/scripted_random.h"
+#include "sim/sim_world.h"
+
+namespace quill {
+namespace {
+
+struct ColorCase {
+    Color sample;
+    Color reference;
+    std::int32_t tolerance;
+    bool matches;
+};
+
+TEST(ColorsMatch, ComparesEveryChannelStrictlyWithinTheTolerance) {
+    const ColorCase cases[] = {
+        {Rgb(10, 20, 30), Rgb(10, 20, 30), 1, true},
+        {Rgb(10, 20, 30), Rgb(10, 20, 30), 0, false},
+        {Rgb(16, 20, 30), Rgb(10, 20, 30), 7, true},
+        {Rgb(17, 20, 30), Rgb(10, 20, 30), 7, false},
+        {Rgb(10, 20, 37), Rgb(10, 20, 30), 7, false},  // one channel out is enough
+        {Rgb(10, 13, 30), Rgb(10, 20, 30), 7, false},
+        {kFailedRead, Rgb(255, 255, 255), 7, true},  // a failed read is white
+        {kFailedRead, Rgb(250, 250, 250), 7, true},
+        {kFailedRead, Rgb(250, 250, 250), 5, false},
+    };
+    for (const ColorCase& c : cases) {
+        EXPECT_EQ(ColorsMatch(c.sample, c.reference, c.tolerance), c.matches)
+            << c.sample << " vs " << c.reference << " at " << c.tolerance;
+    }
+}
+
+// A paused or running program as the primitives see it, on the sim clock.
+class FakeControl final : public Control {
+public:
+    explicit FakeControl(sim::SimWorld& world) : world_(world) {}
+    bool IsRunning() const override { return running; }
+    void Pause(std::int64_t ms) override {
+        pauses.push_back(ms);
+        world_.clock.AdvanceMicros(ms * 1000);
+    }
+    void DoEvents() override {}
+    bool running = true;
+    std::vector<std::int64_t> pauses;
+
+private:
+    sim::SimWorld& world_;
+};
+
+class Primitives : public ::testing::Test {
+protected:
+    sim::SimWorld world;
+    sim::ScriptedRandom random;
+    FakeControl control{world};
+    Screen screen{world.desktop, world.shell, random, control};
+};
+
+TEST_F(Primitives, TheGameAreaIncludesBothEdgesAndNothingBeyond) {
+    screen.boardX = 100;
+    screen.boardY = 50;
+    const struct {
+        Point offset;
+        bool over;
+    } cases[] = {{{0, 0}, true}, {{799, 599}, true}, {{800, 0}, false}, {{0, 600}, false}, {{-1, 10}, false}};
+    for (const auto& c : cases) {
+        world.desktop.MoveCursorAsUser({100 + c.offset.x, 50 + c.offset.y});
+        EXPECT_EQ(screen.MouseOverGame(), c.over) << c.offset.x << "," << c.offset.y;
+    }
+}
+
+TEST_F(Primitives, StepDelayScalesWithSpeed) {
+    const struct {
+        std::int32_t speed;
+        double r;
+        std::int32_t delay;
+    } cases[] = {{100, 0.999, 0}, {80, 0.0, 300}, {80, 0.9999, 899}, {50, 0.0, 750}, {0, 0.99999, 4499}};
+    for (const auto& c : cases) {
+        random.Append({c.r});
+        screen.DrawStepDelay(c.speed);
+        EXPECT_EQ(screen.stepDelay, c.delay) << "speed " << c.speed;
+    }
+}
+
+TEST_F(Primitives, AClickPutsTheCursorBackAndSettles) {
+    world.desktop.MoveCursorAsUser({1200, 900});
+    screen.ClickAt(300, 200, 250);
+    ASSERT_EQ(world.desktop.Clicks().size(), 1u);
+    EXPECT_EQ(world.desktop.Clicks()[0].at, (Point{300, 200}));
+    EXPECT_EQ(world.desktop.CursorPos(), (Point{1200, 900}));
+    EXPECT_EQ(control.pauses, std::vector<std::int64_t>{250});
+}
+
+TEST_F(Primitives, NothingIsClickedOrMovedWhilePaused) {
+    world.desktop.MoveCursorAsUser({1200, 900});
+    control.running = false;
+    screen.ClickAt(300, 200, 250);
+    EXPECT_TRUE(world.desktop.Clicks().empty());
+    EXPECT_TRUE(world.desktop.CursorHistory().empty());
+    EXPECT_TRUE(control.pauses.empty());
+}
+
+TEST_F(Primitives, ClickInRectDrawsColumnThenRowInsideTheRectangle) {
+    screen.boardX = 100;
+    screen.boardY = 50;
+    screen.stepDelay = 40;
+    random.Append({0.0, 0.99999, 0.99999, 0.0});
+    screen.ClickInRect(356, 144, 127, 15, 500);
+    screen.ClickInRect(356, 144, 127, 15, 500);
+    screen.ClickInRect(21, 19, 1, 1, 0);  // a 1 x 1 rectangle is always its corner
+    ASSERT_EQ(world.desktop.Clicks().size(), 3u);
+    EXPECT_EQ(world.desktop.Clicks()[0].at, (Point{100 + 356, 50 + 158}));
+    EXPECT_EQ(world.desktop.Clicks()[1].at, (Point{100 + 482, 50 + 144}));
+    EXPECT_EQ(world.desktop.Clicks()[2].at, (Point{100 + 21, 50 + 19}));
+    EXPECT_EQ(control.pauses, (std::vector<std::int64_t>{540, 540, 40}));
+}
+
+TEST_F(Primitives, TheMouseGuardBlinksAndStopsTheStep) {
+    screen.boardX = 100;
+    screen.boardY = 50;
+    world.desktop.MoveCursorAsUser({500, 300});
+    EXPECT_TRUE(screen.GuardMouse());
+    EXPECT_TRUE(screen.GuardMouse());
+    EXPECT_EQ(world.shell.LabelText(Label::Info), "Mouse off game!");
+    EXPECT_EQ(world.shell.InfoHistory().size(), 1u);  // written once, not on every blink
+    EXPECT_FALSE(world.shell.LabelBold(Label::Info));
+    EXPECT_EQ(control.pauses, (std::vector<std::int64_t>{50, 150, 50, 150}));
+    world.desktop.MoveCursorAsUser({1200, 900});
+    EXPECT_FALSE(screen.GuardMouse());
+}
+
+TEST_F(Primitives, ProbesOutsideTheCaptureReadAsWhite) {
+    screen.boardX = 1270;
+    screen.boardY = 1000;
+    screen.CaptureScreen();
+    EXPECT_EQ(screen.PixelAt(20, 30), kFailedRead);
+    EXPECT_TRUE(screen.ProbeMatches(20, 30, Rgb(255, 255, 255), 7));
+}
+
+}  // namespace
+}  // namespace quill
