@@ -60,10 +60,10 @@ TileGrid RandomBoard(std::mt19937& rng) {
 
 // A board as the game paints it: black letters on coloured tiles.
 struct BoardPicture {
-    fakes::FakeDesktop desktop;
-    fakes::FakeShell shell;
-    fakes::ScriptedRandom random;
-    fakes::FakeControl control{desktop};
+    board_test::FakeDesktop desktop;
+    board_test::FakeShell shell;
+    board_test::ScriptedRandom random;
+    board_test::FakeControl control{desktop};
     Screen screen{desktop, shell, random, control};
 
     explicit BoardPicture(const TileGrid& grid) {
@@ -71,11 +71,12 @@ struct BoardPicture {
         screen.boardX = origin.x;
         screen.boardY = origin.y;
         for (const TilePosition& t : AllTiles()) {
+            if (grid.At(t) == kBlank) continue;
+            const GlyphRows& rows = GlyphBits(grid.At(t) - 'A' + 1);
             const Point box = TileBoxTopLeft(t);
             for (int j = 0; j < kTileBoxHeight; ++j) {
                 for (int i = 0; i < kTileBoxWidth; ++i) {
-                    const bool ink =
-                        (GlyphBits(grid.At(t) - 'A' + 1).at(static_cast<std::size_t>(j)) >> (kGlyphWidth - 1 - i)) & 1;
+                    const bool ink = (rows.at(static_cast<std::size_t>(j)) >> (kGlyphWidth - 1 - i)) & 1;
                     desktop.picture.At(origin.x + box.x + i, origin.y + box.y + j) =
                         ink ? 0 : PixelOf(Rgb(236, 204, 150));
                 }
@@ -289,6 +290,14 @@ void MeasureSearchQuality() {
                 withWord ? 100.0 * reached / withWord : 0.0);
     for (const auto& [length, counts] : byLength)
         std::printf("    longest %zu tiles: %4d boards, reached on %4d\n", length, counts.first, counts.second);
+    // A search that reached the length at time t would have done so under any
+    // budget from t on, so the same runs tell how shorter budgets would fare.
+    for (const Tick budget : {10, 30, 100, 300}) {
+        const auto within = std::ranges::count_if(times, [budget](Tick t) { return t <= budget; });
+        std::printf("    within %3lld ms: %4lld of %d (%.1f%%)\n", static_cast<long long>(budget),
+                    static_cast<long long>(within), withWord,
+                    withWord ? 100.0 * static_cast<double>(within) / withWord : 0.0);
+    }
     if (!times.empty()) {
         std::printf("  fake-clock time to reach it: median %lld ms, 90th percentile %lld ms\n",
                     static_cast<long long>(times[times.size() / 2]),

@@ -17,7 +17,6 @@
 WINE_ENV_PIDS=()
 WINE_ENV_XVFB_PID=""
 WINE_ENV_WORK=""
-WINE_ENV_OWN_PREFIX=0
 
 wine_env_log() { echo "[wine] $*" >&2; }
 
@@ -52,11 +51,16 @@ wine_env_start() {
     else
         export WINEPREFIX=$WINE_ENV_WORK/prefix
         mkdir -p "$WINEPREFIX"
-        WINE_ENV_OWN_PREFIX=1
     fi
     if [[ ! -f $WINEPREFIX/system.reg ]]; then
         wine_env_log "creating the Wine prefix $WINEPREFIX"
         wineboot -i >"$WINE_ENV_WORK/wineboot.log" 2>&1 || { cat "$WINE_ENV_WORK/wineboot.log" >&2; wine_env_fail "wineboot failed"; }
+    fi
+    # Without a window manager nobody draws the frames; Wine draws its own
+    # title bars then, so screenshots show the windows' captions.
+    if ! grep -q '"Decorated"="N"' "$WINEPREFIX/user.reg" 2>/dev/null; then
+        wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null 2>&1 ||
+            wine_env_log "could not turn on Wine's own window frames"
     fi
     wineserver -w
     wine_env_log "display $DISPLAY, prefix $WINEPREFIX"

@@ -1,7 +1,7 @@
 #include "board/tile_reader.h"
 
 #include <algorithm>
-#include <bit>
+#include <tuple>
 
 #include "screen/screen.h"
 
@@ -23,10 +23,32 @@ std::int32_t CountAgreement(std::string_view sample, std::string_view glyph) {
     return count;
 }
 
+// Counts the differing bits with plain arithmetic instead of std::popcount:
+// the build targets processors that may lack a popcount instruction, and the
+// library call it falls back to costs more than the whole count below. Bits
+// are summed per 4-bit field three words at a time (at most 12 a field), then
+// per byte (at most 96 after all twelve words), per 16-bit lane, and at last
+// into the top lane by one multiplication (at most 720).
 std::int32_t CountAgreement(const PackedCells& sample, const PackedCells& glyph) {
-    // Both keep the bits past the last cell at zero, so they never disagree there.
-    std::int32_t differ = 0;
-    for (std::size_t w = 0; w < sample.words.size(); ++w) differ += std::popcount(sample.words[w] ^ glyph.words[w]);
+    constexpr std::uint64_t kPairs = 0x5555555555555555;
+    constexpr std::uint64_t kNibbles = 0x3333333333333333;
+    constexpr std::uint64_t kBytes = 0x0F0F0F0F0F0F0F0F;
+    constexpr std::uint64_t kLanes = 0x00FF00FF00FF00FF;
+    static_assert(std::tuple_size_v<decltype(sample.words)> % 3 == 0);
+
+    std::uint64_t bytes = 0;
+    for (std::size_t i = 0; i < sample.words.size(); i += 3) {
+        std::uint64_t nibbles = 0;
+        for (std::size_t k = i; k < i + 3; ++k) {
+            std::uint64_t x = sample.words[k] ^ glyph.words[k];
+            x -= (x >> 1) & kPairs;
+            nibbles += (x & kNibbles) + ((x >> 2) & kNibbles);
+        }
+        bytes += (nibbles & kBytes) + ((nibbles >> 4) & kBytes);
+    }
+    const std::uint64_t lanes = (bytes & kLanes) + ((bytes >> 8) & kLanes);
+    const auto differ = static_cast<std::int32_t>((lanes * 0x0001000100010001) >> 48);
+    // Both keep the bits past the last cell at zero, so they never differ there.
     return kGlyphCells - differ;
 }
 

@@ -23,7 +23,8 @@ std::string SystemText(DWORD error) {
                        nullptr, error, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
     std::wstring text = length != 0 && buffer != nullptr ? std::wstring(buffer, length) : std::wstring();
     if (buffer != nullptr) LocalFree(buffer);
-    while (!text.empty() && (text.back() == L'\r' || text.back() == L'\n' || text.back() == L'.' || text.back() == L' '))
+    while (!text.empty() &&
+           (text.back() == L'\r' || text.back() == L'\n' || text.back() == L'.' || text.back() == L' '))
         text.pop_back();
     if (text.empty()) return "error " + std::to_string(error);
     return Narrow(text);
@@ -87,8 +88,8 @@ std::string ProgramFolder() {
 std::string EnsureFile(const std::string& path) {
     // Reading access is enough to create a file, and it lets an existing
     // read-only file count as present.
-    const KernelHandle file(CreateFileW(Widen(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                        nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    const KernelHandle file(CreateFileW(Widen(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                        OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.valid()) return Problem(GetLastError(), true);
     return {};
 }
@@ -147,8 +148,7 @@ std::string WriteFileAtomic(const std::string& path, std::span<const std::uint8_
             problem = Problem(GetLastError(), true);
         }
     }
-    if (problem.empty() &&
-        !MoveFileExW(temp, target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    if (problem.empty() && !MoveFileExW(temp, target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         problem = Problem(GetLastError(), false);
     }
     if (!problem.empty()) DeleteFileW(temp);

@@ -39,9 +39,9 @@ void Labels::Create(HWND parent, HINSTANCE instance) {
     const std::array<int, 3> ids = {kIdInfo, kIdOption, kIdTalk};
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         // SS_NOPREFIX: an "&" in a status text is shown, not taken as a mnemonic.
-        entries_[i].control = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_CENTER | SS_NOPREFIX, 0, 0,
-                                              0, 0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(ids[i])),
-                                              instance, nullptr);
+        entries_[i].control =
+            CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_CENTER | SS_NOPREFIX, 0, 0, 0, 0, parent,
+                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(ids[i])), instance, nullptr);
         SendMessageW(entries_[i].control, WM_SETFONT, reinterpret_cast<WPARAM>(normal_.get()), FALSE);
     }
     MoveWindow(At(Label::Option).control, Layout::kMargin, Layout::kOptionTop, Layout::kTextWidth,

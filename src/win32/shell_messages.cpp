@@ -43,14 +43,23 @@ LRESULT CALLBACK Win32Shell::WindowProc(HWND window, UINT message, WPARAM wParam
 
 LRESULT Win32Shell::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_ACTIVATE: OnActivate(wParam); break;
+        case WM_ACTIVATE:
+            OnActivate(wParam);
+            break;
         case kStartUpMessage:
             if (events_ != nullptr) events_->Form_Activate();
             return 0;
-        case WM_COMMAND: OnCommand(wParam, lParam); return 0;
-        case WM_TIMER: OnTimer(wParam); return 0;
-        case WM_HSCROLL: OnHScroll(wParam, lParam); return 0;
-        case WM_CTLCOLORSTATIC: return reinterpret_cast<LRESULT>(labels_.OnCtlColor(reinterpret_cast<HDC>(wParam)));
+        case WM_COMMAND:
+            OnCommand(wParam, lParam);
+            return 0;
+        case WM_TIMER:
+            OnTimer(wParam);
+            return 0;
+        case WM_HSCROLL:
+            OnHScroll(wParam, lParam);
+            return 0;
+        case WM_CTLCOLORSTATIC:
+            return reinterpret_cast<LRESULT>(labels_.OnCtlColor(reinterpret_cast<HDC>(wParam)));
         case WM_ERASEBKGND: {
             RECT client{};
             GetClientRect(window_, &client);
@@ -60,7 +69,9 @@ LRESULT Win32Shell::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_SETFOCUS:
             if (slider_.Enabled()) SetFocus(slider_.Handle());
             return 0;
-        case WM_DPICHANGED: OnDpiChanged(*reinterpret_cast<const RECT*>(lParam)); return 0;
+        case WM_DPICHANGED:
+            OnDpiChanged(*reinterpret_cast<const RECT*>(lParam));
+            return 0;
         case WM_DESTROY:
             // Quit and closing the window end the program at once; nothing is saved.
             PostQuitMessage(0);

@@ -7,8 +7,8 @@ namespace quill::win32 {
 void Slider::Create(HWND parent, HINSTANCE instance, int id) {
     // Idle state: the range 0 to 100 that the Speed and Snoozy editors rely
     // on, and disabled until an option is open.
-    control_ = CreateWindowExW(0, L"SCROLLBAR", L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_DISABLED | SBS_HORZ, 0,
-                               0, 0, 0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
+    control_ = CreateWindowExW(0, L"SCROLLBAR", L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_DISABLED | SBS_HORZ, 0, 0,
+                               0, 0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
     Apply(value_);
 }
 
@@ -48,16 +48,24 @@ void Slider::SetEnabled(bool enabled) {
 bool Slider::OnScroll(int code, int thumbPosition) {
     if (!enabled_) return false;
     switch (code) {
-        case SB_LINELEFT: return Apply(value_ - 1);
-        case SB_LINERIGHT: return Apply(value_ + 1);
-        case SB_PAGELEFT: return Apply(value_ - PageStep());
-        case SB_PAGERIGHT: return Apply(value_ + PageStep());
-        case SB_LEFT: return Apply(Low());
-        case SB_RIGHT: return Apply(High());
+        case SB_LINELEFT:
+            return Apply(value_ - 1);
+        case SB_LINERIGHT:
+            return Apply(value_ + 1);
+        case SB_PAGELEFT:
+            return Apply(value_ - PageStep());
+        case SB_PAGERIGHT:
+            return Apply(value_ + PageStep());
+        case SB_LEFT:
+            return Apply(Low());
+        case SB_RIGHT:
+            return Apply(High());
         // The value follows the thumb while it is dragged, as the user slides.
         case SB_THUMBTRACK:
-        case SB_THUMBPOSITION: return Apply(thumbPosition);
-        default: return false;  // SB_ENDSCROLL
+        case SB_THUMBPOSITION:
+            return Apply(thumbPosition);
+        default:
+            return false;  // SB_ENDSCROLL
     }
 }
 

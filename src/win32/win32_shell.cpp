@@ -52,15 +52,13 @@ Win32Shell::~Win32Shell() {
 void Win32Shell::CreateControls() {
     labels_.Create(window_, instance_);
     slider_.Create(window_, instance_, kIdSlider);
-    MoveWindow(slider_.Handle(), Layout::kMargin, Layout::kSliderTop, Layout::kTextWidth, Layout::kSliderHeight,
-               FALSE);
+    MoveWindow(slider_.Handle(), Layout::kMargin, Layout::kSliderTop, Layout::kTextWidth, Layout::kSliderHeight, FALSE);
     // Hidden copies of the menu captions, for readers outside the process.
     for (int i = 0; i < kMenuCount; ++i) {
         const Menu item = static_cast<Menu>(i);
-        mirrors_.at(static_cast<std::size_t>(i)) =
-            CreateWindowExW(0, L"STATIC", Widen(menus_.Caption(item)).c_str(), WS_CHILD | SS_NOPREFIX, 0, 0, 0, 0,
-                            window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(MenuMirrorId(item))), instance_,
-                            nullptr);
+        mirrors_.at(static_cast<std::size_t>(i)) = CreateWindowExW(
+            0, L"STATIC", Widen(menus_.Caption(item)).c_str(), WS_CHILD | SS_NOPREFIX, 0, 0, 0, 0, window_,
+            reinterpret_cast<HMENU>(static_cast<INT_PTR>(MenuMirrorId(item))), instance_, nullptr);
     }
 }
 
@@ -138,7 +136,8 @@ bool Win32Shell::Reachable(Menu item) const {
         case Menu::Quit:
             if (!Reachable(Menu::Options)) return false;
             break;
-        default: break;
+        default:
+            break;
     }
     return menus_.Visible(item) && menus_.Enabled(item);
 }

@@ -37,7 +37,8 @@ struct MainOnSim {
     // How many times lblInfo was written with exactly this text.
     int InfoWrites(std::string_view text) const {
         const auto& h = shell.InfoHistory();
-        return static_cast<int>(std::count_if(h.begin(), h.end(), [text](const LabelWrite& w) { return w.text == text; }));
+        return static_cast<int>(
+            std::count_if(h.begin(), h.end(), [text](const LabelWrite& w) { return w.text == text; }));
     }
     // The lblInfo texts written from history entry `from` on.
     std::vector<std::string> InfoTextsSince(std::size_t from) const {

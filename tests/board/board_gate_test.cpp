@@ -7,7 +7,7 @@
 namespace quill {
 namespace {
 
-using fakes::BoardRig;
+using board_test::BoardRig;
 
 void Show(BoardRig& rig, int probe, Color colour) {
     const GateProbe& p = kBoardGate.at(static_cast<std::size_t>(probe));
@@ -21,12 +21,12 @@ struct GateCase {
     const char* status;  // "" when the gate passes
 };
 
-class BoardGate : public ::testing::TestWithParam<GateCase> {};
+class BoardGateProbes : public ::testing::TestWithParam<GateCase> {};
 
-TEST_P(BoardGate, FirstFailingProbeDecides) {
+TEST_P(BoardGateProbes, FirstFailingProbeDecides) {
     const GateCase& c = GetParam();
     BoardRig rig;
-    fakes::PaintReadyGate(rig.desktop.picture, rig.origin);
+    board_test::PaintReadyGate(rig.desktop.picture, rig.origin);
     Show(rig, c.probe, c.colour);
     rig.Capture();
 
@@ -40,7 +40,7 @@ TEST_P(BoardGate, FirstFailingProbeDecides) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BoardGate,
+INSTANTIATE_TEST_SUITE_P(Cases, BoardGateProbes,
                          ::testing::Values(GateCase{"ready", 0, Rgb(179, 82, 4), ""},
                                            GateCase{"levelColourWithinTolerance", 0, Rgb(183, 78, 8), ""},
                                            GateCase{"levelColourOneTooFar", 0, Rgb(184, 82, 4), "Not in level"},
@@ -91,7 +91,7 @@ TEST(BoardGate, TheSameFailureIsNotWrittenTwice) {
 
 TEST(PlayBoard, AReadyBoardWithAPendingWordGetsTheWordEntered) {
     BoardRig rig;
-    fakes::PaintReadyGate(rig.desktop.picture, rig.origin);
+    board_test::PaintReadyGate(rig.desktop.picture, rig.origin);
     rig.pendingWord.text = "CAT";
     rig.pendingWord.tiles = {{{}, {1, 1}, {1, 2}, {1, 3}}};
     rig.pendingWord.tileCount = 3;
@@ -104,10 +104,10 @@ TEST(PlayBoard, AReadyBoardWithAPendingWordGetsTheWordEntered) {
 }
 
 TEST(PlayBoard, AReadyBoardWithNothingPendingIsReadAndSearched) {
-    BoardRig rig(fakes::TinyWordList({"CAT"}));
-    fakes::PaintReadyGate(rig.desktop.picture, rig.origin);
-    fakes::PaintBoard(rig.desktop.picture, rig.origin,
-                      {"CAT....", "........", ".......", "........", ".......", "........", "......."});
+    BoardRig rig(board_test::TinyWordList({"CAT"}));
+    board_test::PaintReadyGate(rig.desktop.picture, rig.origin);
+    board_test::PaintBoard(rig.desktop.picture, rig.origin,
+                           {"CAT....", "........", ".......", "........", ".......", "........", "......."});
     rig.Capture();
 
     rig.player.PlayBoard(StepOptions{100, 1, 3});

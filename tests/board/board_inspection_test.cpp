@@ -8,13 +8,13 @@
 namespace quill {
 namespace {
 
-using fakes::BoardColumns;
+using board_test::BoardColumns;
 
 constexpr BoardColumns kBoard = {"QACKSAB", "ZEBRA.TO", "MNOPQRS", "TUVWXYZA", "ABCDEFG", "HIJKLMNO", "PQRSTUV"};
 
 class InspectPictureTest : public ::testing::Test {
 protected:
-    InspectPictureTest() : words_(fakes::TinyWordList({"QACK", "QACKS", "ZEBRA", "ZEB"})), finder_(words_) {}
+    InspectPictureTest() : words_(board_test::TinyWordList({"QACK", "QACKS", "ZEBRA", "ZEB"})), finder_(words_) {}
 
     std::vector<std::uint8_t> Picture(const std::function<void(Bitmap&)>& paint) {
         Bitmap picture(900, 700, 0xFFFFFF);
@@ -30,8 +30,8 @@ protected:
 
 TEST_F(InspectPictureTest, ReadsTheBoardAndItsLongestWordFromABitmapFile) {
     const auto bytes = Picture([this](Bitmap& b) {
-        fakes::PaintReadyGate(b, origin_);
-        fakes::PaintBoard(b, origin_, kBoard);
+        board_test::PaintReadyGate(b, origin_);
+        board_test::PaintBoard(b, origin_, kBoard);
     });
 
     const InspectOutcome outcome = InspectPicture(bytes, origin_, finder_);
@@ -47,7 +47,7 @@ TEST_F(InspectPictureTest, NamesTheScreenAndTheFirstFailingGateProbe) {
     const auto bytes = Picture([this](Bitmap& b) {
         // The "< back <" arrow: its blue at (12, 25), white at (20, 25).
         b.At(origin_.x + 12, origin_.y + 25) = PixelOf(Rgb(39, 87, 165));
-        fakes::PaintReadyGate(b, origin_);
+        board_test::PaintReadyGate(b, origin_);
         const GateProbe& submit = kBoardGate[2];
         b.At(origin_.x + submit.dx, origin_.y + submit.dy) = 0xFFFFFF;
     });
@@ -62,7 +62,7 @@ TEST_F(InspectPictureTest, NamesTheScreenAndTheFirstFailingGateProbe) {
 
 TEST_F(InspectPictureTest, TheOriginDefaultsToTheCorner) {
     Bitmap picture(820, 620, 0xFFFFFF);
-    fakes::PaintBoard(picture, {0, 0}, kBoard);
+    board_test::PaintBoard(picture, {0, 0}, kBoard);
     const auto bytes = EncodeBitmapFile(Image::Of(picture), {picture.width, picture.height});
 
     const InspectOutcome outcome = InspectPicture(bytes, {}, finder_);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace quill::fakes {
+namespace quill::board_test {
 
 TileGrid GridOf(const BoardColumns& columns) {
     TileGrid grid;
@@ -68,4 +68,4 @@ WordList TinyWordList(std::vector<std::string> words) {
     return list;
 }
 
-}  // namespace quill::fakes
+}  // namespace quill::board_test

@@ -15,7 +15,7 @@
 #include "words/glyphs.h"
 #include "words/word_list.h"
 
-namespace quill::fakes {
+namespace quill::board_test {
 
 // A board written as seven columns from the left, each from its top tile:
 // 7 characters for odd columns, 8 for even ones, '.' for a blank tile.
@@ -55,4 +55,4 @@ struct BoardRig {
     void Capture() { screen.CaptureScreen(); }
 };
 
-}  // namespace quill::fakes
+}  // namespace quill::board_test

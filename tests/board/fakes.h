@@ -19,7 +19,7 @@
 #include "platform/shell.h"
 #include "platform/types.h"
 
-namespace quill::fakes {
+namespace quill::board_test {
 
 class FakeDesktop final : public Desktop {
 public:
@@ -139,4 +139,4 @@ private:
     double owed_ = 0;
 };
 
-}  // namespace quill::fakes
+}  // namespace quill::board_test

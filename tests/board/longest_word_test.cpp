@@ -10,10 +10,10 @@
 namespace quill {
 namespace {
 
-using fakes::GridOf;
+using board_test::GridOf;
 
 TEST(LongestWord, FindsTheLongestWordAndItsPath) {
-    const WordList words = fakes::TinyWordList({"AT", "CAT", "CATS", "TACKS", "SCAT"});
+    const WordList words = board_test::TinyWordList({"AT", "CAT", "CATS", "TACKS", "SCAT"});
     const LongestWordFinder finder(words);
     // C A T S down column 1; K beside A in column 2.
     const TileGrid grid = GridOf({"CATS...", ".K......", ".......", "........", ".......", "........", "......."});
@@ -27,7 +27,7 @@ TEST(LongestWord, FindsTheLongestWordAndItsPath) {
 }
 
 TEST(LongestWord, AmongEquallyLongWordsTheHigherValuedOneAndThenTheFirst) {
-    const WordList words = fakes::TinyWordList({"CAT", "ZAT", "DOT"});
+    const WordList words = board_test::TinyWordList({"CAT", "ZAT", "DOT"});
     const LongestWordFinder finder(words);
     EXPECT_EQ(
         finder.Longest(GridOf({"CAT....", "........", ".......", "........", "ZAT....", "........", "......."}))->word,
@@ -38,7 +38,7 @@ TEST(LongestWord, AmongEquallyLongWordsTheHigherValuedOneAndThenTheFirst) {
 }
 
 TEST(LongestWord, TwoLetterWordsAndBlankBoardsGiveNothing) {
-    const WordList words = fakes::TinyWordList({"AT", "CAT"});
+    const WordList words = board_test::TinyWordList({"AT", "CAT"});
     const LongestWordFinder finder(words);
     EXPECT_FALSE(
         finder.Longest(GridOf({"AT.....", "........", ".......", "........", ".......", "........", "......."})));
@@ -46,7 +46,7 @@ TEST(LongestWord, TwoLetterWordsAndBlankBoardsGiveNothing) {
 }
 
 TEST(LongestWord, ATileIsNotUsedTwice) {
-    const WordList words = fakes::TinyWordList({"ABA", "ABAB"});
+    const WordList words = board_test::TinyWordList({"ABA", "ABAB"});
     const LongestWordFinder finder(words);
     const std::optional<FoundWord> found =
         finder.Longest(GridOf({"AB.....", "........", ".......", "........", ".......", "........", "......."}));
@@ -54,7 +54,7 @@ TEST(LongestWord, ATileIsNotUsedTwice) {
 }
 
 TEST(LongestWord, TheQuTileIsOneTile) {
-    const WordList words = fakes::TinyWordList({"QACK"});
+    const WordList words = board_test::TinyWordList({"QACK"});
     const LongestWordFinder finder(words);
     const std::optional<FoundWord> found =
         finder.Longest(GridOf({"QACK...", "........", ".......", "........", ".......", "........", "......."}));
@@ -65,8 +65,9 @@ TEST(LongestWord, TheQuTileIsOneTile) {
 // On random boards every answer must be a dictionary word, spelled by its
 // path of distinct neighbouring tiles.
 TEST(LongestWord, AnswersAreWordsTracedThroughNeighbours) {
-    const WordList words = fakes::TinyWordList({"ACE", "ACES", "CAB", "CABS", "DAB", "DABS", "BEAD", "BEADS", "SEA",
-                                                "SEED", "DEED", "DEEDS", "ABED", "BASE", "BASED", "CASE", "CASED"});
+    const WordList words =
+        board_test::TinyWordList({"ACE", "ACES", "CAB", "CABS", "DAB", "DABS", "BEAD", "BEADS", "SEA", "SEED", "DEED",
+                                  "DEEDS", "ABED", "BASE", "BASED", "CASE", "CASED"});
     const LongestWordFinder finder(words);
     std::mt19937 rng(3);
     std::uniform_int_distribution<int> letter(0, 5);

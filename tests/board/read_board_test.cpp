@@ -6,21 +6,21 @@
 namespace quill {
 namespace {
 
-using fakes::BoardColumns;
-using fakes::BoardRig;
+using board_test::BoardColumns;
+using board_test::BoardRig;
 
 // All 26 letters, each at its own tile, with blanks in between.
 constexpr BoardColumns kAlphabet = {"ABCD.EF", "GH.IJKL.", "MNOPQRS", "T.UVWXYZ", "..A....", "........", "......."};
 
 TEST(ReadBoard, EveryLetterIsReadAtItsTile) {
     BoardRig rig;
-    fakes::PaintBoard(rig.desktop.picture, rig.origin, kAlphabet);
+    board_test::PaintBoard(rig.desktop.picture, rig.origin, kAlphabet);
     rig.Capture();
 
     const std::optional<TileGrid> grid = rig.player.ReadBoard();
 
     ASSERT_TRUE(grid);
-    EXPECT_EQ(*grid, fakes::GridOf(kAlphabet));
+    EXPECT_EQ(*grid, board_test::GridOf(kAlphabet));
 }
 
 TEST(ReadBoard, TileBoxesSitWhereTheGameDrawsThem) {
@@ -34,8 +34,8 @@ TEST(ReadBoard, TileBoxesSitWhereTheGameDrawsThem) {
 TEST(ReadBoard, TilesWithoutPureBlackReadBlank) {
     for (const Color ink : {Rgb(1, 0, 0), Rgb(0, 1, 0), Rgb(0, 0, 1), Rgb(128, 128, 128)}) {
         BoardRig rig;
-        fakes::PaintGlyph(rig.desktop.picture, rig.origin, {3, 3}, 'W' - 'A' + 1, PixelOf(ink));
-        fakes::PaintGlyph(rig.desktop.picture, rig.origin, {3, 4}, 'W' - 'A' + 1);
+        board_test::PaintGlyph(rig.desktop.picture, rig.origin, {3, 3}, 'W' - 'A' + 1, PixelOf(ink));
+        board_test::PaintGlyph(rig.desktop.picture, rig.origin, {3, 4}, 'W' - 'A' + 1);
         rig.Capture();
         EXPECT_EQ(ReadTile(rig.screen, {3, 3}), kBlank) << ink;
         EXPECT_EQ(ReadTile(rig.screen, {3, 4}), 'W');
@@ -52,7 +52,7 @@ TEST(ReadBoard, OneBlackPixelIsEnoughForALetter) {
 
 TEST(ReadBoard, TheCellBelowAnOddColumnIsNeverRead) {
     BoardRig rig;
-    for (int col : {1, 3, 5, 7}) fakes::PaintGlyph(rig.desktop.picture, rig.origin, {col, 8}, 1);
+    for (int col : {1, 3, 5, 7}) board_test::PaintGlyph(rig.desktop.picture, rig.origin, {col, 8}, 1);
     rig.Capture();
 
     const std::optional<TileGrid> grid = rig.player.ReadBoard();
@@ -71,10 +71,10 @@ TEST(ReadBoard, CountsTheColumnsDown) {
 }
 
 TEST(ReadBoard, StoppingPlayBetweenColumnsEndsTheStepWithoutASearch) {
-    BoardRig rig(fakes::TinyWordList({"CAT"}));
-    fakes::PaintReadyGate(rig.desktop.picture, rig.origin);
-    fakes::PaintBoard(rig.desktop.picture, rig.origin,
-                      {"CAT....", "........", ".......", "........", ".......", "........", "......."});
+    BoardRig rig(board_test::TinyWordList({"CAT"}));
+    board_test::PaintReadyGate(rig.desktop.picture, rig.origin);
+    board_test::PaintBoard(rig.desktop.picture, rig.origin,
+                           {"CAT....", "........", ".......", "........", ".......", "........", "......."});
     rig.control.onEvents = [&rig] {
         if (rig.control.passes == 3) rig.control.running = false;
     };

@@ -7,7 +7,7 @@
 namespace quill {
 namespace {
 
-using fakes::BoardRig;
+using board_test::BoardRig;
 
 const std::string kDot = "\xC2\xB7";
 

@@ -8,9 +8,9 @@
 namespace quill {
 namespace {
 
-using fakes::BoardColumns;
-using fakes::BoardRig;
-using fakes::GridOf;
+using board_test::BoardColumns;
+using board_test::BoardRig;
+using board_test::GridOf;
 
 constexpr BoardColumns kFullBoard = {"AAAAAAA", "AAAAAAAA", "AAAAAAA", "AAAAAAAA", "AAAAAAA", "AAAAAAAA", "AAAAAAA"};
 
@@ -68,7 +68,7 @@ class BestWord : public ::testing::TestWithParam<BestCase> {};
 // Two walks, one down each chain, then the Think Time is up.
 TEST_P(BestWord, LengthFirstThenStrictlyHigherScore) {
     const BestCase& c = GetParam();
-    BoardRig rig(fakes::TinyWordList({"CARTS", "ZZZZ", "CAT", "ZAT", "DOT"}));
+    BoardRig rig(board_test::TinyWordList({"CARTS", "ZZZZ", "CAT", "ZAT", "DOT"}));
     ScriptWalk(rig, kColumn1, std::string_view(c.firstChain).size() - 1);
     ScriptWalk(rig, kColumn5, std::string_view(c.secondChain).size() - 1);
     rig.control.msPerPass = 120;  // a walk takes 5 to 7 passes: the budget ends after the second
@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, BestWord,
                          [](const auto& p) { return std::string(p.param.name); });
 
 TEST(SearchWord, KeepsThePathOfTheBestWord) {
-    BoardRig rig(fakes::TinyWordList({"CARTS"}));
+    BoardRig rig(board_test::TinyWordList({"CARTS"}));
     ScriptWalk(rig, kColumn1, 4);
 
     RunWordSearch(rig.screen, rig.words, TwoChains("CARTS", ""), StepOptions{100, 1, 5}, rig.pendingWord);
@@ -103,7 +103,7 @@ TEST(SearchWord, KeepsThePathOfTheBestWord) {
 }
 
 TEST(SearchWord, MaxLengthThreeEndsAfterTheFirstWalkThatFindsAThreeLetterWord) {
-    BoardRig rig(fakes::TinyWordList({"CAT"}));
+    BoardRig rig(board_test::TinyWordList({"CAT"}));
     // The first walk starts on a lone tile and is stuck at once.
     const TileGrid grid = GridOf({"CAT....", "........", ".......", "........", ".......", "........", "X......"});
     rig.random.script = {0.9, 0.0};  // (7, 1), the lone X
@@ -117,7 +117,7 @@ TEST(SearchWord, MaxLengthThreeEndsAfterTheFirstWalkThatFindsAThreeLetterWord) {
 }
 
 TEST(SearchWord, TheColumnIsDrawnBeforeTheRowAndBlankTilesAreDrawnAgain) {
-    BoardRig rig(fakes::TinyWordList({"CAT"}));
+    BoardRig rig(board_test::TinyWordList({"CAT"}));
     // (Int(0.2 * 7) + 1, Int(0.0 * 8) + 1) = (2, 1); the other way round, (1, 2), is blank.
     rig.random.script = {0.0, 0.2, 0.2, 0.0, 0.5, 0.5};
     const TileGrid grid = GridOf({".......", "CA......", ".T.....", "........", ".......", "........", "......."});
@@ -135,7 +135,7 @@ TEST(SearchWord, TheCandidateIsChosenInTheTableOrder) {
     // only from C, S only from T.
     const TileGrid grid = GridOf({"CAT....", "E..S....", ".......", "........", ".......", "........", "......."});
     for (const auto& [r, expected] : std::vector<std::pair<double, std::string>>{{0.49, "ACE"}, {0.5, "ATS"}}) {
-        BoardRig rig(fakes::TinyWordList({"ACE", "ATS"}));
+        BoardRig rig(board_test::TinyWordList({"ACE", "ATS"}));
         rig.random.script = {0.0, 0.2, r};  // start at (1, 2), then Int(2 * r) picks the candidate
         RunWordSearch(rig.screen, rig.words, grid, StepOptions{100, 1, 3}, rig.pendingWord);
         EXPECT_EQ(rig.pendingWord.text, expected) << r;
@@ -143,7 +143,7 @@ TEST(SearchWord, TheCandidateIsChosenInTheTableOrder) {
 }
 
 TEST(SearchWord, WithoutAWordRunsTheWholeThinkTimeAndLeavesNothing) {
-    BoardRig rig(fakes::TinyWordList({"ZZZ"}));
+    BoardRig rig(board_test::TinyWordList({"ZZZ"}));
     rig.control.msPerPass = 3;
 
     const SearchStats stats =
@@ -156,7 +156,7 @@ TEST(SearchWord, WithoutAWordRunsTheWholeThinkTimeAndLeavesNothing) {
 }
 
 TEST(SearchWord, AlwaysMakesOneWalkEvenWithNoTimeLeft) {
-    BoardRig rig(fakes::TinyWordList({"CAT"}));
+    BoardRig rig(board_test::TinyWordList({"CAT"}));
     rig.control.msPerPass = 100000;
     const SearchStats stats =
         RunWordSearch(rig.screen, rig.words, GridOf(kFullBoard), StepOptions{100, 1, 7}, rig.pendingWord);
@@ -164,7 +164,7 @@ TEST(SearchWord, AlwaysMakesOneWalkEvenWithNoTimeLeft) {
 }
 
 TEST(SearchWord, ABoardWithoutLettersEndsAtOnce) {
-    BoardRig rig(fakes::TinyWordList({"CAT"}));
+    BoardRig rig(board_test::TinyWordList({"CAT"}));
     const SearchStats stats =
         RunWordSearch(rig.screen, rig.words, TileGrid{}, StepOptions{100, 10, 7}, rig.pendingWord);
     EXPECT_EQ(stats.walks, 0);
@@ -174,7 +174,7 @@ TEST(SearchWord, ABoardWithoutLettersEndsAtOnce) {
 }
 
 TEST(SearchWord, TilesNoGlyphMatchedMakeNoWord) {
-    BoardRig rig(fakes::TinyWordList({"CAT"}));
+    BoardRig rig(board_test::TinyWordList({"CAT"}));
     rig.control.msPerPass = 5;
     const TileGrid grid = GridOf({"@@@@@@@", "@@@@@@@@", "@@@@@@@", "@@@@@@@@", "@@@@@@@", "@@@@@@@@", "@@@@@@@"});
     RunWordSearch(rig.screen, rig.words, grid, StepOptions{100, 1, 7}, rig.pendingWord);
@@ -183,7 +183,7 @@ TEST(SearchWord, TilesNoGlyphMatchedMakeNoWord) {
 }
 
 TEST(SearchWord, AWordThroughTheQuTileCountsItOnce) {
-    BoardRig rig(fakes::TinyWordList({"QACK"}));
+    BoardRig rig(board_test::TinyWordList({"QACK"}));
     ScriptWalk(rig, kColumn1, 3);
 
     RunWordSearch(rig.screen, rig.words, TwoChains("QACK", ""), StepOptions{100, 10, 4}, rig.pendingWord);
@@ -194,7 +194,7 @@ TEST(SearchWord, AWordThroughTheQuTileCountsItOnce) {
 }
 
 TEST(SearchWord, PausingPlayEndsTheSearchAtTheNextWalkStart) {
-    BoardRig rig(fakes::TinyWordList({"CAT"}));
+    BoardRig rig(board_test::TinyWordList({"CAT"}));
     rig.control.running = false;
     const SearchStats stats =
         RunWordSearch(rig.screen, rig.words, GridOf(kFullBoard), StepOptions{100, 1, 7}, rig.pendingWord);
@@ -210,7 +210,7 @@ TEST(SearchStatus, ShowsSecondsLeftRoundedUpAndTheBestWord) {
 }
 
 TEST(SearchWord, StatusIsWrittenAtWalkStartsOnlyWhenItChanges) {
-    BoardRig rig(fakes::TinyWordList({"ZZZ"}));
+    BoardRig rig(board_test::TinyWordList({"ZZZ"}));
     rig.control.msPerPass = 10;  // the first status already sees 1,990 ms left
     RunWordSearch(rig.screen, rig.words, GridOf(kFullBoard), StepOptions{100, 2, 7}, rig.pendingWord);
     const std::string dot = "\xC2\xB7";

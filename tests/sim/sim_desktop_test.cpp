@@ -44,8 +44,13 @@ TEST_F(SimDesktopTest, WindowAtPointAnswersTheInnermostShownWindowInZOrder) {
         WindowId expected;
     };
     const std::vector<Case> cases = {
-        {{100, 100}, back},      {{210, 210}, front},      {{300, 300}, child}, {{500, 500}, front},
-        {{700, 700}, 0},         {{quillRect.left, 0}, quill}, {{quillRect.right - 1, quillRect.bottom - 1}, quill},
+        {{100, 100}, back},
+        {{210, 210}, front},
+        {{300, 300}, child},
+        {{500, 500}, front},
+        {{700, 700}, 0},
+        {{quillRect.left, 0}, quill},
+        {{quillRect.right - 1, quillRect.bottom - 1}, quill},
         {{quillRect.right, 0}, 0},  // right and bottom edges lie outside
     };
     for (const Case& c : cases) EXPECT_EQ(desktop.WindowAtPoint(c.p), c.expected) << c.p.x << "," << c.p.y;
@@ -92,8 +97,8 @@ TEST_F(SimDesktopTest, ResizeKeepsThePlaceAndTheDrawingAreaFollowsTheWindow) {
     EXPECT_EQ(desktop.Window(b.window)->lastResizeRequest, (Size{outer.Width() - 1, outer.Height() + 10}));
 
     desktop.MoveWindow(b.window, {0, 0});
-    EXPECT_EQ(desktop.WindowRect(b.child), (Rect{kBrowserFrameSide, kBrowserFrameTop, kBrowserFrameSide + 848,
-                                                 kBrowserFrameTop + 600}));
+    EXPECT_EQ(desktop.WindowRect(b.child),
+              (Rect{kBrowserFrameSide, kBrowserFrameTop, kBrowserFrameSide + 848, kBrowserFrameTop + 600}));
 }
 
 TEST_F(SimDesktopTest, ARefusingWindowKeepsItsSizeButEveryRequestIsCounted) {
@@ -160,11 +165,11 @@ TEST_F(SimDesktopTest, CaptureComposesTheWindowsBackToFrontIncludingQuillsOwnWin
     EXPECT_EQ(image.width, 1280);
     EXPECT_EQ(image.height, 1024);
     EXPECT_EQ(image.At(5, 1000), kDesktopColor);
-    EXPECT_EQ(image.At(0, 10), desktop.Window(b.window)->fill);                // the browser's frame
-    EXPECT_EQ(image.At(0, 20), PatternContent::Expected({100, 0}));           // drawing area, clipped on the left
+    EXPECT_EQ(image.At(0, 10), desktop.Window(b.window)->fill);      // the browser's frame
+    EXPECT_EQ(image.At(0, 20), PatternContent::Expected({100, 0}));  // drawing area, clipped on the left
     EXPECT_EQ(image.At(300, 619), PatternContent::Expected({400, 599}));
-    EXPECT_EQ(image.At(550, 350), Rgb(1, 2, 3));                              // a window in front of the game
-    EXPECT_EQ(image.At(quill.left, 30), Rgb(210, 180, 120));                  // Quill over the game
+    EXPECT_EQ(image.At(550, 350), Rgb(1, 2, 3));              // a window in front of the game
+    EXPECT_EQ(image.At(quill.left, 30), Rgb(210, 180, 120));  // Quill over the game
     EXPECT_EQ(image.At(quill.left - 1, 30), PatternContent::Expected({quill.left - 1 + 100, 10}));
 
     // One buffer, reused; the window's colours and visibility show at the next capture.

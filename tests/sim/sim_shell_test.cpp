@@ -39,12 +39,19 @@ protected:
 };
 
 TEST_F(SimShellTest, StartsAsAFreshlyCreatedWindow) {
-    const std::vector<std::pair<Menu, std::string>> captions = {
-        {Menu::Options, "&Options"}, {Menu::Game, "&Game"},       {Menu::Think, "Think Time"},
-        {Menu::Length, "Max Length"}, {Menu::Speed, "Speed"},      {Menu::Snoozy, "&Snoozy"},
-        {Menu::Frequency, "&Frequency"}, {Menu::Duration, "&Duration"}, {Menu::Picture, "&Picture"},
-        {Menu::About, "&About"},     {Menu::Quit, "&Quit"},       {Menu::Start, "&Start"},
-        {Menu::Save, "&Save"}};
+    const std::vector<std::pair<Menu, std::string>> captions = {{Menu::Options, "&Options"},
+                                                                {Menu::Game, "&Game"},
+                                                                {Menu::Think, "Think Time"},
+                                                                {Menu::Length, "Max Length"},
+                                                                {Menu::Speed, "Speed"},
+                                                                {Menu::Snoozy, "&Snoozy"},
+                                                                {Menu::Frequency, "&Frequency"},
+                                                                {Menu::Duration, "&Duration"},
+                                                                {Menu::Picture, "&Picture"},
+                                                                {Menu::About, "&About"},
+                                                                {Menu::Quit, "&Quit"},
+                                                                {Menu::Start, "&Start"},
+                                                                {Menu::Save, "&Save"}};
     for (const auto& [menu, caption] : captions) EXPECT_EQ(shell.MenuCaption(menu), caption);
     EXPECT_FALSE(shell.MenuItem(Menu::Options).enabled);
     EXPECT_FALSE(shell.MenuItem(Menu::Start).enabled);
@@ -118,8 +125,8 @@ TEST_F(SimShellTest, OnlyReachableMenuItemsCanBeChosen) {
         bool reachable;
     };
     // Options disabled: nothing inside it is reachable, however deep.
-    for (const Case& c : {Case{Menu::Start, false}, Case{Menu::Think, false}, Case{Menu::About, false},
-                          Case{Menu::Save, false}}) {
+    for (const Case& c :
+         {Case{Menu::Start, false}, Case{Menu::Think, false}, Case{Menu::About, false}, Case{Menu::Save, false}}) {
         EXPECT_EQ(shell.Choose(c.item), c.reachable) << MenuName(c.item);
     }
     shell.SetMenuEnabled(Menu::Options, true);
@@ -144,11 +151,11 @@ TEST_F(SimShellTest, QuitClosesTheWindowAndEndsEveryEvent) {
 
 TEST_F(SimShellTest, TheSliderRaisesChangeWhenItsValueMovesAlsoByARange) {
     shell.SetSliderValue(50);
-    shell.SetSliderValue(50);   // no move, no event
-    shell.SetSliderMin(1);      // 50 stays
-    shell.SetSliderMax(10);     // clamps to 10
-    shell.SetSliderValue(0);    // clamps to 1
-    shell.SetSliderMin(3);      // clamps to 3
+    shell.SetSliderValue(50);        // no move, no event
+    shell.SetSliderMin(1);           // 50 stays
+    shell.SetSliderMax(10);          // clamps to 10
+    shell.SetSliderValue(0);         // clamps to 1
+    shell.SetSliderMin(3);           // clamps to 3
     EXPECT_FALSE(shell.SlideTo(7));  // disabled: the user cannot move it
     shell.SetSliderEnabled(true);
     EXPECT_TRUE(shell.SlideTo(70));  // clamps to 10

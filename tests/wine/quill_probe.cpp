@@ -47,12 +47,17 @@ const char* const kUsage =
     "  scroll ACTION [POS]       move scrBar: lineleft lineright pageleft pageright\n"
     "                            left right thumb (thumb needs POS)\n"
     "  client-rect               width and height of the inner area\n"
+    "  control-rect CONTROL      left top right bottom of info, option, talk or slider\n"
     "  window-rect               left top right bottom of the outer window\n"
     "  screen-size               width and height of the primary screen\n"
     "  window-at X Y             the window under a screen point: handle, class,\n"
     "                            and quill / other for its top-level window\n"
     "  msgbox [MS]               wait for a message box of Quill: title, then its texts\n"
-    "  dismiss [MS]              wait for a message box of Quill and press OK\n";
+    "  dismiss [MS]              wait for a message box of Quill and press OK\n"
+    "  close                     close the window as its close button does\n"
+    "  fake-browser W H SECONDS  show an empty browser window titled 'undefined - Google\n"
+    "                            Chrome' whose render child fills its W x H inner area\n"
+    "                            and follows its size; print the child's size at the end\n";
 
 struct MenuName {
     const char* name;
@@ -108,8 +113,8 @@ std::optional<std::string> ControlText(HWND control) {
     if (!SendMessageTimeoutW(control, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 2000, &length)) return std::nullopt;
     std::wstring text(length + 1, L'\0');
     DWORD_PTR copied = 0;
-    if (!SendMessageTimeoutW(control, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()),
-                             SMTO_ABORTIFHUNG, 2000, &copied))
+    if (!SendMessageTimeoutW(control, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG,
+                             2000, &copied))
         return std::nullopt;
     text.resize(copied);
     return Narrow(text);
@@ -134,7 +139,9 @@ Menu RequireMenu(std::string_view name) {
     return *item;
 }
 
-int LabelId(std::string_view name) {
+// The control ID of a label or of the slider.
+int ControlId(std::string_view name) {
+    if (name == "slider") return ids::kIdSlider;
     if (name == "info") return ids::kIdInfo;
     if (name == "option") return ids::kIdOption;
     if (name == "talk") return ids::kIdTalk;
@@ -216,6 +223,53 @@ int ScrollCode(std::string_view action) {
     Fail("no scroll action called '" + std::string(action) + "'", 2);
 }
 
+// A stand-in for the browser's frame with nothing in it: enough for Quill to
+// find, size and measure the game window, not to play.
+LRESULT CALLBACK FakeBrowserProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_SIZE) {
+        const HWND child = FindWindowExW(window, nullptr, L"Chrome_RenderWidgetHostHWND", nullptr);
+        if (child != nullptr) MoveWindow(child, 0, 0, LOWORD(lParam), HIWORD(lParam), TRUE);
+        return 0;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+int FakeBrowser(int width, int height, int seconds) {
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    WNDCLASSW frame{};
+    frame.lpfnWndProc = FakeBrowserProc;
+    frame.hInstance = instance;
+    frame.hbrBackground = static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH));
+    frame.lpszClassName = L"QuillProbeBrowser";
+    RegisterClassW(&frame);
+    WNDCLASSW render{};
+    render.lpfnWndProc = DefWindowProcW;
+    render.hInstance = instance;
+    render.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+    render.lpszClassName = L"Chrome_RenderWidgetHostHWND";
+    RegisterClassW(&render);
+
+    RECT outer{0, 0, width, height};
+    AdjustWindowRect(&outer, WS_OVERLAPPEDWINDOW, FALSE);
+    const HWND window =
+        CreateWindowW(L"QuillProbeBrowser", L"undefined - Google Chrome", WS_OVERLAPPEDWINDOW, 10, 10,
+                      outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr, instance, nullptr);
+    const HWND child = CreateWindowW(L"Chrome_RenderWidgetHostHWND", L"", WS_CHILD | WS_VISIBLE, 0, 0, width, height,
+                                     window, nullptr, instance, nullptr);
+    ShowWindow(window, SW_SHOWNOACTIVATE);
+    const ULONGLONG deadline = GetTickCount64() + static_cast<ULONGLONG>(seconds) * 1000;
+    MSG msg{};
+    while (GetTickCount64() < deadline) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+    }
+    RECT r{};
+    GetWindowRect(child, &r);
+    Print(std::to_string(r.right - r.left) + " " + std::to_string(r.bottom - r.top));
+    DestroyWindow(window);
+    return 0;
+}
+
 int Run(int argc, char** argv) {
     if (argc < 2) Fail(kUsage, 2);
     const std::string_view command = argv[1];
@@ -234,12 +288,12 @@ int Run(int argc, char** argv) {
             Fail("Quill's window is still there");
     } else if (command == "label") {
         need(1);
-        const std::optional<std::string> text = TextOfId(LabelId(argv[2]));
+        const std::optional<std::string> text = TextOfId(ControlId(argv[2]));
         if (!text) Fail("cannot read the label");
         Print(*text);
     } else if (command == "wait-label" || command == "wait-caption") {
         need(2);
-        const int id = command == "wait-label" ? LabelId(argv[2]) : ids::MenuMirrorId(RequireMenu(argv[2]));
+        const int id = command == "wait-label" ? ControlId(argv[2]) : ids::MenuMirrorId(RequireMenu(argv[2]));
         const std::string wanted = argv[3];
         std::optional<std::string> last;
         if (!WaitFor(WaitArg(argc, argv, 4), [&] { return (last = TextOfId(id)) == wanted; }))
@@ -286,6 +340,18 @@ int Run(int argc, char** argv) {
         RECT r{};
         GetClientRect(RequireQuill(), &r);
         Print(std::to_string(r.right - r.left) + " " + std::to_string(r.bottom - r.top));
+    } else if (command == "control-rect") {
+        need(1);
+        const HWND control = GetDlgItem(RequireQuill(), ControlId(argv[2]));
+        RECT r{};
+        if (control == nullptr || !GetWindowRect(control, &r)) Fail("cannot find the control");
+        Print(std::to_string(r.left) + " " + std::to_string(r.top) + " " + std::to_string(r.right) + " " +
+              std::to_string(r.bottom));
+    } else if (command == "close") {
+        PostMessageW(RequireQuill(), WM_CLOSE, 0, 0);
+    } else if (command == "fake-browser") {
+        need(3);
+        return FakeBrowser(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]));
     } else if (command == "window-rect") {
         RECT r{};
         GetWindowRect(RequireQuill(), &r);

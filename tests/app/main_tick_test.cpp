@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include "app/main_on_sim.h"
+
+namespace quill::sim {
+namespace {
+
+constexpr const char* kTorchTitle = "Bookworm HD | Online Word Game | Club Pogo - Torch";
+constexpr const char* kUndefinedChrome = "undefined - Google Chrome";
+constexpr const char* kUndefinedTorch = "undefined - Torch";
+
+class MainTickTest : public ::testing::Test {
+protected:
+    void SetUp() override { m.StartUp(); }
+    int Resizes(WindowId window) const { return m.desktop.Window(window)->resizeRequests; }
+
+    MainOnSim m;
+};
+
+TEST_F(MainTickTest, TheGameWindowIsFoundByTheFirstTitleInOrder) {
+    struct Case {
+        std::vector<std::string> titles;  // added back to front
+        int expected;                     // index of the window used; -1 for none
+    };
+    const std::vector<Case> cases = {
+        {{kChromeTitle, kTorchTitle}, 0}, {{kTorchTitle, kUndefinedChrome}, 0},
+        {{kUndefinedChrome}, 0},          {{kUndefinedTorch, kUndefinedChrome}, 1},
+        {{kUndefinedTorch}, 0},           {{"Bookworm HD | Online Word Game | Club Pogo - Firefox", "undefined"}, -1},
+    };
+    for (const Case& c : cases) {
+        MainOnSim w;
+        w.StartUp();
+        std::vector<WindowId> windows;
+        // Each drawing area is one pixel too wide, so the window the tick uses is the one it resizes.
+        for (std::size_t i = 0; i < c.titles.size(); ++i) {
+            const auto offset = static_cast<std::int32_t>(40 * i);
+            windows.push_back(w.world.AddBrowser(c.titles[i], {100 + offset, 100 + offset}, {849, 600}).window);
+        }
+        w.ClickStart();
+        w.shell.RunFor(700);
+        for (std::size_t i = 0; i < windows.size(); ++i) {
+            EXPECT_EQ(w.desktop.Window(windows[i])->resizeRequests, static_cast<int>(i) == c.expected ? 1 : 0)
+                << c.titles[0] << " / window " << i;
+        }
+        if (c.expected < 0) {
+            EXPECT_EQ(w.Info(), "Game not found");
+        }
+    }
+}
+
+TEST_F(MainTickTest, ObstaclesAreShownOnceWhileTheyLast) {
+    struct Case {
+        const char* name;
+        std::function<void(MainOnSim&)> scene;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"no game", [](MainOnSim&) {}, "Game not found"},
+        {"minimized",
+         [](MainOnSim& w) {
+             const SimBrowser b = w.world.AddBrowser(kChromeTitle, {100, 100}, {849, 600});
+             w.desktop.SetMinimized(b.window, true);
+         },
+         "Game minimized"},
+        {"no child",
+         [](MainOnSim& w) {
+             w.desktop.AddWindow(kChromeTitle, "Chrome_WidgetWin_1", Rect{0, 0, 900, 700});
+         },
+         "No child found"},
+        {"child of another class",
+         [](MainOnSim& w) {
+             const WindowId window = w.desktop.AddWindow(kChromeTitle, "Chrome_WidgetWin_1", Rect{0, 0, 900, 700});
+             w.desktop.AddChild(window, "Chrome_RenderWidgetHostHWND2", Rect{10, 10, 858, 610});
+         },
+         "No child found"},
+        {"Quill over the corner (798, 1)",
+         // Quill's window covers the screen's top-right corner, x 1144 on.
+         [](MainOnSim& w) {
+             w.world.AddBrowser(kChromeTitle, {400, 10});
+         },
+         "Corner hidden"},
+    };
+    for (const Case& c : cases) {
+        MainOnSim w;
+        w.StartUp();
+        c.scene(w);
+        w.ClickStart();
+        w.shell.RunFor(3000);
+        EXPECT_EQ(w.Info(), c.message) << c.name;
+        EXPECT_EQ(w.InfoWrites(c.message), 1) << c.name;  // no flicker over some thirty ticks
+        EXPECT_TRUE(w.desktop.Beeps().empty()) << c.name;
+        EXPECT_TRUE(w.desktop.CursorHistory().empty()) << c.name;
+        for (const SimWindow& window : w.desktop.Windows()) EXPECT_EQ(window.resizeRequests, 0) << c.name;
+    }
+}
+
+TEST_F(MainTickTest, AnyCornerCoveredByAnotherWindowHidesTheGame) {
+    struct Case {
+        Point covered;  // relative to the board origin
+        bool hidden;
+    };
+    const Point origin{100, 120};
+    for (const Case& c : {Case{{1, 1}, true}, Case{{798, 1}, true}, Case{{798, 598}, true}, Case{{1, 598}, true},
+                          Case{{400, 300}, false}, Case{{0, 0}, false}, Case{{799, 599}, false}}) {
+        MainOnSim w;
+        w.StartUp();
+        w.world.AddBrowser(kChromeTitle, origin);
+        const Point p{origin.x + c.covered.x, origin.y + c.covered.y};
+        w.desktop.AddWindow("Notepad", "Notepad", Rect{p.x, p.y, p.x + 1, p.y + 1});
+        w.ClickStart();
+        w.shell.RunFor(300);
+        EXPECT_EQ(w.Info() == "Corner hidden", c.hidden) << c.covered.x << "," << c.covered.y << ": " << w.Info();
+        EXPECT_EQ(w.desktop.Beeps().size(), c.hidden ? 0u : 1u);
+    }
+}
+
+TEST_F(MainTickTest, ADrawingAreaOnePixelTooWideAsksForAWindowOnePixelNarrowerInPlace) {
+    const SimBrowser b = m.world.AddBrowser(kChromeTitle, {100, 120}, {849, 600});
+    const Rect outer = m.desktop.WindowRect(b.window);
+    m.ClickStart();
+    m.shell.RunFor(700);
+    EXPECT_EQ(m.Info(), "Resizing browser");
+    ASSERT_EQ(Resizes(b.window), 1);
+    EXPECT_EQ(m.desktop.Window(b.window)->lastResizeRequest, (Size{outer.Width() - 1, outer.Height()}));
+    EXPECT_EQ(m.desktop.WindowRect(b.window).left, outer.left);
+    EXPECT_EQ(m.desktop.WindowRect(b.window).top, outer.top);
+    EXPECT_EQ(m.desktop.WindowRect(b.child), (Rect{100, 120, 948, 720}));
+
+    // Now the right size: parked beside the game with a beep, and never resized again.
+    m.shell.RunFor(5000);
+    EXPECT_EQ(Resizes(b.window), 1);
+    ASSERT_EQ(m.desktop.Beeps().size(), 1u);
+    EXPECT_EQ(m.desktop.CursorHistory().at(0), (Point{100 + 823, 120 + 462}));
+    EXPECT_EQ(m.main.screen().boardX, 100);
+    EXPECT_EQ(m.main.screen().boardY, 120);
+}
+
+TEST_F(MainTickTest, ARefusingBrowserIsAskedOnEveryTickAndATickNeverReenters) {
+    const SimBrowser b = m.world.AddBrowser(kChromeTitle, {100, 120}, {900, 650});
+    m.desktop.SetRefusesResize(b.window, true);
+    m.ClickStart();
+    m.shell.RunFor(10'000);
+    // Each attempt waits about a second, and the ticks that fall due meanwhile are skipped.
+    EXPECT_GE(Resizes(b.window), 8);
+    EXPECT_LE(Resizes(b.window), 10);
+    EXPECT_GE(m.shell.TimerFireCount(Timer::Main), 90);
+    EXPECT_EQ(m.InfoWrites("Resizing browser"), Resizes(b.window));  // written on every attempt
+    EXPECT_EQ(m.desktop.Window(b.window)->lastResizeRequest,
+              (Size{m.desktop.WindowRect(b.window).Width() - 52, m.desktop.WindowRect(b.window).Height() - 50}));
+    EXPECT_TRUE(m.desktop.Beeps().empty());
+}
+
+TEST_F(MainTickTest, ThePauseInsideAResizeEndsEarlyAndTheResizeIsStillSent) {
+    const SimBrowser b = m.world.AddBrowser(kChromeTitle, {100, 120}, {900, 600});
+    m.ClickStart();
+    const Tick start = m.Now();
+    m.shell.At(start + 200, [this] { m.shell.Choose(Menu::Start); });  // paused inside the first wait
+    m.shell.RunFor(150);  // returns when the tick that began at +100 returns
+    EXPECT_FALSE(m.main.IsRunning());
+    EXPECT_EQ(Resizes(b.window), 1);
+    EXPECT_EQ(m.InfoTextsSince(m.shell.InfoHistory().size() - 2),
+              (std::vector<std::string>{"Resizing browser", "Paused"}));
+    EXPECT_LE(m.Now() - start, 201);  // not the second of waiting a playing tick takes
+}
+
+TEST_F(MainTickTest, TheCursorIsParkedWithABeepOncePerStart) {
+    const Point origin{200, 150};
+    const SimBrowser b = m.world.AddBrowser(kChromeTitle, origin);
+    m.desktop.SetMinimized(b.window, true);  // not playable at the first ticks
+    m.ClickStart();
+    m.shell.RunFor(1000);
+    EXPECT_TRUE(m.desktop.Beeps().empty());
+    m.desktop.SetMinimized(b.window, false);
+    m.shell.RunFor(2000);
+    const Point park{origin.x + 823, origin.y + 462};
+    ASSERT_EQ(m.desktop.Beeps().size(), 1u);
+    ASSERT_FALSE(m.desktop.CursorHistory().empty());
+    EXPECT_EQ(m.desktop.CursorHistory().front(), park);
+    EXPECT_EQ(m.desktop.CursorPos(), park);
+
+    m.ClickStart();  // pause
+    m.ClickStart();  // and start again
+    m.shell.RunFor(2000);
+    EXPECT_EQ(m.desktop.Beeps().size(), 2u);
+}
+
+TEST_F(MainTickTest, WhilePausedTicksNeitherSearchNorTouchTheCursor) {
+    m.world.AddBrowser(kChromeTitle, {200, 150});
+    m.ClickStart();
+    m.shell.RunFor(1000);
+    m.ClickStart();
+    const int finds = m.desktop.FindWindowCalls();
+    const std::size_t cursor = m.desktop.CursorHistory().size();
+    const std::size_t captures = m.desktop.CaptureCount();
+    const int ticks = m.shell.TimerFireCount(Timer::Main);
+    m.desktop.MoveCursorAsUser({300, 300});  // the user's mouse over the game
+    m.shell.RunFor(5000);
+    EXPECT_GE(m.shell.TimerFireCount(Timer::Main) - ticks, 45);  // Timer1 still ticks, idle
+    EXPECT_EQ(m.desktop.FindWindowCalls(), finds);
+    EXPECT_EQ(m.desktop.CursorHistory().size(), cursor);
+    EXPECT_EQ(static_cast<std::size_t>(m.desktop.CaptureCount()), captures);
+    EXPECT_EQ(m.desktop.CursorPos(), (Point{300, 300}));
+    EXPECT_EQ(m.Info(), "Paused");
+}
+
+}  // namespace
+}  // namespace quill::sim

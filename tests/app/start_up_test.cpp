@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "app/main_on_sim.h"
+
+namespace quill::sim {
+namespace {
+
+std::ptrdiff_t IndexOf(const std::vector<std::string>& calls, const std::string& call) {
+    const auto it = std::find(calls.begin(), calls.end(), call);
+    return it == calls.end() ? -1 : it - calls.begin();
+}
+
+TEST(StartUpTest, FromABlankFolderTheWindowIsReadyAndNothingRuns) {
+    MainOnSim m;
+    m.desktop.SetTimeOfDaySeed(4242);
+    m.StartUp();
+
+    EXPECT_EQ(m.random.Seeds(), (std::vector<std::uint64_t>{4242}));
+    EXPECT_EQ(m.random.Draws(), 0u);
+    EXPECT_EQ(m.shell.Files().Get("C:\\Quill\\Hollowbright.sav"), std::vector<std::uint8_t>{});
+    const std::vector<std::pair<Menu, std::string>> captions = {
+        {Menu::Speed, "Speed  100"},    {Menu::Frequency, "Frequency  0:00"}, {Menu::Duration, "Duration  0:00"},
+        {Menu::Think, "Think Time  1"}, {Menu::Length, "Max Length  4"},      {Menu::Start, "&Start"}};
+    for (const auto& [menu, caption] : captions) EXPECT_EQ(m.shell.MenuCaption(menu), caption);
+    EXPECT_EQ(m.Info(), "Click Start to begin");
+    EXPECT_TRUE(m.shell.MenuItem(Menu::Start).enabled);
+    EXPECT_TRUE(m.shell.MenuItem(Menu::Options).enabled);
+    EXPECT_FALSE(m.shell.MenuItem(Menu::Save).visible);
+    for (Timer t : {Timer::Main, Timer::Clock, Timer::HotKey}) EXPECT_FALSE(m.shell.TimerEnabled(t));
+    EXPECT_TRUE(m.shell.Topmost());
+    EXPECT_EQ(m.shell.Background(), kNormalColor);
+    EXPECT_EQ(m.shell.TextColor(), Rgb(0, 0, 0));
+    EXPECT_FALSE(m.main.IsRunning());
+
+    // Nothing plays until the user starts.
+    m.shell.RunFor(5000);
+    EXPECT_EQ(m.desktop.FindWindowCalls(), 0);
+    EXPECT_EQ(m.Info(), "Click Start to begin");
+}
+
+TEST(StartUpTest, RunsInOrderAndOnlyAtTheFirstActivation) {
+    MainOnSim m;
+    m.shell.RecordCalls(true);
+    m.StartUp();
+    const std::vector<std::string>& calls = m.shell.Calls();
+    const std::ptrdiff_t file = IndexOf(calls, "EnsureFile C:\\Quill\\Hollowbright.sav");
+    const std::ptrdiff_t expanding = IndexOf(calls, "SetLabelText lblInfo Expanding words");
+    const std::ptrdiff_t topmost = IndexOf(calls, "MakeTopmost");
+    const std::ptrdiff_t start = IndexOf(calls, "SetMenuEnabled mnuStart 1");
+    const std::ptrdiff_t options = IndexOf(calls, "SetMenuEnabled mnuOptions 1");
+    const std::ptrdiff_t ready = IndexOf(calls, "SetLabelText lblInfo Click Start to begin");
+    EXPECT_GE(file, 0);
+    EXPECT_LT(file, expanding);
+    EXPECT_LT(expanding, topmost);
+    EXPECT_LT(topmost, start);
+    EXPECT_LT(topmost, options);
+    EXPECT_LT(start, ready);
+    EXPECT_LT(options, ready);
+    EXPECT_EQ(ready, static_cast<std::ptrdiff_t>(calls.size()) - 1);
+
+    const std::size_t before = calls.size();
+    m.StartUp();
+    EXPECT_EQ(m.shell.Calls().size(), before);
+    EXPECT_EQ(m.random.Seeds().size(), 1u);
+}
+
+TEST(StartUpTest, AFolderThatCannotBeWrittenIsReportedAndPlayGoesOnWithTheDefaults) {
+    MainOnSim m;
+    m.shell.Files().SetReadOnly(true);
+    m.StartUp();
+    EXPECT_FALSE(m.shell.Files().Exists("C:\\Quill\\Hollowbright.sav"));
+    EXPECT_NE(m.Info(), "Click Start to begin");
+    EXPECT_NE(m.Info().find("Hollowbright.sav"), std::string::npos) << m.Info();
+    EXPECT_EQ(m.shell.MenuCaption(Menu::Speed), "Speed  100");
+    EXPECT_TRUE(m.shell.MenuItem(Menu::Start).enabled);
+    m.ClickStart();
+    EXPECT_TRUE(m.main.IsRunning());
+}
+
+TEST(StartUpTest, AnUnreadableSettingsFileIsReportedAndItsBytesAreNotUsed) {
+    MainOnSim m;
+    std::vector<std::uint8_t> file(1024, 255);
+    file.at(906) = 30;  // Speed 30
+    m.shell.Files().Put("C:\\Quill\\Hollowbright.sav", file);
+    m.shell.Files().SetUnreadable("C:\\Quill\\Hollowbright.sav", true);
+    m.StartUp();
+    EXPECT_NE(m.Info(), "Click Start to begin");
+    EXPECT_EQ(m.shell.MenuCaption(Menu::Speed), "Speed  100");
+    EXPECT_EQ(m.shell.Files().Get("C:\\Quill\\Hollowbright.sav"), file);
+}
+
+}  // namespace
+}  // namespace quill::sim

@@ -1,0 +1,98 @@
+#include "extras/bitmap_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+namespace quill {
+namespace {
+
+void Put32(std::vector<std::uint8_t>& b, std::size_t at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) b.at(at + static_cast<std::size_t>(i)) = static_cast<std::uint8_t>(v >> (8 * i));
+}
+
+Bitmap Sample(std::int32_t w, std::int32_t h) {
+    Bitmap b(w, h);
+    for (std::int32_t y = 0; y < h; ++y) {
+        for (std::int32_t x = 0; x < w; ++x) b.At(x, y) = PixelOf(Rgb(x * 40, y * 50, (x + y) * 10 + 1));
+    }
+    return b;
+}
+
+TEST(BitmapFileTest, A24BitFileRoundTripsWithRowsPaddedToFourBytes) {
+    for (std::int32_t width : {1, 4, 5, 7}) {
+        const Bitmap b = Sample(width, 3);
+        const std::vector<std::uint8_t> file = EncodeBitmapFile(Image::Of(b), {width, 3});
+        const std::size_t rowBytes = (static_cast<std::size_t>(width) * 3 + 3) / 4 * 4;
+        EXPECT_EQ(file.size(), 54 + rowBytes * 3) << width;
+        EXPECT_EQ(file[28], 24);
+        const DecodedBitmap decoded = DecodeBitmapFile(file);
+        ASSERT_TRUE(decoded.bitmap.has_value()) << decoded.error;
+        EXPECT_EQ(decoded.bitmap->width, width);
+        EXPECT_EQ(decoded.bitmap->height, 3);
+        EXPECT_EQ(decoded.bitmap->pixels, b.pixels) << width;
+    }
+}
+
+TEST(BitmapFileTest, A32BitTopDownFileIsRead) {
+    const std::int32_t w = 2, h = 2;
+    std::vector<std::uint8_t> file(54 + 16, 0);
+    file[0] = 'B';
+    file[1] = 'M';
+    Put32(file, 2, static_cast<std::uint32_t>(file.size()));
+    Put32(file, 10, 54);
+    Put32(file, 14, 40);
+    Put32(file, 18, w);
+    Put32(file, 22, static_cast<std::uint32_t>(-h));  // negative: the first row is the top
+    file[26] = 1;
+    file[28] = 32;
+    // Blue, green, red, unused: top row red then green, bottom row blue then white.
+    const std::vector<std::uint8_t> pixels = {0, 0, 255, 0, 0, 255, 0, 0, 255, 0, 0, 0, 255, 255, 255, 0};
+    std::copy(pixels.begin(), pixels.end(), file.begin() + 54);
+    const DecodedBitmap decoded = DecodeBitmapFile(file);
+    ASSERT_TRUE(decoded.bitmap.has_value()) << decoded.error;
+    const Image image = Image::Of(*decoded.bitmap);
+    EXPECT_EQ(image.At(0, 0), Rgb(255, 0, 0));
+    EXPECT_EQ(image.At(1, 0), Rgb(0, 255, 0));
+    EXPECT_EQ(image.At(0, 1), Rgb(0, 0, 255));
+    EXPECT_EQ(image.At(1, 1), Rgb(255, 255, 255));
+}
+
+TEST(BitmapFileTest, GarbageAndCutFilesAreErrorsNotCrashes) {
+    const Bitmap b = Sample(5, 4);
+    const std::vector<std::uint8_t> good = EncodeBitmapFile(Image::Of(b), {5, 4});
+    const auto with = [&good](std::size_t at, std::uint32_t v) {
+        std::vector<std::uint8_t> f = good;
+        Put32(f, at, v);
+        return f;
+    };
+    std::vector<std::uint8_t> eightBit = good;
+    eightBit[28] = 8;
+    std::vector<std::uint8_t> garbage(300);
+    for (std::size_t i = 0; i < garbage.size(); ++i) garbage[i] = static_cast<std::uint8_t>(i * 37 + 11);
+
+    const std::vector<std::pair<const char*, std::vector<std::uint8_t>>> cases = {
+        {"empty", {}},
+        {"just the magic", {'B', 'M'}},
+        {"garbage", garbage},
+        {"one byte short", std::vector<std::uint8_t>(good.begin(), good.end() - 1)},
+        {"header only", std::vector<std::uint8_t>(good.begin(), good.begin() + 54)},
+        {"zero width", with(18, 0)},
+        {"huge width", with(18, 0x7FFFFFFF)},
+        {"most negative height", with(22, 0x80000000u)},
+        {"data past the end", with(10, 0xFFFFFFF0u)},
+        {"small header", with(14, 12)},
+        {"compressed", with(30, 1)},
+        {"eight bits", eightBit},
+    };
+    for (const auto& [name, bytes] : cases) {
+        const DecodedBitmap decoded = DecodeBitmapFile(bytes);
+        EXPECT_FALSE(decoded.bitmap.has_value()) << name;
+        EXPECT_NE(decoded.error, "") << name;
+    }
+}
+
+}  // namespace
+}  // namespace quill
