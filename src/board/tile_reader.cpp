@@ -130,10 +130,18 @@ std::string TextOf(const PackedCells& cells) {
 
 PackedCells SampleTile(const Screen& screen, TilePosition tile) {
     const Point box = TileBoxTopLeft(tile);
+    const Image& image = screen.capture();
+    // The box in the capture's own pixel coordinates.
+    const std::int64_t left = static_cast<std::int64_t>(screen.boardX) + box.x - image.left;
+    const std::int64_t top = static_cast<std::int64_t>(screen.boardY) + box.y - image.top;
     PackedCells cells;
     for (int j = 0; j < kTileBoxHeight; ++j) {
+        const std::int64_t y = top + j;
+        if (y < 0 || y >= image.height) continue;  // outside the capture nothing is ink
+        const Pixel* row = image.pixels + y * image.stride;
         for (int i = 0; i < kTileBoxWidth; ++i) {
-            if (screen.IsInk(box.x + i, box.y + j)) cells.Set(j * kTileBoxWidth + i);
+            const std::int64_t x = left + i;
+            if (x >= 0 && x < image.width && (row[x] & 0xFFFFFF) == 0) cells.Set(j * kTileBoxWidth + i);
         }
     }
     return cells;

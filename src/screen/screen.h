@@ -57,6 +57,9 @@ public:
     // Writes a status text only when lblInfo does not already show it.
     void ShowStatus(std::string_view text);
 
+    // The step's one capture, for readers that take whole rows of pixels.
+    const Image& capture() const { return capture_; }
+
     Desktop& desktop() { return desktop_; }
     Shell& shell() { return shell_; }
     Random& random() { return random_; }

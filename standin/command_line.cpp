@@ -1,0 +1,59 @@
+#include "command_line.h"
+
+#include <array>
+#include <charconv>
+#include <cstdint>
+
+namespace quill::standin {
+namespace {
+
+constexpr std::array<std::string_view, kBrowserTitleCount> kTitles = {
+    "Bookworm HD | Online Word Game | Club Pogo - Google Chrome",
+    "Bookworm HD | Online Word Game | Club Pogo - Torch",
+    "undefined - Google Chrome",
+    "undefined - Torch",
+};
+
+// A whole decimal number in [min, max], digits only.
+template <typename T>
+std::optional<T> Number(std::string_view text, T min, T max) {
+    T value{};
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || stop != end || value < min || value > max) return std::nullopt;
+    return value;
+}
+
+bool Apply(StandinArgs& parsed, std::string_view name, const std::string& value) {
+    if (name == "--log") {
+        parsed.logFile = value;
+        return !value.empty();
+    }
+    if (name == "--seed") {
+        const auto seed = Number<std::uint64_t>(value, 0, UINT64_MAX);
+        if (seed) parsed.options.seed = *seed;
+        return seed.has_value();
+    }
+    int* target = name == "--title"    ? &parsed.title
+                  : name == "--words"  ? &parsed.options.wordsPerLevel
+                  : name == "--levels" ? &parsed.options.levelsPerGame
+                                       : nullptr;
+    if (target == nullptr) return false;
+    const auto number = Number<int>(value, 1, name == "--title" ? kBrowserTitleCount : 1000);
+    if (number) *target = *number;
+    return number.has_value();
+}
+
+}  // namespace
+
+std::optional<StandinArgs> ParseStandinArgs(std::span<const std::string> args) {
+    StandinArgs parsed;
+    for (std::size_t i = 0; i < args.size(); i += 2) {
+        if (i + 1 >= args.size() || !Apply(parsed, args[i], args[i + 1])) return std::nullopt;
+    }
+    return parsed;
+}
+
+std::string_view BrowserTitle(int title) { return kTitles.at(static_cast<std::size_t>(title - 1)); }
+
+}  // namespace quill::standin

@@ -1,0 +1,30 @@
+// The stand-in window program's command line:
+//   standin.exe [--title N] [--log FILE] [--seed N] [--words N] [--levels N]
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "standin_options.h"
+
+namespace quill::standin {
+
+inline constexpr int kBrowserTitleCount = 4;
+
+struct StandinArgs {
+    int title = 1;        // 1 to 4, see BrowserTitle
+    std::string logFile;  // empty: no click log
+    StandinOptions options;
+};
+
+// The arguments after the program's name; nothing when any of them is
+// unknown, lacks its value, or has a value out of range.
+std::optional<StandinArgs> ParseStandinArgs(std::span<const std::string> args);
+
+// The browser window's title for --title 1 to 4: the game in Chrome, the
+// game in Torch, and both browsers' titles before the page has named itself.
+std::string_view BrowserTitle(int title);
+
+}  // namespace quill::standin

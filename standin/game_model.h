@@ -1,0 +1,100 @@
+// The game as the program sees it: which screen is showing, what each click
+// does to it, and the level being played. Time moves only through Advance,
+// so the simulated world can run it on its virtual clock and the window
+// program on the real one.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "click_record.h"
+#include "letter_bag.h"
+#include "level_board.h"
+#include "platform/types.h"
+#include "screen/screen_table.h"
+#include "standin_options.h"
+
+namespace quill::standin {
+
+// The game's screens. One game goes: Title, MainMenu, then either
+// ContinueGame (a saved game waits) or the Tutorial and Hint dialogs, then
+// Levels, each ended by a LevelEnd dialog, then GameOver, HighScores when the
+// game beat the best score, Farewell, and back to the Title.
+enum class Scene { Title, MainMenu, ContinueGame, Tutorial, Hint, Level, LevelEnd, GameOver, HighScores, Farewell };
+
+struct StandinStats {
+    int wordsSubmitted = 0;  // Submit clicks with at least one tile on the path
+    int wordsAccepted = 0;
+    int levelsCompleted = 0;
+    int gamesCompleted = 0;  // games that reached the game-over screen
+    std::vector<int> tilesPerAcceptedWord;
+    std::vector<std::string> acceptedWords;  // one letter a tile, 'Q' for the Qu tile
+};
+
+class GameModel {
+public:
+    // Answers whether the game takes a word, spelled one letter a tile.
+    using IsWord = std::function<bool(std::string_view)>;
+
+    GameModel(const StandinOptions& options, IsWord isWord);
+
+    Scene scene() const { return scene_; }
+    // The screen-table row this screen is recognised as; 0 for the level.
+    int ScreenRow() const;
+    // The row's button, when the screen has one.
+    const ScreenRow* Button() const;
+    // How click logs name the screen: "title", "level end 3", "level (busy)", ...
+    std::string ScreenName() const;
+
+    bool HasSavedGame() const { return savedGame_; }
+    // Which of the six level-end dialogs shows (0 to 5); they differ in height.
+    int levelEndLayout() const { return levelEndLayout_; }
+    // True for a short while after an accepted word: the board takes no clicks.
+    bool Busy() const { return now_ < busyUntil_; }
+    int level() const { return level_; }  // 1 for the first level of a game
+    int score() const { return score_; }
+    int bestScore() const { return bestScore_; }
+    const LevelBoard& board() const { return board_; }
+    LevelBoard& board() { return board_; }
+
+    // A left click at a point of the render child (the game area's origin).
+    ClickRecord Click(Point at);
+    // Lets `ms` milliseconds of the game's time pass.
+    void Advance(std::int64_t ms);
+    std::int64_t now() const { return now_; }
+
+    const std::vector<ClickRecord>& clicks() const { return clicks_; }
+    const StandinStats& stats() const { return stats_; }
+
+private:
+    std::optional<std::string> ClickBoard(Point at);
+    void PressButton();
+    void Submit();
+    void StartGame();
+    void StartLevel();
+    void EndLevelIfDone();
+    void EndGame();
+
+    StandinOptions options_;
+    IsWord isWord_;
+    LetterBag bag_;
+    LevelBoard board_;
+    Scene scene_ = Scene::Title;
+    bool savedGame_;
+    bool newHighScore_ = false;
+    int levelEndLayout_ = 0;
+    int levelEndsShown_ = 0;
+    int level_ = 0;
+    int levelWords_ = 0;
+    int score_ = 0;
+    int bestScore_ = 0;
+    std::int64_t now_ = 0;
+    std::int64_t busyUntil_ = 0;
+    std::vector<ClickRecord> clicks_;
+    StandinStats stats_;
+};
+
+}  // namespace quill::standin

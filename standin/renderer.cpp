@@ -1,0 +1,67 @@
+#include "renderer.h"
+
+#include <algorithm>
+
+#include "canvas.h"
+#include "level_layout.h"
+#include "scene_painter.h"
+
+namespace quill::standin {
+namespace {
+
+constexpr Color kPageColor = Rgb(118, 118, 118);
+
+void PaintScene(Canvas& canvas, const GameModel& model) {
+    switch (model.scene()) {
+        case Scene::Title:
+            PaintTitle(canvas);
+            return;
+        case Scene::MainMenu:
+            PaintMainMenu(canvas, model.HasSavedGame());
+            return;
+        case Scene::ContinueGame:
+            PaintMainMenu(canvas, model.HasSavedGame());
+            break;
+        case Scene::Level:
+        case Scene::Tutorial:
+        case Scene::Hint:
+        case Scene::LevelEnd:
+            PaintLevel(canvas, model.board(), model.Busy(), model.score());
+            break;
+        case Scene::GameOver:
+            PaintGameOver(canvas);
+            return;
+        case Scene::HighScores:
+            PaintHighScores(canvas);
+            return;
+        case Scene::Farewell:
+            PaintFarewell(canvas);
+            return;
+    }
+    // The dialogs come up over the screen beneath them.
+    if (const ScreenRow* dialog = model.Button()) PaintDialog(canvas, *dialog);
+}
+
+}  // namespace
+
+void PaintGame(const GameModel& model, Bitmap& target, Point origin) {
+    PaintRenderChild(model, target, Rect{origin.x, origin.y, origin.x + kRenderWidth, origin.y + kRenderHeight});
+}
+
+void PaintRenderChild(const GameModel& model, Bitmap& target, Rect area) {
+    const Point topLeft{area.left, area.top};
+    Canvas child(target, topLeft, Rect{0, 0, area.Width(), area.Height()});
+    child.Fill(Rect{0, 0, area.Width(), area.Height()}, kPageColor);
+    // A child smaller than the game area shows only its top-left part.
+    Canvas game(target, topLeft,
+                Rect{0, 0, std::min(area.Width(), kGameAreaWidth), std::min(area.Height(), kRenderHeight)});
+    PaintScene(game, model);
+}
+
+Bitmap RenderGame(const GameModel& model) {
+    Bitmap picture(kRenderWidth, kRenderHeight);
+    PaintGame(model, picture, Point{0, 0});
+    return picture;
+}
+
+}  // namespace quill::standin

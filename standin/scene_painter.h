@@ -1,0 +1,23 @@
+// The game's screens as pictures. Each paints the pixels that the program
+// probes with the colours the game shows there, and keeps the colours the
+// program looks for elsewhere away from the other screens' probe points.
+#pragma once
+
+#include "canvas.h"
+#include "level_board.h"
+#include "screen/screen_table.h"
+
+namespace quill::standin {
+
+void PaintTitle(Canvas& canvas);
+void PaintMainMenu(Canvas& canvas, bool savedGame);
+void PaintHighScores(Canvas& canvas);
+void PaintGameOver(Canvas& canvas);
+void PaintFarewell(Canvas& canvas);
+// A dialog over whatever is already painted, laid out from its row of the
+// screen table: a band through each probe and the button between them.
+void PaintDialog(Canvas& canvas, const ScreenRow& row);
+// The level: side panel with Submit, the busy lamp, and the 52 tiles.
+void PaintLevel(Canvas& canvas, const LevelBoard& board, bool busy, int score);
+
+}  // namespace quill::standin
