@@ -1,4 +1,4 @@
-#include "canvas.h"
+#include "standin/canvas.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "click_record.h"
+#include "standin/click_record.h"
 
 #include <cstdio>
 

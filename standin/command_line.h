@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "standin_options.h"
+#include "standin/standin_options.h"
 
 namespace quill::standin {
 

@@ -1,4 +1,4 @@
-#include "game_model.h"
+#include "standin/game_model.h"
 
 #include <algorithm>
 #include <utility>
@@ -20,7 +20,7 @@ GameModel::GameModel(const StandinOptions& options, IsWord isWord)
     board_.Fill(bag_);
 }
 
-int GameModel::ScreenRow() const {
+int GameModel::TableRow() const {
     switch (scene_) {
         case Scene::ContinueGame:
             return 1;
@@ -47,7 +47,7 @@ int GameModel::ScreenRow() const {
 }
 
 const ScreenRow* GameModel::Button() const {
-    const int row = ScreenRow();
+    const int row = TableRow();
     return row == 0 ? nullptr : &ScreenTable().at(static_cast<std::size_t>(row - 1));
 }
 

@@ -10,12 +10,12 @@
 #include <string_view>
 #include <vector>
 
-#include "click_record.h"
-#include "letter_bag.h"
-#include "level_board.h"
 #include "platform/types.h"
 #include "screen/screen_table.h"
-#include "standin_options.h"
+#include "standin/click_record.h"
+#include "standin/letter_bag.h"
+#include "standin/level_board.h"
+#include "standin/standin_options.h"
 
 namespace quill::standin {
 
@@ -43,7 +43,7 @@ public:
 
     Scene scene() const { return scene_; }
     // The screen-table row this screen is recognised as; 0 for the level.
-    int ScreenRow() const;
+    int TableRow() const;
     // The row's button, when the screen has one.
     const ScreenRow* Button() const;
     // How click logs name the screen: "title", "level end 3", "level (busy)", ...

@@ -1,4 +1,4 @@
-#include "letter_bag.h"
+#include "standin/letter_bag.h"
 
 #include <array>
 #include <cstddef>

@@ -1,9 +1,9 @@
-#include "level_board.h"
+#include "standin/level_board.h"
 
 #include <algorithm>
 #include <stdexcept>
 
-#include "level_layout.h"
+#include "standin/level_layout.h"
 #include "words/word_list.h"
 
 namespace quill::standin {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "board/tile_grid.h"
-#include "letter_bag.h"
 #include "platform/types.h"
+#include "standin/letter_bag.h"
 
 namespace quill::standin {
 

@@ -1,10 +1,10 @@
-#include "renderer.h"
+#include "standin/renderer.h"
 
 #include <algorithm>
 
-#include "canvas.h"
-#include "level_layout.h"
-#include "scene_painter.h"
+#include "standin/canvas.h"
+#include "standin/level_layout.h"
+#include "standin/scene_painter.h"
 
 namespace quill::standin {
 namespace {

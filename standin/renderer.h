@@ -2,8 +2,8 @@
 // screen, and the 48-pixel strip of page right of it.
 #pragma once
 
-#include "game_model.h"
 #include "platform/types.h"
+#include "standin/game_model.h"
 
 namespace quill::standin {
 

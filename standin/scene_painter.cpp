@@ -1,11 +1,11 @@
-#include "scene_painter.h"
+#include "standin/scene_painter.h"
 
 #include <algorithm>
 
 #include "board/board_gate.h"
-#include "level_layout.h"
 #include "screen/screen_table.h"
-#include "tile_painter.h"
+#include "standin/level_layout.h"
+#include "standin/tile_painter.h"
 
 namespace quill::standin {
 namespace {
@@ -37,7 +37,7 @@ void PaintTitle(Canvas& canvas) {
     const ScreenRow& play = Row(11);
     canvas.Fill(kWhole, Rgb(28, 52, 40));
     canvas.Fill(Rect{250, 200, 550, 300}, play.second.first);  // the game's logo
-    TextLines(canvas, 280, 230, 240, 4, Rgb(250, 220, 150));
+    TextLines(canvas, 280, 248, 240, 3, Rgb(250, 220, 150));
     canvas.Fill(Rect{340, 468, 500, 504}, play.first.first);  // the bar the Play button sits on
     Button(canvas, play);
 }

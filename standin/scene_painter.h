@@ -3,9 +3,9 @@
 // program looks for elsewhere away from the other screens' probe points.
 #pragma once
 
-#include "canvas.h"
-#include "level_board.h"
 #include "screen/screen_table.h"
+#include "standin/canvas.h"
+#include "standin/level_board.h"
 
 namespace quill::standin {
 

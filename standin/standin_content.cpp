@@ -1,8 +1,8 @@
-#include "standin_content.h"
+#include "standin/standin_content.h"
 
 #include <utility>
 
-#include "renderer.h"
+#include "standin/renderer.h"
 
 namespace quill::standin {
 

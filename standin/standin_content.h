@@ -5,8 +5,8 @@
 
 #include <functional>
 
-#include "game_model.h"
 #include "sim/sim_content.h"
+#include "standin/game_model.h"
 
 namespace quill::standin {
 

@@ -1,8 +1,8 @@
-#include "tile_painter.h"
+#include "standin/tile_painter.h"
 
 #include <algorithm>
 
-#include "level_layout.h"
+#include "standin/level_layout.h"
 #include "words/glyphs.h"
 
 namespace quill::standin {

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "board/tile_grid.h"
-#include "canvas.h"
-#include "level_board.h"
+#include "standin/canvas.h"
+#include "standin/level_board.h"
 
 namespace quill::standin {
 

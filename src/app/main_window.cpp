@@ -28,7 +28,8 @@ void Main::Form_Activate() {
     shell_.SetMenuEnabled(Menu::Options, true);
     // A settings file that could not be read is not fatal: play goes on with
     // the defaults, and the user is told why the options look reset.
-    shell_.SetLabelText(Label::Info, settingsProblem.empty() ? "Click Start to begin" : settingsProblem);
+    shell_.SetLabelText(Label::Info,
+                        settingsProblem.empty() ? "Click Start to begin" : "Settings not loaded: " + settingsProblem);
 }
 
 void Main::MenuChosen(Menu item) {

@@ -182,6 +182,7 @@ TEST_F(MainTickTest, TheCursorIsParkedWithABeepOncePerStart) {
     m.ClickStart();  // and start again
     m.shell.RunFor(2000);
     EXPECT_EQ(m.desktop.Beeps().size(), 2u);
+    EXPECT_EQ(Resizes(b.window), 0);  // exactly 848 x 600 all along
 }
 
 TEST_F(MainTickTest, WhilePausedTicksNeitherSearchNorTouchTheCursor) {

@@ -69,8 +69,7 @@ TEST(StartUpTest, AFolderThatCannotBeWrittenIsReportedAndPlayGoesOnWithTheDefaul
     m.shell.Files().SetReadOnly(true);
     m.StartUp();
     EXPECT_FALSE(m.shell.Files().Exists("C:\\Quill\\Hollowbright.sav"));
-    EXPECT_NE(m.Info(), "Click Start to begin");
-    EXPECT_NE(m.Info().find("Hollowbright.sav"), std::string::npos) << m.Info();
+    EXPECT_EQ(m.Info(), "Settings not loaded: folder is read-only");
     EXPECT_EQ(m.shell.MenuCaption(Menu::Speed), "Speed  100");
     EXPECT_TRUE(m.shell.MenuItem(Menu::Start).enabled);
     m.ClickStart();
@@ -84,7 +83,7 @@ TEST(StartUpTest, AnUnreadableSettingsFileIsReportedAndItsBytesAreNotUsed) {
     m.shell.Files().Put("C:\\Quill\\Hollowbright.sav", file);
     m.shell.Files().SetUnreadable("C:\\Quill\\Hollowbright.sav", true);
     m.StartUp();
-    EXPECT_NE(m.Info(), "Click Start to begin");
+    EXPECT_EQ(m.Info(), "Settings not loaded: file is locked");
     EXPECT_EQ(m.shell.MenuCaption(Menu::Speed), "Speed  100");
     EXPECT_EQ(m.shell.Files().Get("C:\\Quill\\Hollowbright.sav"), file);
 }

@@ -68,7 +68,7 @@ TEST_F(ExtrasTest, APictureThatCannotBeWrittenLeavesNoFileAndSaysWhatWentWrong) 
     const MessageBoxShown& box = m.shell.Messages()[0];
     EXPECT_NE(box.text, PictureMessage());
     EXPECT_NE(box.text.find(kPicturePath), std::string::npos) << box.text;
-    EXPECT_NE(box.text.find("access is denied"), std::string::npos) << box.text;  // the file system's own words
+    EXPECT_NE(box.text.find("folder is read-only"), std::string::npos) << box.text;  // the file system's own words
     EXPECT_TRUE(box.windowVisible);
 }
 

@@ -119,8 +119,7 @@ TEST_F(OptionEditorTest, ASaveThatCannotBeWrittenIsReportedAndTheValueKeptForThi
     m.Choose(Menu::Speed);
     m.shell.SlideTo(60);
     m.Choose(Menu::Save);
-    EXPECT_NE(m.Info(), "Speed saved");
-    EXPECT_NE(m.Info().find("Hollowbright.sav"), std::string::npos) << m.Info();
+    EXPECT_EQ(m.Info(), "Not saved: folder is read-only");
     EXPECT_EQ(m.shell.Files().Get(kSettingsPath), before);
     EXPECT_EQ(m.main.settings().Value(Option::Speed), 60);
     EXPECT_EQ(m.shell.MenuCaption(Menu::Speed), "Speed  60");

@@ -1,0 +1,51 @@
+// The game stand-in as a Windows program: a browser-like window showing the
+// game, for running the real Quill.exe against.
+//   standin.exe [--title N] [--log FILE] [--seed N] [--words N] [--levels N]
+// Bad arguments, or a log file that cannot be opened, end it at once with
+// exit code 2 and no message: it runs unattended in tests.
+#include <windows.h>
+
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "click_log_file.h"
+#include "standin/command_line.h"
+#include "standin/game_model.h"
+#include "standin_window.h"
+#include "words/word_list.h"
+
+namespace {
+
+constexpr int kBadArguments = 2;
+
+std::vector<std::string> Arguments() {
+    std::vector<std::string> args;
+    for (int i = 1; i < __argc && __argv != nullptr; ++i) args.emplace_back(__argv[i] != nullptr ? __argv[i] : "");
+    return args;
+}
+
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
+    // Real pixels, so the program sees the drawing area at the size it sets.
+    SetProcessDPIAware();
+    const auto parsed = quill::standin::ParseStandinArgs(Arguments());
+    if (!parsed) return kBadArguments;
+    quill::standin_win32::ClickLogFile log;
+    if (!parsed->logFile.empty() && !log.Open(parsed->logFile)) return kBadArguments;
+
+    quill::WordList words;
+    words.ExpandWords(quill::BuiltInWordText(), quill::TwoLetterWords());
+    quill::standin::GameModel model(parsed->options, [&words](std::string_view word) { return words.IsWord(word); });
+
+    quill::standin_win32::StandinWindow window(instance, model, log);
+    if (!window.Create(std::string(quill::standin::BrowserTitle(parsed->title)), showCommand)) return 1;
+    MSG message{};
+    while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+    return static_cast<int>(message.wParam);
+}

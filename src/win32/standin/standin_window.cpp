@@ -1,0 +1,163 @@
+#include "standin_window.h"
+
+#include <windowsx.h>
+
+#include "standin/renderer.h"
+
+namespace quill::standin_win32 {
+namespace {
+
+constexpr char kFrameClass[] = "QuillStandinBrowser";
+// The class of the browser's drawing area, which the program looks for.
+constexpr char kRenderChildClass[] = "Chrome_RenderWidgetHostHWND";
+// The drawing area starts at a size the game is not laid out for, as a
+// browser window freshly opened would; the program has to fix it.
+constexpr int kFirstChildWidth = 900;
+constexpr int kFirstChildHeight = 640;
+constexpr int kFrameLeft = 40;
+constexpr int kFrameTop = 40;
+constexpr UINT_PTR kClockTimer = 1;
+constexpr UINT kClockMs = 50;
+
+StandinWindow* Attached(HWND window, UINT message, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* self = static_cast<StandinWindow*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
+        SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+        return self;
+    }
+    return reinterpret_cast<StandinWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+}
+
+}  // namespace
+
+StandinWindow::StandinWindow(HINSTANCE instance, standin::GameModel& model, ClickLogFile& log)
+    : instance_(instance), model_(model), log_(log) {}
+
+bool StandinWindow::RegisterClasses(HINSTANCE instance) {
+    WNDCLASSEXA frame{};
+    frame.cbSize = sizeof frame;
+    frame.lpfnWndProc = FrameProc;
+    frame.hInstance = instance;
+    frame.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));  // IDC_ARROW
+    frame.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+    frame.lpszClassName = kFrameClass;
+    WNDCLASSEXA child = frame;
+    child.lpfnWndProc = ChildProc;
+    child.hbrBackground = nullptr;  // the child paints every pixel itself
+    child.lpszClassName = kRenderChildClass;
+    return RegisterClassExA(&frame) != 0 && RegisterClassExA(&child) != 0;
+}
+
+bool StandinWindow::Create(const std::string& title, int showCommand) {
+    if (!RegisterClasses(instance_)) return false;
+    RECT outer{0, 0, kFirstChildWidth, kFirstChildHeight};
+    AdjustWindowRectEx(&outer, WS_OVERLAPPEDWINDOW, FALSE, 0);
+    frame_ =
+        CreateWindowExA(0, kFrameClass, title.c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, kFrameLeft, kFrameTop,
+                        outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr, instance_, this);
+    if (frame_ == nullptr) return false;
+    RECT client{};
+    GetClientRect(frame_, &client);
+    child_ = CreateWindowExA(0, kRenderChildClass, "", WS_CHILD | WS_VISIBLE, 0, 0, client.right, client.bottom, frame_,
+                             nullptr, instance_, this);
+    if (child_ == nullptr) {
+        DestroyWindow(frame_);
+        return false;
+    }
+    lastTick_ = GetTickCount64();
+    SetTimer(child_, kClockTimer, kClockMs, nullptr);
+    ShowWindow(frame_, showCommand);
+    UpdateWindow(frame_);
+    return true;
+}
+
+LRESULT CALLBACK StandinWindow::FrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    StandinWindow* self = Attached(window, message, lParam);
+    if (self == nullptr) return DefWindowProcA(window, message, wParam, lParam);
+    return self->OnFrameMessage(window, message, wParam, lParam);
+}
+
+LRESULT CALLBACK StandinWindow::ChildProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    StandinWindow* self = Attached(window, message, lParam);
+    if (self == nullptr) return DefWindowProcA(window, message, wParam, lParam);
+    return self->OnChildMessage(window, message, wParam, lParam);
+}
+
+LRESULT StandinWindow::OnFrameMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_SIZE:
+            // The drawing area always fills the window, as a browser's does.
+            if (child_ != nullptr) MoveWindow(child_, 0, 0, LOWORD(lParam), HIWORD(lParam), TRUE);
+            return 0;
+        case WM_DESTROY:
+            PostQuitMessage(0);
+            return 0;
+        default:
+            return DefWindowProcA(window, message, wParam, lParam);
+    }
+}
+
+LRESULT StandinWindow::OnChildMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_PAINT:
+            Child_Paint(window);
+            return 0;
+        case WM_ERASEBKGND:
+            return 1;  // painting covers every pixel; erasing first would only flicker
+        case WM_LBUTTONDOWN:
+            Child_LButtonDown(window, lParam);
+            return 0;
+        case WM_TIMER:
+            if (wParam == kClockTimer) Child_Timer(window);
+            return 0;
+        case WM_DESTROY:
+            KillTimer(window, kClockTimer);
+            return 0;
+        default:
+            return DefWindowProcA(window, message, wParam, lParam);
+    }
+}
+
+void StandinWindow::CatchUp() {
+    const ULONGLONG now = GetTickCount64();
+    model_.Advance(static_cast<std::int64_t>(now - lastTick_));
+    lastTick_ = now;
+}
+
+void StandinWindow::Child_Paint(HWND window) {
+    PAINTSTRUCT paint{};
+    HDC dc = BeginPaint(window, &paint);
+    RECT client{};
+    GetClientRect(window, &client);
+    const std::int32_t width = client.right;
+    const std::int32_t height = client.bottom;
+    if (dc != nullptr && width > 0 && height > 0) {
+        if (picture_.width != width || picture_.height != height) picture_ = Bitmap(width, height);
+        standin::PaintRenderChild(model_, picture_, Rect{0, 0, width, height});
+        // Top-down 32-bit rows: the picture's 0x00RRGGBB pixels are what a DIB holds.
+        BITMAPINFO info{};
+        info.bmiHeader.biSize = sizeof info.bmiHeader;
+        info.bmiHeader.biWidth = width;
+        info.bmiHeader.biHeight = -height;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        info.bmiHeader.biCompression = BI_RGB;
+        SetDIBitsToDevice(dc, 0, 0, static_cast<DWORD>(width), static_cast<DWORD>(height), 0, 0, 0,
+                          static_cast<UINT>(height), picture_.pixels.data(), &info, DIB_RGB_COLORS);
+    }
+    EndPaint(window, &paint);
+}
+
+void StandinWindow::Child_LButtonDown(HWND window, LPARAM lParam) {
+    CatchUp();
+    log_.Write(model_.Click(Point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}));
+    InvalidateRect(window, nullptr, FALSE);
+}
+
+void StandinWindow::Child_Timer(HWND window) {
+    const std::string shown = model_.ScreenName();
+    CatchUp();
+    if (model_.ScreenName() != shown) InvalidateRect(window, nullptr, FALSE);
+}
+
+}  // namespace quill::standin_win32
