@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,6 +59,7 @@ public:
     int score() const { return score_; }
     int bestScore() const { return bestScore_; }
     const LevelBoard& board() const { return board_; }
+    // For setting up a known board in tests and demonstrations.
     LevelBoard& board() { return board_; }
 
     // A left click at a point of the render child (the game area's origin).

@@ -1,0 +1,24 @@
+// quill-sim: the whole program playing the game stand-in in the simulated
+// world, on a virtual clock, printing each change of the status line.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "tools/quill_sim/command_line.h"
+#include "tools/quill_sim/simulation.h"
+
+int main(int argc, char** argv) {
+    using namespace quill::play;
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    const std::optional<CommandLine> line = ParseCommandLine(args, error);
+    if (!line) {
+        std::fprintf(stderr, "quill-sim: %s\n%s", error.c_str(), kUsage);
+        return 2;
+    }
+    const SimulationSummary summary = RunSimulation(line->options, [](double seconds, const std::string& text) {
+        std::printf("%9.3f  %s\n", seconds, text.c_str());
+    });
+    if (line->json) std::printf("%s\n", SummaryJson(summary).c_str());
+    return 0;
+}
