@@ -4,15 +4,13 @@
 #include <charconv>
 #include <cstdint>
 
+#include "app/game_window.h"
+
 namespace quill::standin {
 namespace {
 
-constexpr std::array<std::string_view, kBrowserTitleCount> kTitles = {
-    "Bookworm HD | Online Word Game | Club Pogo - Google Chrome",
-    "Bookworm HD | Online Word Game | Club Pogo - Torch",
-    "undefined - Google Chrome",
-    "undefined - Torch",
-};
+// The stand-in plays the browser's part, so it takes the titles the program looks for.
+constexpr const std::array<std::string_view, kBrowserTitleCount>& kTitles = kGameTitles;
 
 // A whole decimal number in [min, max], digits only.
 template <typename T>

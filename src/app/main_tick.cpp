@@ -5,21 +5,13 @@
 #include <exception>
 #include <string_view>
 
+#include "app/game_window.h"
 #include "app/main_window.h"
 #include "platform/checked.h"
 #include "screen/play_step.h"
 
 namespace quill {
 namespace {
-
-// The game's browser window, searched for by these titles in this order.
-constexpr std::array<std::string_view, 4> kGameTitles = {
-    "Bookworm HD | Online Word Game | Club Pogo - Google Chrome",
-    "Bookworm HD | Online Word Game | Club Pogo - Torch",
-    "undefined - Google Chrome",
-    "undefined - Torch",
-};
-constexpr std::string_view kRenderChildClass = "Chrome_RenderWidgetHostHWND";
 
 // The browser's drawing area: the 800 x 600 game plus a strip on its right.
 constexpr std::int32_t kChildWidth = 848;

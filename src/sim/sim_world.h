@@ -4,14 +4,15 @@
 
 #include <string>
 
+#include "app/game_window.h"
 #include "sim/sim_clock.h"
 #include "sim/sim_desktop.h"
 #include "sim/sim_shell.h"
 
 namespace quill::sim {
 
-inline constexpr const char* kChromeTitle = "Bookworm HD | Online Word Game | Club Pogo - Google Chrome";
-inline constexpr const char* kRenderChildClass = "Chrome_RenderWidgetHostHWND";
+inline constexpr const char* kChromeTitle = kGameTitles[0].data();
+inline constexpr const char* kRenderChildClass = quill::kRenderChildClass.data();
 // The browser's frame around its drawing area: borders, and tabs with the address bar on top.
 inline constexpr std::int32_t kBrowserFrameSide = 8;
 inline constexpr std::int32_t kBrowserFrameTop = 80;

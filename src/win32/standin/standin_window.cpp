@@ -2,6 +2,7 @@
 
 #include <windowsx.h>
 
+#include "app/game_window.h"
 #include "standin/renderer.h"
 
 namespace quill::standin_win32 {
@@ -9,7 +10,7 @@ namespace {
 
 constexpr char kFrameClass[] = "QuillStandinBrowser";
 // The class of the browser's drawing area, which the program looks for.
-constexpr char kRenderChildClass[] = "Chrome_RenderWidgetHostHWND";
+constexpr const char* kRenderChildClassName = kRenderChildClass.data();
 // The drawing area starts at a size the game is not laid out for, as a
 // browser window freshly opened would; the program has to fix it.
 constexpr int kFirstChildWidth = 900;
@@ -44,7 +45,7 @@ bool StandinWindow::RegisterClasses(HINSTANCE instance) {
     WNDCLASSEXA child = frame;
     child.lpfnWndProc = ChildProc;
     child.hbrBackground = nullptr;  // the child paints every pixel itself
-    child.lpszClassName = kRenderChildClass;
+    child.lpszClassName = kRenderChildClassName;
     return RegisterClassExA(&frame) != 0 && RegisterClassExA(&child) != 0;
 }
 
@@ -58,8 +59,8 @@ bool StandinWindow::Create(const std::string& title, int showCommand) {
     if (frame_ == nullptr) return false;
     RECT client{};
     GetClientRect(frame_, &client);
-    child_ = CreateWindowExA(0, kRenderChildClass, "", WS_CHILD | WS_VISIBLE, 0, 0, client.right, client.bottom, frame_,
-                             nullptr, instance_, this);
+    child_ = CreateWindowExA(0, kRenderChildClassName, "", WS_CHILD | WS_VISIBLE, 0, 0, client.right, client.bottom,
+                             frame_, nullptr, instance_, this);
     if (child_ == nullptr) {
         DestroyWindow(frame_);
         return false;
