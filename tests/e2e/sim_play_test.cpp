@@ -1,0 +1,99 @@
+// The whole program playing the game stand-in, unattended, in the simulated
+// world: whole games from a fresh start, on the virtual clock.
+#include <gtest/gtest.h>
+
+#include "tools/quill_sim/command_line.h"
+#include "tools/quill_sim/simulation.h"
+
+namespace quill::play {
+namespace {
+
+TEST(SimPlay, ThreeWholeGamesFromAFreshStartWithEveryClickOnTarget) {
+    SimulationOptions options;
+    options.seed = 7;
+    options.games = 3;
+    options.seconds = 3600;
+    const SimulationSummary s = RunSimulation(options);
+
+    EXPECT_GE(s.games, 3);
+    EXPECT_EQ(s.missed, 0);
+    EXPECT_EQ(s.outside, 0);
+    EXPECT_TRUE(s.cursorAlwaysReturned);
+    EXPECT_GT(s.words, 50);
+    EXPECT_GE(s.accepted * 100, s.words * 95) << s.accepted << " of " << s.words;
+    EXPECT_GE(s.meanLength, 3.0);
+    EXPECT_LE(s.meanLength, 4.0);  // Max Length 4 is good enough
+    // Every menu and dialog of the game was recognised and its button clicked.
+    for (int row = 1; row <= 15; ++row) EXPECT_GT(s.rows.count(row), 0u) << "row " << row;
+}
+
+TEST(SimPlay, ALongerMaxLengthAndSlowerPaceFindLongerWords) {
+    SimulationOptions options;
+    options.seed = 11;
+    options.games = 1;
+    options.seconds = 3600;
+    options.maxLength = 7;
+    options.thinkTime = 2;
+    options.speed = 60;
+    const SimulationSummary s = RunSimulation(options);
+    EXPECT_GE(s.games, 1);
+    EXPECT_EQ(s.missed, 0);
+    EXPECT_EQ(s.outside, 0);
+    EXPECT_GT(s.meanLength, 5.0);
+}
+
+TEST(SimPlay, RestsInterruptPlayButNothingIsWasted) {
+    SimulationOptions options;
+    options.seed = 3;
+    options.seconds = 240;
+    options.frequency = 10;  // about 13 s of play between rests
+    options.duration = 5;    // rests of about 5 s
+    std::vector<std::string> statuses;
+    const SimulationSummary s =
+        RunSimulation(options, [&statuses](double, const std::string& text) { statuses.push_back(text); });
+    EXPECT_NE(std::find(statuses.begin(), statuses.end(), "Snoozy"), statuses.end());
+    EXPECT_GT(s.accepted, 10);
+    EXPECT_EQ(s.missed, 0);
+    EXPECT_EQ(s.outside, 0);
+}
+
+TEST(SimPlay, TheSummaryIsOneLineOfJson) {
+    SimulationSummary s;
+    s.seconds = 1.5;
+    s.clicks = 4;
+    s.rows = {{11, 1}, {13, 2}};
+    s.status = "No \"Submit\"";
+    s.meanLength = 4.25;
+    EXPECT_EQ(
+        SummaryJson(s),
+        "{\"seconds\": 1.500, \"clicks\": 4, \"missed\": 0, \"outside\": 0, \"rows\": {\"11\": 1, \"13\": 2}, "
+        "\"status\": \"No \\\"Submit\\\"\", \"games\": 0, \"words\": 0, \"accepted\": 0, \"mean_length\": 4.250}");
+}
+
+TEST(SimCommandLine, ReadsEveryOptionAndRefusesMistakes) {
+    std::string error;
+    const auto line = ParseCommandLine({"--seed", "5", "--seconds", "90", "--games", "2", "--speed", "80", "--think",
+                                        "3", "--max-length", "6", "--frequency", "12", "--duration", "4", "--json"},
+                                       error);
+    ASSERT_TRUE(line) << error;
+    EXPECT_EQ(line->options.seed, 5u);
+    EXPECT_EQ(line->options.seconds, 90);
+    EXPECT_EQ(line->options.games, 2);
+    EXPECT_EQ(line->options.speed, 80);
+    EXPECT_EQ(line->options.thinkTime, 3);
+    EXPECT_EQ(line->options.maxLength, 6);
+    EXPECT_EQ(line->options.frequency, 12);
+    EXPECT_EQ(line->options.duration, 4);
+    EXPECT_TRUE(line->json);
+
+    const std::vector<std::vector<std::string>> mistakes = {{"--speed", "256"}, {"--speed", "-1"}, {"--seconds"},
+                                                            {"--seed", "x"},    {"--colour", "1"}, {"stray"}};
+    for (const auto& args : mistakes) {
+        error.clear();
+        EXPECT_FALSE(ParseCommandLine(args, error)) << args.front();
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+}  // namespace
+}  // namespace quill::play
