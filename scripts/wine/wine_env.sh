@@ -14,6 +14,12 @@
 # After wine_env_start: DISPLAY and WINEPREFIX are exported, WINE_ENV_WORK is
 # a scratch folder removed at the end, and an EXIT trap runs wine_env_cleanup.
 
+# Tests change into scratch folders: fix the artifacts folder once, as an
+# absolute path, where the test was started.
+mkdir -p "${QUILL_ARTIFACTS:-./artifacts}"
+QUILL_ARTIFACTS=$(cd "${QUILL_ARTIFACTS:-./artifacts}" && pwd)
+export QUILL_ARTIFACTS
+
 WINE_ENV_PIDS=()
 WINE_ENV_XVFB_PID=""
 WINE_ENV_WORK=""

@@ -9,6 +9,7 @@
 // has a hidden mirror control, since menus of another process cannot be read
 // under Wine), menu states by a registered message, the slider by SBM_GETPOS;
 // it drives the window by posting WM_COMMAND, WM_HSCROLL and WM_SYSCOMMAND.
+#include <algorithm>
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
@@ -57,7 +58,15 @@ const char* const kUsage =
     "  close                     close the window as its close button does\n"
     "  fake-browser W H SECONDS  show an empty browser window titled 'undefined - Google\n"
     "                            Chrome' whose render child fills its W x H inner area\n"
-    "                            and follows its size; print the child's size at the end\n";
+    "                            and follows its size; print the child's size at the end\n"
+    "  child-size TITLE          sizes of the render child (class Chrome_RenderWidgetHostHWND)\n"
+    "                            of the top-level window titled TITLE: 'window W H', 'client W H'\n"
+    "  wait-child-size TITLE W H [MS]  wait until both sizes of that child are W x H\n"
+    "  child-rect TITLE          left top right bottom of that child on the screen\n"
+    "  watch-label LABEL SECONDS [MS]  sample the label every MS (default 1000) for SECONDS;\n"
+    "                            print 'T<TAB>TEXT' (T in seconds) whenever the text changes,\n"
+    "                            '<no answer>' when the window does not answer in time;\n"
+    "                            exit code 1 after 'T<TAB><gone>' when the window closes\n";
 
 struct MenuName {
     const char* name;
@@ -111,7 +120,8 @@ HWND RequireQuill() {
 std::optional<std::string> ControlText(HWND control) {
     DWORD_PTR length = 0;
     if (!SendMessageTimeoutW(control, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 2000, &length)) return std::nullopt;
-    std::wstring text(length + 1, L'\0');
+    // The text may change between the two messages: leave room for a longer one.
+    std::wstring text(std::max<DWORD_PTR>(length + 1, 512), L'\0');
     DWORD_PTR copied = 0;
     if (!SendMessageTimeoutW(control, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG,
                              2000, &copied))
@@ -270,6 +280,56 @@ int FakeBrowser(int width, int height, int seconds) {
     return 0;
 }
 
+// The browser's drawing area inside the top-level window titled `title`.
+HWND FindRenderChild(const std::string& title) {
+    const HWND frame = FindWindowA(nullptr, title.c_str());
+    if (frame == nullptr) return nullptr;
+    return FindWindowExA(frame, nullptr, "Chrome_RenderWidgetHostHWND", nullptr);
+}
+
+struct ChildSize {
+    int windowWidth, windowHeight, clientWidth, clientHeight;
+};
+
+std::optional<ChildSize> RenderChildSize(const std::string& title) {
+    const HWND child = FindRenderChild(title);
+    RECT outer{};
+    RECT inner{};
+    if (child == nullptr || !GetWindowRect(child, &outer) || !GetClientRect(child, &inner)) return std::nullopt;
+    return ChildSize{outer.right - outer.left, outer.bottom - outer.top, inner.right, inner.bottom};
+}
+
+void PrintChildSize(const ChildSize& size) {
+    Print("window " + std::to_string(size.windowWidth) + " " + std::to_string(size.windowHeight));
+    Print("client " + std::to_string(size.clientWidth) + " " + std::to_string(size.clientHeight));
+}
+
+// Seconds since `start`, to a tenth.
+std::string SecondsSince(ULONGLONG start) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", static_cast<double>(GetTickCount64() - start) / 1000.0);
+    return text;
+}
+
+// Follows a label for a while and prints each text it shows; a test reads
+// the history afterwards, a demonstration shows it as it comes.
+int WatchLabel(int id, double seconds, DWORD every) {
+    const ULONGLONG start = GetTickCount64();
+    const ULONGLONG end = start + static_cast<ULONGLONG>(seconds * 1000.0);
+    std::optional<std::string> last;
+    while (GetTickCount64() < end) {
+        if (FindQuill() == nullptr) {
+            Print(SecondsSince(start) + "\t<gone>");
+            return 1;
+        }
+        const std::string text = TextOfId(id).value_or("<no answer>");
+        if (text != last) Print(SecondsSince(start) + "\t" + text);
+        last = text;
+        Sleep(every);
+    }
+    return 0;
+}
+
 int Run(int argc, char** argv) {
     if (argc < 2) Fail(kUsage, 2);
     const std::string_view command = argv[1];
@@ -352,6 +412,38 @@ int Run(int argc, char** argv) {
     } else if (command == "fake-browser") {
         need(3);
         return FakeBrowser(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]));
+    } else if (command == "child-size") {
+        need(1);
+        const std::optional<ChildSize> size = RenderChildSize(argv[2]);
+        if (!size) Fail("no render child in a window titled '" + std::string(argv[2]) + "'");
+        PrintChildSize(*size);
+    } else if (command == "wait-child-size") {
+        need(3);
+        const int width = std::atoi(argv[3]);
+        const int height = std::atoi(argv[4]);
+        std::optional<ChildSize> size;
+        const bool sized = WaitFor(WaitArg(argc, argv, 5), [&] {
+            size = RenderChildSize(argv[2]);
+            return size && size->windowWidth == width && size->windowHeight == height && size->clientWidth == width &&
+                   size->clientHeight == height;
+        });
+        if (size) PrintChildSize(*size);
+        if (!sized) Fail(size ? "the render child has another size" : "no render child found");
+    } else if (command == "child-rect") {
+        need(1);
+        const HWND child = FindRenderChild(argv[2]);
+        RECT r{};
+        if (child == nullptr || !GetWindowRect(child, &r))
+            Fail("no render child in a window titled '" + std::string(argv[2]) + "'");
+        Print(std::to_string(r.left) + " " + std::to_string(r.top) + " " + std::to_string(r.right) + " " +
+              std::to_string(r.bottom));
+    } else if (command == "watch-label") {
+        need(2);
+        const int id = ControlId(argv[2]);
+        const double seconds = std::atof(argv[3]);
+        const DWORD every = argc > 4 ? static_cast<DWORD>(std::strtoul(argv[4], nullptr, 10)) : 1000;
+        if (seconds <= 0 || every == 0) Fail(kUsage, 2);
+        return WatchLabel(id, seconds, every);
     } else if (command == "window-rect") {
         RECT r{};
         GetWindowRect(RequireQuill(), &r);

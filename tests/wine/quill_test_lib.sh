@@ -43,3 +43,100 @@ wait_quill_gone() {
     done
     wine_env_fail "Quill.exe still runs after its window closed"
 }
+
+# The stand-in's window title for its --title 1 to 4.
+standin_title() {
+    case $1 in
+        1) echo 'Bookworm HD | Online Word Game | Club Pogo - Google Chrome' ;;
+        2) echo 'Bookworm HD | Online Word Game | Club Pogo - Torch' ;;
+        3) echo 'undefined - Google Chrome' ;;
+        4) echo 'undefined - Torch' ;;
+        *) wine_env_fail "no stand-in title $1" ;;
+    esac
+}
+
+# Starts standin.exe (the game in its browser-like window) with the window
+# title TITLE (1 to 4) and further arguments, from the folder $app (a copy of
+# the program is put there when missing, and a relative --log lands there),
+# and waits until its render child exists. Sets standin_pid.
+start_standin() {
+    local title=$1 caption
+    shift
+    caption=$(standin_title "$title") || exit 1
+    mkdir -p "$app"
+    if [[ ! -f $app/standin.exe ]]; then
+        [[ -f $build/standin.exe ]] || wine_env_fail "no $build/standin.exe: build the windows preset first"
+        cp "$build/standin.exe" "$app/standin.exe"
+    fi
+    local here=$PWD
+    cd "$app"
+    wine_env_spawn "$app/standin.exe" --title "$title" "$@"
+    standin_pid=$WINE_ENV_LAST_PID
+    cd "$here"
+    local i
+    for ((i = 0; i < 150; i++)); do
+        probe child-rect "$caption" >/dev/null 2>&1 && return 0
+        kill -0 "$standin_pid" 2>/dev/null || wine_env_fail "standin.exe ended at start (bad arguments?)"
+        sleep 0.2
+    done
+    wine_env_fail "the stand-in's window did not appear"
+}
+
+# Follows a label of Quill's window in the background for SECONDS, sampling
+# every MS, and writes each new text to FILE as "SECONDS<TAB>TEXT" (see the
+# probe's watch-label). Sets watch_pid; `wait $watch_pid` fails when Quill's
+# window went away meanwhile.
+watch_label_start() {  # label seconds ms file
+    wine "$probe_exe" watch-label "$1" "$2" "$3" </dev/null >"$4" 2>>"$WINE_ENV_WORK/watch-label.log" &
+    watch_pid=$!
+    WINE_ENV_PIDS+=("$watch_pid")
+}
+
+# Counts a stand-in click log (one JSON object a line: x, y, screen, hit) and
+# prints "name value" lines:
+#   clicks, tiles, submits, buttons   all clicks; on tiles; on Submit; on dialog and menu buttons
+#   wasted                            clicks that hit nothing ("hit": null)
+#   outside                           clicks outside the 800 x 600 game area
+#   short_submits                     Submit clicks with fewer than two tiles picked before them
+#   level_ends, games                 level-end and game-over dialogs passed
+#   bad_lines                         lines that are not a click record
+# Every wasted, outside or bad line is also shown on standard error.
+click_log_summary() {  # file
+    python3 - "$1" <<'PYTHON'
+import json, sys
+
+counts = dict.fromkeys(["clicks", "tiles", "submits", "buttons", "wasted", "outside",
+                        "short_submits", "level_ends", "games", "bad_lines"], 0)
+picked = 0  # tiles picked since the last Submit or button
+with open(sys.argv[1], encoding="utf-8") as log:
+    for number, line in enumerate(log, 1):
+        try:
+            click = json.loads(line)
+            x, y, screen, hit = click["x"], click["y"], click["screen"], click["hit"]
+        except (ValueError, KeyError, TypeError):
+            counts["bad_lines"] += 1
+            print(f"  line {number}, not a click record: {line.rstrip()}", file=sys.stderr)
+            continue
+        counts["clicks"] += 1
+        if not (0 <= x <= 799 and 0 <= y <= 599):
+            counts["outside"] += 1
+            print(f"  line {number}, outside the game area: {line.rstrip()}", file=sys.stderr)
+        if hit is None:
+            counts["wasted"] += 1
+            print(f"  line {number}, hit nothing: {line.rstrip()}", file=sys.stderr)
+        elif hit.startswith("tile "):
+            counts["tiles"] += 1
+            picked += 1
+        elif hit == "submit":
+            counts["submits"] += 1
+            counts["short_submits"] += picked < 2
+            picked = 0
+        else:
+            counts["buttons"] += 1
+            counts["level_ends"] += screen.startswith("level end")
+            counts["games"] += screen == "game over"
+            picked = 0
+for name, value in counts.items():
+    print(name, value)
+PYTHON
+}

@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Quill at work: Quill.exe plays the game stand-in (standin.exe) under Wine in
+# a virtual display for SECONDS (default 120).
+#   scripts/demo.sh [SECONDS]
+# Installs what is missing (scripts/setup.sh), builds the Windows programs
+# (scripts/build.sh windows), opens the game and Quill side by side, chooses
+# Start, and then prints Quill's status line whenever it changes. Every 20 s
+# a picture of the whole display lands in artifacts/ (demo-01.png, ...), with
+# the game's click log as demo-clicks.jsonl; at the end comes a summary of the
+# clicks. Everything it started is stopped at the end, also on Ctrl+C.
+# Settings (environment, all optional): QUILL_DEMO_SEED (the game's letters,
+# default 1), QUILL_ARTIFACTS (default artifacts/ in the repository), and the
+# display and Wine prefix settings of scripts/wine/wine_env.sh.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+
+play_seconds=${1:-120}
+if [[ ! $play_seconds =~ ^[0-9]+$ ]] || ((play_seconds < 10)); then
+    echo "usage: scripts/demo.sh [SECONDS]   (at least 10, default 120)" >&2
+    exit 2
+fi
+shot_every=20
+
+"$root/scripts/setup.sh"
+"$root/scripts/build.sh" windows
+
+export QUILL_WIN_BUILD=${QUILL_WIN_BUILD:-$root/build/windows}
+# An absolute folder: the working directory changes once Quill starts.
+mkdir -p "${QUILL_ARTIFACTS:-$root/artifacts}"
+QUILL_ARTIFACTS=$(cd "${QUILL_ARTIFACTS:-$root/artifacts}" && pwd)
+export QUILL_ARTIFACTS
+source "$root/tests/wine/quill_test_lib.sh"
+rm -f "$QUILL_ARTIFACTS"/demo-*.png "$QUILL_ARTIFACTS/demo-clicks.jsonl"
+
+wine_env_start
+app=$WINE_ENV_WORK/app
+# Short games, so that the run shows levels ending and new games starting.
+start_standin 1 --log clicks.jsonl --seed "${QUILL_DEMO_SEED:-1}" --words 6 --levels 2
+start_quill
+echo "The game and Quill are open on display $DISPLAY; choosing Start."
+probe command start
+
+# Pictures of the display, on their own clock beside the status watch.
+(
+    SECONDS=0
+    for ((n = 1; n * shot_every <= play_seconds; n++)); do
+        while ((SECONDS < n * shot_every)); do sleep 0.5; done
+        wine_env_screenshot "$(printf 'demo-%02d' "$n")" 2>/dev/null
+        echo "  [picture $(printf 'demo-%02d' "$n").png]"
+    done
+) &
+shots_pid=$!
+WINE_ENV_PIDS+=("$shots_pid")
+
+echo "Quill's status line (seconds since Start):"
+wine "$probe_exe" watch-label info "$play_seconds" 1000 </dev/null 2>>"$WINE_ENV_WORK/watch-label.log" |
+    while IFS=$'\t' read -r at text; do printf '%6s  %s\n' "$at" "$text"; done ||
+    wine_env_fail "Quill's window went away"
+wait "$shots_pid" || true
+
+echo "Quill's play clock: $(probe caption start)"
+cp "$app/clicks.jsonl" "$QUILL_ARTIFACTS/demo-clicks.jsonl"
+declare -A count
+while read -r name value; do count[$name]=$value; done < <(click_log_summary "$app/clicks.jsonl")
+cat <<EOF
+Clicks the game received:    ${count[clicks]}
+  on letter tiles:            ${count[tiles]}
+  on Submit (words entered):  ${count[submits]}
+  on menu and dialog buttons: ${count[buttons]}
+  that hit nothing:           ${count[wasted]}
+  outside the game area:      ${count[outside]}
+Levels ended: ${count[level_ends]}, games ended: ${count[games]}
+Pictures and the click log are in $QUILL_ARTIFACTS
+EOF

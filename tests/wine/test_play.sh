@@ -1,0 +1,152 @@
+#!/usr/bin/env bash
+# Quill.exe plays the game stand-in (standin.exe) under Wine, checked from
+# outside: after Start it sizes the game's drawing area to exactly 848 x 600,
+# finds its way through the game's menus to a level, and plays on for a
+# minute and more; its words are taken (levels and games come to an end, and
+# a level ends only after the game accepted its words); every click lands on
+# a button or a tile inside the 800 x 600 game area; and its status line
+# never reports a lost or covered game once play is under way.
+#
+# The stand-in plays short games (3 words a level, 2 levels), so dialogs
+# between levels and games come up often within the run. Kept in
+# $QUILL_ARTIFACTS (./artifacts): play-board.png (the whole display with the
+# board in play), play-board-crop.png (the game alone), play-clicks.jsonl
+# (the stand-in's click log) and play-status.txt (every status Quill showed,
+# with the seconds since Start); on a failure also play-failure.png.
+# Settings: QUILL_PLAY_SECONDS (default 75, at least 60), and those of
+# quill_test_lib.sh.
+set -euo pipefail
+source "$(dirname "$0")/quill_test_lib.sh"
+
+play_seconds=${QUILL_PLAY_SECONDS:-75}
+((play_seconds >= 60)) || wine_env_fail "QUILL_PLAY_SECONDS must be at least 60, not $play_seconds"
+words_per_level=3
+grace_seconds=5  # the first ticks after Start may still see the game being set up
+# An absolute folder: the working directory changes once Quill starts.
+mkdir -p "${QUILL_ARTIFACTS:-./artifacts}"
+artifacts=$(cd "${QUILL_ARTIFACTS:-./artifacts}" && pwd)
+export QUILL_ARTIFACTS=$artifacts
+
+wine_env_start
+app=$WINE_ENV_WORK/app
+mkdir -p "$app"
+for exe in Quill.exe standin.exe quill-probe.exe; do
+    [[ -f $build/$exe ]] || wine_env_fail "no $build/$exe: build the windows preset first (scripts/build.sh windows)"
+    cp "$build/$exe" "$app/$exe"
+done
+probe_exe=$app/quill-probe.exe
+clicks=$app/clicks.jsonl
+status=$WINE_ENV_WORK/status.txt
+
+keep_artifacts() {
+    [[ -f $clicks ]] && cp "$clicks" "$artifacts/play-clicks.jsonl"
+    [[ -f $status ]] && cp "$status" "$artifacts/play-status.txt"
+    return 0
+}
+fail() {
+    keep_artifacts
+    wine_env_screenshot play-failure 2>/dev/null || true
+    wine_env_fail "$@"
+}
+
+# The newest status Quill showed, from the watch file.
+current_status() { tail -n 1 "$status" 2>/dev/null | cut -f 2-; }
+# The seconds since Start that the watch file has reached.
+watched_seconds() {
+    local seconds
+    seconds=$(tail -n 1 "$status" 2>/dev/null | cut -f 1 | cut -d . -f 1)
+    echo "${seconds:-0}"
+}
+
+# The game first, as a user would have it open, then Quill.
+start_standin 1 --log clicks.jsonl --seed 20240601 --words "$words_per_level" --levels 2
+game=$(standin_title 1)
+echo "ok - the stand-in's window is open"
+first_size=$(probe child-size "$game" | head -n 1)
+[[ $first_size != "window 848 600" ]] || fail "the stand-in opened with the drawing area already at 848 x 600"
+echo "ok - the drawing area opens at another size: $first_size"
+start_quill
+echo "ok - Quill says: Click Start to begin"
+
+# Quill's always-on-top window must not lie over the game's corners.
+read -r screen_w _ <<<"$(probe screen-size)"
+read -r ql qt qr qb <<<"$(probe window-rect)"
+check_eq "Quill's window at the right edge" "$screen_w" "$qr"
+check_eq "Quill's window at the top" "0" "$qt"
+
+# A little longer than the play time: Start comes a moment after the watch begins.
+watch_label_start info $((play_seconds + 3)) 500 "$status"
+probe command start
+
+# The drawing area at exactly 848 x 600, window and client alike.
+sized=$(probe wait-child-size "$game" 848 600 15000) ||
+    fail "the drawing area was not sized to 848 x 600: $(tr '\n' ' ' <<<"$sized")"
+echo "ok - the drawing area is 848 x 600: $(tr '\n' ' ' <<<"$sized")"
+read -r gl gt gr gb <<<"$(probe child-rect "$game")"
+((gl + 800 <= ql || qr <= gl || gt + 600 <= qt || qb <= gt)) ||
+    fail "Quill's window ($ql $qt $qr $qb) lies over the game area (from $gl $gt)"
+echo "ok - Quill's window ($ql,$qt)-($qr,$qb) is clear of the game area from ($gl,$gt)"
+
+# Through the menus to the first tile picked on a level.
+for ((i = 0; i < 600; i++)); do
+    grep -q '"hit": "tile ' "$clicks" 2>/dev/null && break
+    sleep 0.1
+done
+grep -q '"hit": "tile ' "$clicks" 2>/dev/null || fail "no tile was clicked within 60 s of Start"
+path=$(sed -n 's/.*"screen": "\([^"]*\)".*/\1/p' "$clicks" | uniq | paste -sd '>' | sed 's/>/ > /g')
+echo "ok - Quill went through the menus to a level: $path"
+
+# A picture of the board in play, taken while Quill enters a word, about
+# half-way through the run.
+while (($(watched_seconds) < play_seconds / 2)); do
+    kill -0 "$watch_pid" 2>/dev/null || break
+    sleep 0.5
+done
+kill -0 "$watch_pid" 2>/dev/null || fail "Quill's window went away during play: $(tail -n 3 "$status" | tr '\n' ' ')"
+for ((i = 0; i < 300; i++)); do
+    [[ $(current_status) == "· "*" ·" ]] && break
+    sleep 0.1
+done
+[[ $(current_status) == "· "*" ·" ]] || fail "no word was being entered around second $(watched_seconds)"
+wine_env_screenshot play-board "$((gr - gl))x$((gb - gt))+$gl+$gt"
+echo "ok - screenshot while entering $(current_status)"
+
+# Play on to the end of the watch; it ends early, and fails, when Quill's
+# window goes away.
+wait "$watch_pid" || fail "Quill's window went away during play: $(tail -n 3 "$status" | tr '\n' ' ')"
+keep_artifacts
+
+clock=$(probe caption start)
+[[ $clock =~ ^([0-9]+:)?[0-9]+:[0-9]{2}$ ]] || fail "the Start menu shows '$clock', not the play clock"
+IFS=: read -r -a parts <<<"$clock"
+played=0
+for part in "${parts[@]}"; do played=$((played * 60 + 10#$part)); done
+((played >= 60)) || fail "the play clock reads $clock, less than a minute"
+echo "ok - still playing after $clock on the play clock"
+
+obstacles=$(awk -F '\t' -v grace="$grace_seconds" '$1 > grace && ($2 == "Game not found" ||
+    $2 == "Corner hidden" || $2 == "No child found" || $2 == "Game minimized" || $2 == "Mouse off game!")' "$status")
+[[ -z $obstacles ]] || fail "status line after the first $grace_seconds s: $(tr '\n\t' '; ' <<<"$obstacles")"
+unanswered=$(grep -c $'\t<no answer>$' "$status" || true)
+echo "ok - no lost, covered or blocked game reported after the first $grace_seconds s" \
+    "($(wc -l <"$status") status changes; $unanswered times the window did not answer within 2 s)"
+
+declare -A count
+while read -r name value; do count[$name]=$value; done < <(click_log_summary "$clicks")
+summary=$(for n in clicks tiles submits buttons wasted outside short_submits level_ends games bad_lines; do
+    echo "$n ${count[$n]}"
+done | paste -sd ',' | sed 's/,/, /g')
+echo "click log: $summary"
+check_eq "lines that are not click records" 0 "${count[bad_lines]}"
+check_eq "clicks that hit nothing" 0 "${count[wasted]}"
+check_eq "clicks outside the 800 x 600 game area" 0 "${count[outside]}"
+check_eq "Submit clicks without a word picked" 0 "${count[short_submits]}"
+((count[submits] >= 2 * words_per_level)) || fail "only ${count[submits]} words submitted"
+((count[tiles] >= 2 * count[submits])) || fail "${count[tiles]} tile clicks for ${count[submits]} words"
+# A level ends only once the game has taken its words: each level end proves
+# $words_per_level accepted words, and a game over the end of a whole game.
+((count[level_ends] >= 2)) || fail "only ${count[level_ends]} levels ended: words were not accepted"
+((count[games] >= 1)) || fail "no game came to its end"
+echo "ok - ${count[submits]} words submitted with ${count[tiles]} tile clicks;" \
+    "at least $((count[level_ends] * words_per_level)) accepted ($((count[level_ends])) levels, ${count[games]} games ended)"
+echo "PASS: play"
