@@ -65,7 +65,7 @@ while read -r name value; do count[$name]=$value; done < <(click_log_summary "$a
 cat <<EOF
 Clicks the game received:    ${count[clicks]}
   on letter tiles:            ${count[tiles]}
-  on Submit (words entered):  ${count[submits]}
+  on Submit (words entered):  ${count[submits]}, accepted by the game: ${count[accepted]}
   on menu and dialog buttons: ${count[buttons]}
   that hit nothing:           ${count[wasted]}
   outside the game area:      ${count[outside]}

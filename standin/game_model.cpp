@@ -78,9 +78,9 @@ std::string GameModel::ScreenName() const {
 }
 
 ClickRecord GameModel::Click(Point at) {
-    ClickRecord record{at.x, at.y, ScreenName(), std::nullopt};
+    ClickRecord record{at.x, at.y, ScreenName(), std::nullopt, std::nullopt, false};
     if (scene_ == Scene::Level) {
-        record.hit = ClickBoard(at);
+        record.hit = ClickBoard(at, record);
     } else if (const ScreenRow* row = Button(); row != nullptr && row->button.Contains(at)) {
         record.hit = std::string(row->caption);
         PressButton();
@@ -94,14 +94,15 @@ void GameModel::Advance(std::int64_t ms) {
     EndLevelIfDone();
 }
 
-std::optional<std::string> GameModel::ClickBoard(Point at) {
+std::optional<std::string> GameModel::ClickBoard(Point at, ClickRecord& record) {
     if (Busy()) return std::nullopt;
     if (const auto tile = LevelBoard::TileAt(at)) {
         board_.Select(*tile);
         return TileName(*tile);
     }
     if (kSubmitButton.Contains(at)) {
-        Submit();
+        if (!board_.path().empty()) record.word = board_.PathWord();
+        record.accepted = Submit();
         return "submit";
     }
     return std::nullopt;
@@ -152,13 +153,13 @@ void GameModel::PressButton() {
     }
 }
 
-void GameModel::Submit() {
-    if (board_.path().empty()) return;
+bool GameModel::Submit() {
+    if (board_.path().empty()) return false;
     ++stats_.wordsSubmitted;
     const std::string word = board_.PathWord();
     if (board_.PathLetters() < options_.minWordLetters || !isWord_(word)) {
         board_.ClearPath();
-        return;
+        return false;
     }
     ++stats_.wordsAccepted;
     stats_.tilesPerAcceptedWord.push_back(static_cast<int>(board_.path().size()));
@@ -168,6 +169,7 @@ void GameModel::Submit() {
     busyUntil_ = now_ + options_.busyMs;
     ++levelWords_;
     EndLevelIfDone();
+    return true;
 }
 
 void GameModel::StartGame() {

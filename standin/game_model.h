@@ -72,9 +72,10 @@ public:
     const StandinStats& stats() const { return stats_; }
 
 private:
-    std::optional<std::string> ClickBoard(Point at);
+    std::optional<std::string> ClickBoard(Point at, ClickRecord& record);
     void PressButton();
-    void Submit();
+    // Answers whether the game took the word.
+    bool Submit();
     void StartGame();
     void StartLevel();
     void EndLevelIfDone();

@@ -59,6 +59,8 @@ TEST_F(StandinLevel, AcceptedWordScoresRefillsAndKeepsTheBoardBusyForAMoment) {
     const ClickRecord submit = model.Click(kSubmit);
 
     EXPECT_EQ(submit.hit, "submit");
+    EXPECT_EQ(submit.word, "CAT");
+    EXPECT_TRUE(submit.accepted);
     EXPECT_EQ(model.stats().wordsSubmitted, 1);
     EXPECT_EQ(model.stats().wordsAccepted, 1);
     EXPECT_EQ(model.stats().acceptedWords, std::vector<std::string>{"CAT"});
@@ -96,7 +98,10 @@ TEST_F(StandinLevel, RejectedWordsClearThePathWithoutScoringOrBusy) {
     int submitted = 0;
     for (const Case& c : cases) {
         for (const TilePosition& t : c.tiles) model.Click(TileCentre(t));
-        EXPECT_EQ(model.Click(kSubmit).hit, "submit") << c.what;
+        const ClickRecord submit = model.Click(kSubmit);
+        EXPECT_EQ(submit.hit, "submit") << c.what;
+        EXPECT_TRUE(submit.word.has_value()) << c.what;
+        EXPECT_FALSE(submit.accepted) << c.what;
         ++submitted;
         EXPECT_EQ(model.stats().wordsSubmitted, submitted) << c.what;
         EXPECT_EQ(model.stats().wordsAccepted, 0) << c.what;
@@ -105,7 +110,9 @@ TEST_F(StandinLevel, RejectedWordsClearThePathWithoutScoringOrBusy) {
     }
     EXPECT_EQ(model.score(), 0);
     // Submit with no path is a click on the button, but no word.
-    EXPECT_EQ(model.Click(kSubmit).hit, "submit");
+    const ClickRecord empty = model.Click(kSubmit);
+    EXPECT_EQ(empty.hit, "submit");
+    EXPECT_FALSE(empty.word.has_value());
     EXPECT_EQ(model.stats().wordsSubmitted, submitted);
 }
 
@@ -196,6 +203,10 @@ TEST(StandinClickLog, OneJsonObjectALine) {
         {{21, 19, "high scores", "< back <"}, R"j({"x": 21, "y": 19, "screen": "high scores", "hit": "< back <"})j"},
         {{1, 2, "a \"quoted\"\\name\n", "tile 3,4"},
          R"j({"x": 1, "y": 2, "screen": "a \"quoted\"\\name\u000a", "hit": "tile 3,4"})j"},
+        {{100, 180, "level", "submit", "QACK", true},
+         R"j({"x": 100, "y": 180, "screen": "level", "hit": "submit", "word": "QACK", "accepted": true})j"},
+        {{100, 180, "level", "submit", "XZQ", false},
+         R"j({"x": 100, "y": 180, "screen": "level", "hit": "submit", "word": "XZQ", "accepted": false})j"},
     };
     for (const Case& c : cases) EXPECT_EQ(standin::ClickJson(c.click), c.line);
 }

@@ -105,7 +105,7 @@ click_log_summary() {  # file
     python3 - "$1" <<'PYTHON'
 import json, sys
 
-counts = dict.fromkeys(["clicks", "tiles", "submits", "buttons", "wasted", "outside",
+counts = dict.fromkeys(["clicks", "tiles", "submits", "accepted", "buttons", "wasted", "outside",
                         "short_submits", "level_ends", "games", "bad_lines"], 0)
 picked = 0  # tiles picked since the last Submit or button
 with open(sys.argv[1], encoding="utf-8") as log:
@@ -129,6 +129,7 @@ with open(sys.argv[1], encoding="utf-8") as log:
             picked += 1
         elif hit == "submit":
             counts["submits"] += 1
+            counts["accepted"] += click.get("accepted") is True
             counts["short_submits"] += picked < 2
             picked = 0
         else:

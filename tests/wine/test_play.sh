@@ -133,7 +133,7 @@ echo "ok - no lost, covered or blocked game reported after the first $grace_seco
 
 declare -A count
 while read -r name value; do count[$name]=$value; done < <(click_log_summary "$clicks")
-summary=$(for n in clicks tiles submits buttons wasted outside short_submits level_ends games bad_lines; do
+summary=$(for n in clicks tiles submits accepted buttons wasted outside short_submits level_ends games bad_lines; do
     echo "$n ${count[$n]}"
 done | paste -sd ',' | sed 's/,/, /g')
 echo "click log: $summary"
@@ -143,10 +143,12 @@ check_eq "clicks outside the 800 x 600 game area" 0 "${count[outside]}"
 check_eq "Submit clicks without a word picked" 0 "${count[short_submits]}"
 ((count[submits] >= 2 * words_per_level)) || fail "only ${count[submits]} words submitted"
 ((count[tiles] >= 2 * count[submits])) || fail "${count[tiles]} tile clicks for ${count[submits]} words"
-# A level ends only once the game has taken its words: each level end proves
-# $words_per_level accepted words, and a game over the end of a whole game.
-((count[level_ends] >= 2)) || fail "only ${count[level_ends]} levels ended: words were not accepted"
+# The game says on each Submit whether it took the word; a level ends only
+# once it has taken its words, and a game over is the end of a whole game.
+((count[accepted] * 100 >= count[submits] * 95)) ||
+    fail "the game took only ${count[accepted]} of ${count[submits]} words"
+((count[level_ends] >= 2)) || fail "only ${count[level_ends]} levels ended"
 ((count[games] >= 1)) || fail "no game came to its end"
-echo "ok - ${count[submits]} words submitted with ${count[tiles]} tile clicks;" \
-    "at least $((count[level_ends] * words_per_level)) accepted ($((count[level_ends])) levels, ${count[games]} games ended)"
+echo "ok - ${count[submits]} words submitted with ${count[tiles]} tile clicks, ${count[accepted]} accepted" \
+    "(${count[level_ends]} levels, ${count[games]} games ended)"
 echo "PASS: play"
