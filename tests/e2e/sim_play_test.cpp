@@ -85,6 +85,8 @@ TEST(SimCommandLine, ReadsEveryOptionAndRefusesMistakes) {
     EXPECT_EQ(line->options.frequency, 12);
     EXPECT_EQ(line->options.duration, 4);
     EXPECT_TRUE(line->json);
+    EXPECT_TRUE(line->options.realistic);
+    EXPECT_FALSE(ParseCommandLine({"--fixed-cost"}, error)->options.realistic);
 
     const std::vector<std::vector<std::string>> mistakes = {{"--speed", "256"}, {"--speed", "-1"}, {"--seconds"},
                                                             {"--seed", "x"},    {"--colour", "1"}, {"stray"}};

@@ -20,6 +20,9 @@ bool ParseNumber(const std::string& text, T min, T max, T& out) {
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
     CommandLine line;
     SimulationOptions& o = line.options;
+    // By hand, the tool counts real computing time on the virtual clock, as a
+    // real machine would spend it; --fixed-cost makes a run reproducible.
+    o.realistic = true;
     // Option values are the settings file's raw bytes: 0 to 255.
     const struct {
         const char* name;
@@ -36,8 +39,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             line.json = true;
             continue;
         }
-        if (arg == "--realistic") {
-            o.realistic = true;
+        if (arg == "--fixed-cost") {
+            o.realistic = false;
             continue;
         }
         if (i + 1 >= args.size()) {
