@@ -63,6 +63,16 @@ bool Main::TrackGameWindow() {
     }
     const Rect outer = desktop_.WindowRect(window);
     const Rect inner = desktop_.WindowRect(child);
+    // The browser may close or rebuild a window between the lookup and the
+    // measuring; an empty rectangle is then no size to resize from.
+    if (outer.Width() <= 0 || outer.Height() <= 0) {
+        screen_.ShowStatus("Game not found");
+        return false;
+    }
+    if (inner.Width() <= 0 || inner.Height() <= 0) {
+        screen_.ShowStatus("No child found");
+        return false;
+    }
     const std::int32_t dW = CheckedSub(inner.Width(), kChildWidth);
     const std::int32_t dH = CheckedSub(inner.Height(), kChildHeight);
     if (dW != 0 || dH != 0) {

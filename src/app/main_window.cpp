@@ -17,8 +17,8 @@ void Main::Form_Activate() {
     if (started_) return;
     started_ = true;
     random_.Seed(desktop_.TimeOfDaySeed());
-    const std::string settingsProblem = settings_.LoadSettings(shell_);
     SetColors(kNormalColor);
+    const std::string settingsProblem = settings_.LoadSettings(shell_);
     restStartTick_ = 0;
     words_.ExpandWords(
         BuiltInWordText(), TwoLetterWords(), [this](std::string_view text) { shell_.SetLabelText(Label::Info, text); },

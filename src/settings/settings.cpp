@@ -63,7 +63,7 @@ void Settings::SetValue(Option option, std::int32_t value) {
 
 std::string Settings::LoadSettings(Shell& shell) {
     appFolder_ = shell.ProgramFolder();
-    if (appFolder_.empty() || (appFolder_.back() != '\\' && appFolder_.back() != '/')) appFolder_ += '\\';
+    if (appFolder_.empty() || appFolder_.back() != '\\') appFolder_ += '\\';
 
     std::string problem = shell.EnsureFile(FilePath());
     settingsText.assign(kSettingsSize, '\xff');

@@ -135,6 +135,15 @@ TEST_F(MainTickTest, ADrawingAreaOnePixelTooWideAsksForAWindowOnePixelNarrowerIn
     EXPECT_EQ(m.main.screen().boardY, 120);
 }
 
+TEST_F(MainTickTest, ADrawingAreaCaughtWithoutASizeIsNotResizedFrom) {
+    // A browser rebuilding its drawing area: the window is there, the area has no size yet.
+    const SimBrowser b = m.world.AddBrowser(kChromeTitle, {100, 120}, {0, 0});
+    m.ClickStart();
+    m.shell.RunFor(1000);
+    EXPECT_EQ(m.Info(), "No child found");
+    EXPECT_EQ(Resizes(b.window), 0);
+}
+
 TEST_F(MainTickTest, ARefusingBrowserIsAskedOnEveryTickAndATickNeverReenters) {
     const SimBrowser b = m.world.AddBrowser(kChromeTitle, {100, 120}, {900, 650});
     m.desktop.SetRefusesResize(b.window, true);

@@ -1,6 +1,7 @@
 #include "options.h"
 
 #include <charconv>
+#include <cstdint>
 #include <string_view>
 
 namespace quill_inspect {
@@ -18,7 +19,9 @@ std::optional<quill::Point> ParsePoint(std::string_view text) {
     if (comma == std::string_view::npos) return std::nullopt;
     const auto x = ParseNumber(text.substr(0, comma));
     const auto y = ParseNumber(text.substr(comma + 1));
-    if (!x || !y) return std::nullopt;
+    // Far beyond any screen, an origin would only overflow the probe arithmetic.
+    constexpr std::int32_t kFarthest = 1'000'000;
+    if (!x || !y || *x < -kFarthest || *x > kFarthest || *y < -kFarthest || *y > kFarthest) return std::nullopt;
     return quill::Point{*x, *y};
 }
 
@@ -35,7 +38,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
         if (arg == "--origin") {
             if (i + 1 == args.size()) return Fail("--origin needs X,Y");
             const auto origin = ParsePoint(args[++i]);
-            if (!origin) return Fail("--origin needs two whole numbers X,Y, not " + args[i]);
+            if (!origin) return Fail("--origin needs two whole numbers X,Y within a million of 0, not " + args[i]);
             options.origin = *origin;
         } else if (arg.starts_with("--")) {
             return Fail("unknown option " + arg);
