@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "app/appearance.h"
 #include "board/board_player.h"
 #include "board/tile_grid.h"
 #include "platform/control.h"
@@ -19,13 +20,6 @@
 
 namespace quill {
 
-// The window's colour schemes.
-inline constexpr Color kNormalColor = Rgb(210, 180, 120);
-inline constexpr Color kRestColor = Rgb(0, 0, 0);
-inline constexpr Color kRestEndColor = Rgb(120, 220, 230);
-inline constexpr Color kEditColor = Rgb(255, 255, 192);
-
-inline constexpr const char* kCaption = "Quill";
 inline constexpr const char* kStartCaption = "&Start";
 
 class Main final : public ShellEvents, public Control {
@@ -56,9 +50,7 @@ public:
     Tick restEndTick() const { return restEndTick_; }
     const Screen& screen() const { return screen_; }
     Settings& settings() { return settings_; }
-    const WordList& words() const { return words_; }
     PendingWord& pendingWord() { return pendingWord_; }
-    bool started() const { return started_; }
 
 private:
     // The rest check: true when the tick goes on to window tracking.

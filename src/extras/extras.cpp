@@ -1,5 +1,6 @@
 #include "extras/extras.h"
 
+#include "app/appearance.h"
 #include "extras/bitmap_file.h"
 
 namespace quill {
@@ -31,7 +32,7 @@ void mnuPicture_Click(Desktop& desktop, Shell& shell, Control& control, const st
 }
 
 void mnuAbout_Click(Shell& shell) {
-    const std::string caption = "Quill";
+    const std::string caption = kCaption;
     shell.ShowMessage(
         caption,
         caption + " version " + std::to_string(kVersion) + "\r\n\r\nReleased:  6.4.22\r\nBirth date:  8.27.19\r\n",

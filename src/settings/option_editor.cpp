@@ -3,12 +3,10 @@
 #include <optional>
 #include <string>
 
+#include "app/appearance.h"
+
 namespace quill {
 namespace {
-
-constexpr Color kNormal = Rgb(210, 180, 120);
-constexpr Color kEditing = Rgb(255, 255, 192);
-constexpr const char* kWindowCaption = "Quill";
 
 struct EditorEntry {
     Option option;
@@ -43,7 +41,7 @@ std::string ShownValue(const EditorEntry& entry, std::int32_t value) {
 }  // namespace
 
 std::string OptionHelpText(Option option) {
-    const std::string caption = kWindowCaption;
+    const std::string caption = kCaption;
     switch (option) {
         case Option::ThinkTime:
             return "How many seconds do you want to allow the auto to search for words before it clicks the best "
@@ -76,7 +74,7 @@ OptionEditor::OptionEditor(Shell& shell, Settings& settings, SetColors setColors
 void OptionEditor::Open(Option option) {
     if (open_) return;  // the menus that open an option are hidden while one is open
     const EditorEntry& entry = Entry(option);
-    setColors_(kEditing);
+    setColors_(kEditColor);
     shell_.SetMenuVisible(Menu::Start, false);
     shell_.SetMenuVisible(Menu::Options, false);
     editedPosition = Settings::optionPosition(option);
@@ -103,7 +101,7 @@ void OptionEditor::scrBar_Change() {
 
 void OptionEditor::mnuSave_Click() {
     if (!open_) return;
-    setColors_(kNormal);
+    setColors_(kNormalColor);
     const std::int32_t v = shell_.SliderValue();
     shell_.SetMenuVisible(Menu::Save, false);
     shell_.SetSliderEnabled(false);
