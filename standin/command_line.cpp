@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cstdint>
 
-#include "app/game_window.h"
+#include "screen/game_window.h"
 
 namespace quill::standin {
 namespace {

@@ -24,8 +24,8 @@ public:
     void ResizeWindow(WindowId, std::int32_t, std::int32_t) override {}
     WindowId WindowAtPoint(Point) override { return 0; }
     Point CursorPos() override { return {-1, -1}; }
-    void SetCursorPos(Point) override {}
-    void LeftClick() override {}
+    void Click(Point) override {}
+    Point MoveCursor(Point) override { return {-1, -1}; }
     bool CtrlDown() override { return false; }
     Image CaptureScreen() override { return Image::Of(picture_); }
     Size ScreenSize() override { return {picture_.width, picture_.height}; }

@@ -1,6 +1,7 @@
-// What the program does to the desktop. Each method is one operating-system
-// call the program needs; the win32 backend makes it, the sim backend plays
-// it out in a simulated world.
+// What the program does to the desktop, said at the level of what the program
+// means (click this point and hand the cursor back; park the cursor here), so
+// that each backend owns the safety of the operation: the win32 backend does
+// it on Windows, the sim backend plays it out in a simulated world.
 #pragma once
 
 #include <cstdint>
@@ -32,10 +33,17 @@ public:
     // The innermost window under a screen point, or 0.
     virtual WindowId WindowAtPoint(Point p) = 0;
 
+    // Where the cursor is, once the program's own input has been handled.
     virtual Point CursorPos() = 0;
-    virtual void SetCursorPos(Point p) = 0;
-    // Left button down and at once up, at the cursor.
-    virtual void LeftClick() = 0;
+    // A left click at a screen point, after which the cursor is back where it
+    // was. The move there, the press, the release and the move back reach the
+    // desktop as one piece of input that nothing else can come between, and
+    // the call returns once the cursor reads as being back (or as somewhere
+    // the user has moved it since).
+    virtual void Click(Point target) = 0;
+    // Moves the cursor to a point (clamped to the screen, as Windows does) and
+    // answers where it is once the move has been handled.
+    virtual Point MoveCursor(Point p) = 0;
     virtual bool CtrlDown() = 0;
 
     // Copies the whole (virtual) screen into the backend's one capture buffer.

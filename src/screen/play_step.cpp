@@ -25,7 +25,11 @@ void PlayStep(Screen& screen, const Settings& settings, BoardPlayer& board, Pend
     // Half the step's delay before the click, halves rounded to even.
     control.Pause(static_cast<std::int64_t>(std::nearbyint(screen.stepDelay / 2.0)));
     if (!control.IsRunning()) return;
-    screen.ClickInRect(row->button.left, row->button.top, row->button.Width(), row->button.Height(), row->settleAddend);
+    if (screen.ClickInRect(row->button.left, row->button.top, row->button.Width(), row->button.Height(),
+                           row->settleAddend) == ClickOutcome::Blocked) {
+        pendingWord.Clear();
+        return;
+    }
     switch (row->after) {
         case AfterClick::Nothing:
             break;

@@ -17,6 +17,12 @@ bool ColorsMatch(Color sample, Color reference, std::int32_t tolerance) {
 Screen::Screen(Desktop& desktop, Shell& shell, Random& random, Control& control)
     : desktop_(desktop), shell_(shell), random_(random), control_(control) {}
 
+void Screen::SetGame(const GameWindow& game) {
+    game_ = game;
+    boardX = game.inner.left;
+    boardY = game.inner.top;
+}
+
 void Screen::CaptureScreen() { capture_ = desktop_.CaptureScreen(); }
 
 Color Screen::PixelAt(std::int32_t dx, std::int32_t dy) const {
@@ -34,22 +40,48 @@ bool Screen::ProbeMatches(std::int32_t dx, std::int32_t dy, Color reference, std
     return ColorsMatch(PixelAt(dx, dy), reference, tolerance);
 }
 
-void Screen::ClickAt(std::int32_t x, std::int32_t y, std::int32_t settle) {
-    if (!control_.IsRunning()) return;
-    const Point home = desktop_.CursorPos();
-    desktop_.SetCursorPos({x, y});
-    desktop_.LeftClick();
-    desktop_.SetCursorPos(home);
+ClickOutcome Screen::ClickAt(std::int32_t x, std::int32_t y, std::int32_t settle) {
+    if (!control_.IsRunning()) return ClickOutcome::Paused;
+    const Point target{x, y};
+    if (const auto obstacle = ClickObstacle(target)) {
+        ShowObstacle(*obstacle);
+        return ClickOutcome::Blocked;
+    }
+    desktop_.Click(target);
     control_.Pause(settle);
+    return ClickOutcome::Clicked;
 }
 
-void Screen::ClickInRect(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height,
-                         std::int32_t settleAddend) {
+ClickOutcome Screen::ClickInRect(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height,
+                                 std::int32_t settleAddend) {
     const double r1 = random_.Next();
     const double r2 = random_.Next();
     const std::int32_t x = CheckedAdd(CheckedAdd(boardX, left), static_cast<std::int32_t>(r1 * width));
     const std::int32_t y = CheckedAdd(CheckedAdd(boardY, top), static_cast<std::int32_t>(r2 * height));
-    ClickAt(x, y, CheckedAdd(stepDelay, settleAddend));
+    return ClickAt(x, y, CheckedAdd(stepDelay, settleAddend));
+}
+
+std::optional<std::string_view> Screen::ClickObstacle(Point target) {
+    // The step's waits let the world move on: the user closes, minimises,
+    // moves or covers the browser, or puts the mouse on the game. Each click
+    // looks again, so that a word is never half entered into another window.
+    if (game_.window == 0 || FindGameWindow(desktop_) != game_.window) return kGameNotFound;
+    if (desktop_.IsMinimized(game_.window)) return kGameMinimized;
+    if (desktop_.FindChildByClass(game_.window, kRenderChildClass) != game_.child) return kNoChildFound;
+    const Rect inner = desktop_.WindowRect(game_.child);
+    if (inner.Width() != game_.inner.Width() || inner.Height() != game_.inner.Height()) return kResizingBrowser;
+    if (!(inner == game_.inner) || !(desktop_.WindowRect(game_.window) == game_.outer)) return "";
+    if (desktop_.WindowAtPoint(target) != game_.child) return kCornerHidden;
+    if (MouseOverGame()) return kMouseOffGame;
+    return std::nullopt;
+}
+
+void Screen::ShowObstacle(std::string_view text) {
+    if (text == kMouseOffGame) {
+        BlinkMouseOff();
+    } else if (!text.empty()) {
+        ShowStatus(text);
+    }
 }
 
 void Screen::DrawStepDelay(std::int32_t speed) {
@@ -57,21 +89,38 @@ void Screen::DrawStepDelay(std::int32_t speed) {
     stepDelay = RandomDelay(random_, base);
 }
 
-bool Screen::MouseOverGame() {
-    const Point p = desktop_.CursorPos();
+bool Screen::OverGame(Point p) const {
     const std::int64_t dx = static_cast<std::int64_t>(p.x) - boardX;
     const std::int64_t dy = static_cast<std::int64_t>(p.y) - boardY;
     return dx >= 0 && dx < kGameWidth && dy >= 0 && dy < kGameHeight;
 }
 
+bool Screen::MouseOverGame() { return OverGame(desktop_.CursorPos()); }
+
 bool Screen::GuardMouse() {
-    if (!MouseOverGame()) return false;
-    ShowStatus("Mouse off game!");
+    const Point cursor = desktop_.CursorPos();
+    if (parkedAt_ && !(cursor == *parkedAt_)) parkedAt_.reset();  // the user has taken the mouse
+    if (!OverGame(cursor)) return false;
+    if (parkedAt_) {
+        // Nobody moved the cursor: the game moved under the point where it
+        // was parked. Waiting for the user to move it would wait forever.
+        ParkCursor();
+        if (!MouseOverGame()) return false;
+    }
+    BlinkMouseOff();
+    return true;
+}
+
+void Screen::BlinkMouseOff() {
+    ShowStatus(kMouseOffGame);
     shell_.SetLabelBold(Label::Info, true);
     control_.Pause(50);
     shell_.SetLabelBold(Label::Info, false);
     control_.Pause(150);
-    return true;
+}
+
+void Screen::ParkCursor() {
+    parkedAt_ = desktop_.MoveCursor({CheckedAdd(boardX, kParkPoint.x), CheckedAdd(boardY, kParkPoint.y)});
 }
 
 void Screen::ShowStatus(std::string_view text) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "platform/control.h"
@@ -11,6 +12,7 @@
 #include "platform/random.h"
 #include "platform/shell.h"
 #include "platform/types.h"
+#include "screen/game_window.h"
 
 namespace quill {
 
@@ -22,9 +24,21 @@ inline constexpr std::int32_t kGameHeight = 600;
 // (-1) splits into white.
 bool ColorsMatch(Color sample, Color reference, std::int32_t tolerance);
 
+// What became of a click.
+enum class ClickOutcome {
+    Clicked,
+    Paused,   // play is paused: nothing was clicked
+    Blocked,  // the game was not there to take it: nothing was clicked, the status says why
+};
+
 class Screen {
 public:
     Screen(Desktop& desktop, Shell& shell, Random& random, Control& control);
+
+    // The game where the main tick found it for this step; its drawing
+    // area's top-left corner is the board origin.
+    void SetGame(const GameWindow& game);
+    const GameWindow& game() const { return game_; }
 
     // Screen position of the game area's top-left corner, set by the main tick.
     std::int32_t boardX = 0;
@@ -41,18 +55,25 @@ public:
     bool ProbeMatches(std::int32_t dx, std::int32_t dy, Color reference, std::int32_t tolerance) const;
 
     // Clicks at a screen point, puts the cursor back, then settles. Does
-    // nothing at all while play is paused.
-    void ClickAt(std::int32_t x, std::int32_t y, std::int32_t settle);
+    // nothing at all while play is paused. Right before the click it checks
+    // that the game is still where the step found it, that the point shows
+    // the game's drawing area and that the user's cursor is not over the
+    // game; when not, nothing is clicked and the status line says why.
+    ClickOutcome ClickAt(std::int32_t x, std::int32_t y, std::int32_t settle);
     // Clicks a random point of a rectangle relative to the board origin
     // (r1 for the column, then r2 for the row); settles stepDelay + addend.
-    void ClickInRect(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height,
-                     std::int32_t settleAddend);
+    ClickOutcome ClickInRect(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height,
+                             std::int32_t settleAddend);
     // Draws stepDelay from the Speed option (0 to 100).
     void DrawStepDelay(std::int32_t speed);
     bool MouseOverGame();
     // Blinks "Mouse off game!" when the user's cursor is over the game and
-    // answers true; the step must then end without probing or clicking.
+    // answers true; the step must then end without probing or clicking. A
+    // cursor that is only there because the game moved under the point where
+    // the program parked it is parked beside the game again instead.
     bool GuardMouse();
+    // Puts the cursor in the strip right of the game, out of the game's way.
+    void ParkCursor();
 
     // Writes a status text only when lblInfo does not already show it.
     void ShowStatus(std::string_view text);
@@ -66,11 +87,21 @@ public:
     Control& control() { return control_; }
 
 private:
+    bool OverGame(Point p) const;
+    // Why a click at `target` must not be made now: a status text ("" for a
+    // game that only moved, which the next tick picks up), or nothing.
+    std::optional<std::string_view> ClickObstacle(Point target);
+    void ShowObstacle(std::string_view text);
+    void BlinkMouseOff();
+
     Desktop& desktop_;
     Shell& shell_;
     Random& random_;
     Control& control_;
     Image capture_;
+    GameWindow game_;
+    // Where the program last parked the cursor, until the cursor is seen elsewhere.
+    std::optional<Point> parkedAt_;
 };
 
 }  // namespace quill

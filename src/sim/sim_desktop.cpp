@@ -15,12 +15,18 @@ bool Shown(const SimWindow& w) { return w.visible && !w.minimized; }
 
 }  // namespace
 
-SimDesktop::SimDesktop(const SimClock& clock, Size screen)
+SimDesktop::SimDesktop(SimClock& clock, Size screen)
     : clock_(clock),
       screenSize_(screen),
       // The user's mouse starts in the bottom-right corner, away from any game.
+      userCursor_{screen.width - 1, screen.height - 1},
       cursor_{screen.width - 1, screen.height - 1},
       screen_(screen.width, screen.height) {}
+
+void SimDesktop::SetInputModel(const SimInputModel& model) {
+    input_ = model;
+    inputRandom_.seed(model.seed);
+}
 
 WindowId SimDesktop::AddWindow(std::string title, std::string className, Rect outer, Color fill) {
     SimWindow window;
@@ -44,6 +50,16 @@ WindowId SimDesktop::AddChild(WindowId parent, std::string className, Rect rect,
 
 void SimDesktop::RemoveWindow(WindowId window) {
     std::erase_if(windows_, [window](const SimWindow& w) { return w.id == window; });
+}
+
+void SimDesktop::RemoveChild(WindowId child) {
+    for (SimWindow& w : windows_) {
+        std::erase_if(w.children, [child](const SimChild& c) { return c.id == child; });
+    }
+}
+
+void SimDesktop::SetTitle(WindowId window, std::string title) {
+    if (SimWindow* w = Find(window)) w->title = std::move(title);
 }
 
 void SimDesktop::MoveWindow(WindowId window, Point topLeft) {
@@ -156,21 +172,136 @@ WindowId SimDesktop::WindowAtPoint(Point p) {
     return 0;
 }
 
+Point SimDesktop::Clamp(Point p) const {
+    return Point{std::clamp(p.x, 0, screenSize_.width - 1), std::clamp(p.y, 0, screenSize_.height - 1)};
+}
+
+std::int64_t SimDesktop::DrawMicros(std::int64_t most) {
+    if (most <= 0) return 0;
+    return std::uniform_int_distribution<std::int64_t>(0, most)(inputRandom_);
+}
+
+void SimDesktop::Queue(InputEvent event) { queue_.push_back(event); }
+
+void SimDesktop::DeliverInput() {
+    while (!queue_.empty() && queue_.front().dueMicros <= clock_.NowMicros()) {
+        const InputEvent event = queue_.front();
+        queue_.pop_front();
+        Apply(event);
+    }
+}
+
+std::optional<std::int64_t> SimDesktop::NextInputDue() const {
+    if (queue_.empty()) return std::nullopt;
+    return queue_.front().dueMicros;
+}
+
+void SimDesktop::Apply(const InputEvent& event) {
+    if (event.kind == InputEvent::Kind::Press) {
+        Press(event.source);
+        return;
+    }
+    cursor_ = Clamp(event.at);
+    if (event.source == InputSource::User) {
+        userCursor_ = cursor_;
+        ++userMoves_;
+    }
+    if (event.echoes && std::bernoulli_distribution(input_.echoChance)(inputRandom_)) {
+        Queue(InputEvent{InputEvent::Kind::Move, event.at, InputSource::Echo,
+                         clock_.NowMicros() + DrawMicros(input_.echoLagMicros), false});
+    }
+}
+
+void SimDesktop::Press(InputSource source) {
+    const WindowId hit = WindowAtPoint(cursor_);
+    const SimClick click{cursor_, hit, clock_.NowMs(), source};
+    clicks_.push_back(click);
+    // A click activates the window it lands on.
+    for (const SimWindow& w : windows_) {
+        if (w.id == hit ||
+            std::any_of(w.children.begin(), w.children.end(), [hit](const SimChild& c) { return c.id == hit; })) {
+            Restack(w.id);
+            break;
+        }
+    }
+    if (SimChild* c = FindChild(hit); c != nullptr && c->content != nullptr) {
+        c->content->Click(Point{cursor_.x - c->rect.left, cursor_.y - c->rect.top});
+    }
+    if (onClick_) onClick_(click);
+}
+
+void SimDesktop::MoveCursorAsUser(Point p) {
+    Queue(InputEvent{InputEvent::Kind::Move, p, InputSource::User, clock_.NowMicros(), false});
+    DeliverInput();
+}
+
 void SimDesktop::SetCursorPos(Point p) {
-    cursor_ = p;
+    cursor_ = Clamp(p);
     cursorHistory_.push_back(p);
 }
 
-void SimDesktop::LeftClick() {
-    const WindowId hit = WindowAtPoint(cursor_);
-    clicks_.push_back(SimClick{cursor_, hit, clock_.NowMs()});
-    if (SimChild* c = FindChild(hit); c != nullptr && c->content != nullptr) {
-        c->content->Click(Point{cursor_.x - c->rect.left, cursor_.y - c->rect.top});
+void SimDesktop::SendPress() {
+    Queue(InputEvent{
+        InputEvent::Kind::Press, {}, InputSource::Program, clock_.NowMicros() + DrawMicros(input_.lagMicros)});
+    DeliverInput();
+}
+
+void SimDesktop::Click(Point target) {
+    const Point home = cursor_;
+    const int userMovesBefore = userMoves_;
+    const std::int64_t due = clock_.NowMicros() + DrawMicros(input_.lagMicros);
+    using Kind = InputEvent::Kind;
+    Queue(InputEvent{Kind::Move, target, InputSource::Program, due, true});
+    Queue(InputEvent{Kind::Press, target, InputSource::Program, due});
+    Queue(InputEvent{Kind::Move, home, InputSource::Program, due});
+    cursorHistory_.push_back(target);
+    cursorHistory_.push_back(home);
+    SettleInput(home, Clamp(target));
+    if (!(cursor_ == home) && userMoves_ == userMovesBefore) ++notRestored_;
+}
+
+Point SimDesktop::MoveCursor(Point p) {
+    const Point before = cursor_;
+    Queue(
+        InputEvent{InputEvent::Kind::Move, p, InputSource::Program, clock_.NowMicros() + DrawMicros(input_.lagMicros)});
+    cursorHistory_.push_back(p);
+    // Still where it was means not handled yet: the same wait as for a click.
+    SettleInput(Clamp(p), before == Clamp(p) ? Point{-1, -1} : before);
+    return cursor_;
+}
+
+void SimDesktop::WaitForInput(std::int64_t micros) {
+    // The program's thread sleeps; the desktop handles the queue meanwhile,
+    // each piece of input at its own time.
+    const std::int64_t end = clock_.NowMicros() + micros;
+    while (!queue_.empty() && queue_.front().dueMicros <= end) {
+        clock_.AdvanceToMicros(queue_.front().dueMicros);
+        DeliverInput();
+    }
+    clock_.AdvanceToMicros(end);
+}
+
+void SimDesktop::SettleInput(Point home, Point stray) {
+    if (input_.settleMicros <= 0) {
+        DeliverInput();
+        return;
+    }
+    if (home == stray) {
+        WaitForInput(input_.settleMicros);
+        return;
+    }
+    constexpr int kHomeAttempts = 3;
+    for (int attempt = 0; attempt < kHomeAttempts; ++attempt) {
+        WaitForInput(input_.settleMicros);
+        if (!(cursor_ == stray)) return;
+        Queue(InputEvent{InputEvent::Kind::Move, home, InputSource::Program,
+                         clock_.NowMicros() + DrawMicros(input_.lagMicros)});
     }
 }
 
 Image SimDesktop::CaptureScreen() {
     ++captures_;
+    if (captureFails_) return Image{};
     std::fill(screen_.pixels.begin(), screen_.pixels.end(), PixelOf(kDesktopColor));
     for (auto w = windows_.rbegin(); w != windows_.rend(); ++w) {
         if (!Shown(*w)) continue;

@@ -235,6 +235,7 @@ void SimShell::SetTimerEnabled(Timer timer, bool enabled) {
 void SimShell::ProcessEvents() {
     clock_.ChargePass();
     ++passes_;
+    desktop_.DeliverInput();
     if (closed_) return;
     RunWorldActions();
     while (!commands_.empty() && !closed_) {
@@ -255,6 +256,7 @@ void SimShell::WaitForEvents(Tick deadline) {
         }
         for (const WorldAction& a : actions_) until = std::min(until, a.dueMicros);
     }
+    if (const auto input = desktop_.NextInputDue()) until = std::min(until, std::max(*input, clock_.NowMicros()));
     clock_.AdvanceToMicros(until);
 }
 

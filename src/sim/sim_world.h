@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/game_window.h"
+#include "screen/game_window.h"
 #include "sim/sim_clock.h"
 #include "sim/sim_desktop.h"
 #include "sim/sim_shell.h"

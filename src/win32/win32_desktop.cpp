@@ -2,13 +2,54 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
+
+#include "win32/absolute_input.h"
 
 namespace quill::win32 {
 namespace {
 
+// How long a batch of input takes to be handled before the cursor is read
+// again; measured under Wine, where the late echo of a move comes within it.
+constexpr DWORD kInputSettleMs = 30;
+// Moves home sent after a click before the cursor is left where it is.
+constexpr int kHomeAttempts = 3;
+
 HWND Hwnd(WindowId id) { return reinterpret_cast<HWND>(id); }
 WindowId Id(HWND window) { return reinterpret_cast<WindowId>(window); }
+
+Rect VirtualScreen() {
+    const int left = GetSystemMetrics(SM_XVIRTUALSCREEN);
+    const int top = GetSystemMetrics(SM_YVIRTUALSCREEN);
+    return Rect{left, top, left + GetSystemMetrics(SM_CXVIRTUALSCREEN), top + GetSystemMetrics(SM_CYVIRTUALSCREEN)};
+}
+
+Point ClampToScreen(Point p, Rect screen) {
+    return Point{std::clamp(p.x, screen.left, screen.right - 1), std::clamp(p.y, screen.top, screen.bottom - 1)};
+}
+
+INPUT AbsoluteMove(Point p, Rect screen) {
+    const Point n = NormalisedPoint(p, screen);
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = n.x;
+    input.mi.dy = n.y;
+    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_VIRTUALDESK;
+    return input;
+}
+
+INPUT Button(DWORD flags) {
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = flags;
+    return input;
+}
+
+void SendMove(Point p, Rect screen) {
+    INPUT move = AbsoluteMove(p, screen);
+    SendInput(1, &move, sizeof(INPUT));
+}
 
 }  // namespace
 
@@ -50,16 +91,37 @@ Point Win32Desktop::CursorPos() {
     return Point{p.x, p.y};
 }
 
-void Win32Desktop::SetCursorPos(Point p) { ::SetCursorPos(p.x, p.y); }
+void Win32Desktop::Click(Point target) {
+    const Rect screen = VirtualScreen();
+    const Point home = CursorPos();
+    INPUT batch[4] = {AbsoluteMove(target, screen), Button(MOUSEEVENTF_LEFTDOWN), Button(MOUSEEVENTF_LEFTUP),
+                      AbsoluteMove(home, screen)};
+    SendInput(4, batch, sizeof(INPUT));
 
-void Win32Desktop::LeftClick() {
-    // Press and release in one call, so no other input can slip in between.
-    INPUT inputs[2]{};
-    inputs[0].type = INPUT_MOUSE;
-    inputs[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    inputs[1].type = INPUT_MOUSE;
-    inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    SendInput(2, inputs, sizeof(INPUT));
+    const Point landed = ClampToScreen(target, screen);
+    if (landed == home) return;
+    for (int attempt = 0; attempt < kHomeAttempts; ++attempt) {
+        Sleep(kInputSettleMs);
+        // Anywhere but the target is home, or the user's own move: leave it.
+        if (!(CursorPos() == landed)) return;
+        SendMove(home, screen);
+    }
+}
+
+Point Win32Desktop::MoveCursor(Point p) {
+    const Rect screen = VirtualScreen();
+    const Point wanted = ClampToScreen(p, screen);
+    const Point before = CursorPos();
+    SendMove(wanted, screen);
+    Point now = before;
+    for (int attempt = 0; attempt < kHomeAttempts; ++attempt) {
+        Sleep(kInputSettleMs);
+        now = CursorPos();
+        // There, or moved on by the user: either way the move has been handled.
+        if (now == wanted || !(now == before)) return now;
+        SendMove(wanted, screen);
+    }
+    return now;
 }
 
 bool Win32Desktop::CtrlDown() {

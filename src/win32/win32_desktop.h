@@ -1,5 +1,16 @@
 // The desktop as Windows shows it: windows found by title and class, the
 // cursor, synthetic clicks, the keyboard's Ctrl key and screen captures.
+//
+// A click is one SendInput batch: an absolute move to the target, press,
+// release, an absolute move back. SendInput is queued and SetCursorPos is
+// not, so mixing the two lets a press land where the cursor was put back;
+// events of one batch are never interleaved with other input. Once the batch
+// has been handled the cursor is read again and sent home once more if it
+// still reads as being on the target (under Wine a late echo of the first
+// move does that; on Windows this finds nothing to do).
+//
+// Where the simulated desktop differs: it delivers queued input on its own
+// virtual clock, and its echo of a move is a chance the test world sets.
 #pragma once
 
 #include "platform/desktop.h"
@@ -20,8 +31,8 @@ public:
     WindowId WindowAtPoint(Point p) override;
 
     Point CursorPos() override;
-    void SetCursorPos(Point p) override;
-    void LeftClick() override;
+    void Click(Point target) override;
+    Point MoveCursor(Point p) override;
     bool CtrlDown() override;
 
     Image CaptureScreen() override;

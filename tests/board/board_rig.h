@@ -38,8 +38,8 @@ WordList TinyWordList(std::vector<std::string> words);
 struct BoardRig {
     BoardRig() : BoardRig(WordList{}) {}
     explicit BoardRig(WordList wordList) : words(std::move(wordList)) {
-        screen.boardX = origin.x;
-        screen.boardY = origin.y;
+        desktop.origin = origin;
+        screen.SetGame(desktop.Game());
     }
 
     Point origin{40, 30};

@@ -18,27 +18,45 @@
 #include "platform/random.h"
 #include "platform/shell.h"
 #include "platform/types.h"
+#include "screen/game_window.h"
 
 namespace quill::board_test {
 
+// One browser window with the game's first title, its drawing area of
+// 848 x 600 at `origin`, nothing covering it.
 class FakeDesktop final : public Desktop {
 public:
+    static constexpr WindowId kWindow = 1;
+    static constexpr WindowId kChild = 2;
+
     Bitmap picture{1024, 768, 0xFFFFFF};
     Tick now = 0;
+    Point origin{40, 30};
     Point cursor{900, 700};
+    bool gameOpen = true;
     std::vector<Point> clicks;  // where each left click landed
+
+    Rect Inner() const { return {origin.x, origin.y, origin.x + kChildWidth, origin.y + kChildHeight}; }
+    Rect Outer() const {
+        return {origin.x - 8, origin.y - 80, origin.x + kChildWidth + 8, origin.y + kChildHeight + 8};
+    }
+    GameWindow Game() const { return {kWindow, kChild, Outer(), Inner()}; }
 
     Tick TickCount() override { return now; }
     std::uint64_t TimeOfDaySeed() override { return 1; }
-    WindowId FindWindowByTitle(std::string_view) override { return 0; }
-    WindowId FindChildByClass(WindowId, std::string_view) override { return 0; }
+    WindowId FindWindowByTitle(std::string_view title) override {
+        return gameOpen && title == kGameTitles[0] ? kWindow : 0;
+    }
+    WindowId FindChildByClass(WindowId parent, std::string_view) override { return parent == kWindow ? kChild : 0; }
     bool IsMinimized(WindowId) override { return false; }
-    Rect WindowRect(WindowId) override { return {}; }
+    Rect WindowRect(WindowId window) override {
+        return window == kWindow ? Outer() : window == kChild ? Inner() : Rect{};
+    }
     void ResizeWindow(WindowId, std::int32_t, std::int32_t) override {}
-    WindowId WindowAtPoint(Point) override { return 0; }
+    WindowId WindowAtPoint(Point p) override { return Inner().Contains(p) ? kChild : 0; }
     Point CursorPos() override { return cursor; }
-    void SetCursorPos(Point p) override { cursor = p; }
-    void LeftClick() override { clicks.push_back(cursor); }
+    void Click(Point target) override { clicks.push_back(target); }
+    Point MoveCursor(Point p) override { return cursor = p; }
     bool CtrlDown() override { return false; }
     Image CaptureScreen() override { return Image::Of(picture); }
     Size ScreenSize() override { return {picture.width, picture.height}; }

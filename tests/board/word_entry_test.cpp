@@ -130,9 +130,24 @@ TEST(EnterWord, PausingDuringTheEntryStopsTheClicksAndKeepsTheWord) {
 
 TEST(EnterWord, APathLongerThanItsRoomIsAFaultNotAWildClick) {
     BoardRig rig;
-    rig.pendingWord.text = "CAT";
+    SetPending(rig.pendingWord, "CATERPILL", std::vector<TilePosition>(8, {3, 3}));
     rig.pendingWord.tileCount = 9;
     EXPECT_THROW(rig.player.EnterWord(StepOptions{100, 1, 7}), std::out_of_range);
+}
+
+TEST(EnterWord, AGameThatGoesAwayMidWordGetsNoFurtherClickAndTheWordIsDropped) {
+    BoardRig rig;
+    SetPending(rig.pendingWord, "CAT", {{1, 1}, {1, 2}, {2, 2}});
+    // The user closes the browser while the second tile settles.
+    rig.control.onPause = [&rig] {
+        if (rig.desktop.clicks.size() == 2) rig.desktop.gameOpen = false;
+    };
+
+    rig.player.EnterWord(StepOptions{100, 1, 7});
+
+    EXPECT_EQ(rig.desktop.clicks.size(), 2u);  // no third tile, no Submit
+    EXPECT_FALSE(rig.pendingWord.IsPending());
+    EXPECT_EQ(rig.shell.info, "Game not found");
 }
 
 }  // namespace

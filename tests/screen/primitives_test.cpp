@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "screen/screen.h"
 #include "sim/scripted_random.h"
 #include "sim/sim_world.h"
@@ -49,9 +53,17 @@ private:
     sim::SimWorld& world_;
 };
 
+// A browser with the game's drawing area at (100, 50), found for the step.
 class Primitives : public ::testing::Test {
 protected:
+    void SetUp() override {
+        browser = world.AddBrowser(sim::kChromeTitle, {100, 50});
+        screen.SetGame(GameWindow{browser.window, browser.child, world.desktop.WindowRect(browser.window),
+                                  world.desktop.WindowRect(browser.child)});
+    }
+
     sim::SimWorld world;
+    sim::SimBrowser browser;
     sim::ScriptedRandom random;
     FakeControl control{world};
     Screen screen{world.desktop, world.shell, random, control};
@@ -85,7 +97,7 @@ TEST_F(Primitives, StepDelayScalesWithSpeed) {
 
 TEST_F(Primitives, AClickPutsTheCursorBackAndSettles) {
     world.desktop.MoveCursorAsUser({1200, 900});
-    screen.ClickAt(300, 200, 250);
+    EXPECT_EQ(screen.ClickAt(300, 200, 250), ClickOutcome::Clicked);
     ASSERT_EQ(world.desktop.Clicks().size(), 1u);
     EXPECT_EQ(world.desktop.Clicks()[0].at, (Point{300, 200}));
     EXPECT_EQ(world.desktop.CursorPos(), (Point{1200, 900}));
@@ -95,15 +107,13 @@ TEST_F(Primitives, AClickPutsTheCursorBackAndSettles) {
 TEST_F(Primitives, NothingIsClickedOrMovedWhilePaused) {
     world.desktop.MoveCursorAsUser({1200, 900});
     control.running = false;
-    screen.ClickAt(300, 200, 250);
+    EXPECT_EQ(screen.ClickAt(300, 200, 250), ClickOutcome::Paused);
     EXPECT_TRUE(world.desktop.Clicks().empty());
     EXPECT_TRUE(world.desktop.CursorHistory().empty());
     EXPECT_TRUE(control.pauses.empty());
 }
 
 TEST_F(Primitives, ClickInRectDrawsColumnThenRowInsideTheRectangle) {
-    screen.boardX = 100;
-    screen.boardY = 50;
     screen.stepDelay = 40;
     random.Append({0.0, 0.99999, 0.99999, 0.0});
     screen.ClickInRect(356, 144, 127, 15, 500);
@@ -117,8 +127,6 @@ TEST_F(Primitives, ClickInRectDrawsColumnThenRowInsideTheRectangle) {
 }
 
 TEST_F(Primitives, TheMouseGuardBlinksAndStopsTheStep) {
-    screen.boardX = 100;
-    screen.boardY = 50;
     world.desktop.MoveCursorAsUser({500, 300});
     EXPECT_TRUE(screen.GuardMouse());
     EXPECT_TRUE(screen.GuardMouse());
@@ -128,6 +136,84 @@ TEST_F(Primitives, TheMouseGuardBlinksAndStopsTheStep) {
     EXPECT_EQ(control.pauses, (std::vector<std::int64_t>{50, 150, 50, 150}));
     world.desktop.MoveCursorAsUser({1200, 900});
     EXPECT_FALSE(screen.GuardMouse());
+}
+
+// Each way the world can change between the start of a step and one of its
+// clicks; none of them may end in a click.
+struct ObstacleCase {
+    const char* name;
+    std::function<void(sim::SimWorld&, const sim::SimBrowser&)> change;
+    std::string status;  // what the status line says afterwards
+};
+
+TEST_F(Primitives, EveryClickLooksAgainAndIsNotMadeWhenTheGameIsNotThere) {
+    const std::vector<ObstacleCase> cases = {
+        {"the browser closed", [](auto& w, auto& b) { w.desktop.RemoveWindow(b.window); }, "Game not found"},
+        {"another page in the browser",
+         [](auto& w, auto& b) { w.desktop.SetTitle(b.window, "New Tab - Google Chrome"); }, "Game not found"},
+        {"minimised", [](auto& w, auto& b) { w.desktop.SetMinimized(b.window, true); }, "Game minimized"},
+        {"the drawing area gone", [](auto& w, auto& b) { w.desktop.RemoveChild(b.child); }, "No child found"},
+        {"resized by the user",
+         [](auto& w, auto& b) {
+             const Rect r = w.desktop.WindowRect(b.window);
+             w.desktop.SetWindowRect(b.window, Rect{r.left, r.top, r.right + 40, r.bottom});
+         },
+         "Resizing browser"},
+        {"moved by the user",
+         [](auto& w, auto& b) {
+             w.desktop.MoveWindow(b.window, {300, 200});
+         },
+         ""},
+        {"a window over the point",
+         [](auto& w, auto&) {
+             w.desktop.AddWindow("Notes", "Edit", Rect{250, 150, 350, 250});
+         },
+         "Corner hidden"},
+        {"the user's mouse on the game",
+         [](auto& w, auto&) {
+             w.desktop.MoveCursorAsUser({700, 500});
+         },
+         "Mouse off game!"},
+    };
+    for (const ObstacleCase& c : cases) {
+        sim::SimWorld w;
+        const sim::SimBrowser b = w.AddBrowser(sim::kChromeTitle, {100, 50});
+        sim::ScriptedRandom r;
+        FakeControl ctl{w};
+        Screen s{w.desktop, w.shell, r, ctl};
+        s.SetGame(GameWindow{b.window, b.child, w.desktop.WindowRect(b.window), w.desktop.WindowRect(b.child)});
+        w.desktop.MoveCursorAsUser({1200, 900});
+        c.change(w, b);
+
+        EXPECT_EQ(s.ClickAt(300, 200, 250), ClickOutcome::Blocked) << c.name;
+        EXPECT_TRUE(w.desktop.Clicks().empty()) << c.name;
+        EXPECT_TRUE(w.desktop.CursorHistory().empty()) << c.name;
+        EXPECT_EQ(w.shell.LabelText(Label::Info), c.status) << c.name;
+    }
+}
+
+TEST_F(Primitives, ACursorParkedOverTheGameByAMoveOfTheBrowserIsParkedAgain) {
+    screen.ParkCursor();
+    EXPECT_EQ(world.desktop.CursorPos(), (Point{100 + 823, 50 + 462}));
+    // The browser moves left under the parked cursor; nobody is at the mouse.
+    world.desktop.MoveWindow(browser.window, {300 - 8, 50 - 80});
+    screen.SetGame(GameWindow{browser.window, browser.child, world.desktop.WindowRect(browser.window),
+                              world.desktop.WindowRect(browser.child)});
+    ASSERT_TRUE(screen.MouseOverGame());
+
+    EXPECT_FALSE(screen.GuardMouse());
+    EXPECT_EQ(world.desktop.CursorPos(), (Point{300 + 823, 50 + 462}));
+    EXPECT_TRUE(world.shell.InfoHistory().empty());
+
+    // A cursor the user put on the game stops play, also on the parked point.
+    world.desktop.MoveCursorAsUser({400, 300});
+    EXPECT_TRUE(screen.GuardMouse());
+    world.desktop.MoveCursorAsUser({300 + 823, 50 + 462});
+    world.desktop.MoveWindow(browser.window, {500 - 8, 50 - 80});
+    screen.SetGame(GameWindow{browser.window, browser.child, world.desktop.WindowRect(browser.window),
+                              world.desktop.WindowRect(browser.child)});
+    EXPECT_TRUE(screen.GuardMouse());
+    EXPECT_EQ(world.desktop.CursorPos(), (Point{300 + 823, 50 + 462}));
 }
 
 TEST_F(Primitives, ProbesOutsideTheCaptureReadAsWhite) {

@@ -132,10 +132,8 @@ TEST_F(SimDesktopTest, ClicksGoToTheContentUnderTheCursorAndAreRecorded) {
     const Point onGame{110, 170};
     const Point onFrame{95, 100};
     const Point onDesktop{5, 5};
-    for (Point p : {onGame, onFrame, onDesktop}) {
-        desktop.SetCursorPos(p);
-        desktop.LeftClick();
-    }
+    const Point home = desktop.CursorPos();
+    for (Point p : {onGame, onFrame, onDesktop}) desktop.Click(p);
     ASSERT_EQ(content.clicks.size(), 1u);
     EXPECT_EQ(content.clicks[0], (Point{10, 20}));
     ASSERT_EQ(desktop.Clicks().size(), 3u);
@@ -144,12 +142,87 @@ TEST_F(SimDesktopTest, ClicksGoToTheContentUnderTheCursorAndAreRecorded) {
     EXPECT_EQ(desktop.Clicks()[1].hit, b.window);
     EXPECT_EQ(desktop.Clicks()[2].hit, 0u);
     EXPECT_EQ(desktop.Clicks()[2].time, world.clock.NowMs());
-    EXPECT_EQ(desktop.CursorHistory(), (std::vector<Point>{onGame, onFrame, onDesktop}));
+    EXPECT_EQ(desktop.CursorHistory(), (std::vector<Point>{onGame, home, onFrame, home, onDesktop, home}));
+    EXPECT_EQ(desktop.CursorPos(), home);
 
-    // The user moving the mouse is not a SetCursorPos of the program's.
+    // The user moving the mouse is not the program's input.
     desktop.MoveCursorAsUser({1, 2});
     EXPECT_EQ(desktop.CursorPos(), (Point{1, 2}));
-    EXPECT_EQ(desktop.CursorHistory().size(), 3u);
+    EXPECT_EQ(desktop.CursorHistory().size(), 6u);
+}
+
+// Input as a real desktop handles it: queued, a few milliseconds late, and
+// under Wine a move that comes back once more.
+class LaggingInput : public SimDesktopTest {
+protected:
+    void SetUp() override {
+        SimInputModel model = SimInputModel::LikeWine();
+        model.echoChance = 1.0;
+        desktop.SetInputModel(model);
+        browser = world.AddBrowser(kChromeTitle, {100, 150}, {848, 600}, &content);
+        desktop.MoveCursorAsUser(home);
+    }
+    // Lets the queued input be handled, as the program's waits do.
+    void LetInputThrough() { world.shell.RunFor(50); }
+
+    PatternContent content;
+    SimBrowser browser;
+    const Point home{1200, 900};
+    const Point tile{400, 300};
+};
+
+TEST_F(LaggingInput, SeparateCallsLetThePressLandWhereTheCursorWasPutBack) {
+    // Move there, press, move back, each its own call: the press waits in the
+    // queue while the moves do not, and lands at home, outside the game.
+    desktop.SetCursorPos(tile);
+    desktop.SendPress();
+    desktop.SetCursorPos(home);
+    LetInputThrough();
+    ASSERT_EQ(desktop.Clicks().size(), 1u);
+    EXPECT_EQ(desktop.Clicks()[0].at, home);
+    EXPECT_TRUE(content.clicks.empty());
+}
+
+TEST_F(LaggingInput, AClickIsOneBatchThatLandsOnItsTargetAndLeavesTheCursorHome) {
+    for (int i = 0; i < 20; ++i) {
+        desktop.Click({tile.x + i, tile.y});
+        // Back home at once, although every first move is echoed late.
+        EXPECT_EQ(desktop.CursorPos(), home) << i;
+        LetInputThrough();
+        EXPECT_EQ(desktop.CursorPos(), home) << i;
+    }
+    ASSERT_EQ(desktop.Clicks().size(), 20u);
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(desktop.Clicks()[static_cast<std::size_t>(i)].hit, browser.child) << i;
+    EXPECT_EQ(content.clicks.size(), 20u);
+    EXPECT_EQ(desktop.CursorNotRestored(), 0);
+}
+
+TEST_F(LaggingInput, TheUsersMoveQueuedBehindAClickIsKeptAndCursorReadsLag) {
+    desktop.SendPress();  // still queued: the cursor reads as before
+    desktop.MoveCursorAsUser({10, 10});
+    EXPECT_EQ(desktop.CursorPos(), home);
+    LetInputThrough();
+    EXPECT_EQ(desktop.CursorPos(), (Point{10, 10}));
+    EXPECT_EQ(desktop.UserCursor(), (Point{10, 10}));
+}
+
+TEST_F(LaggingInput, TheCursorStaysOnTheScreenAsWindowsKeepsIt) {
+    EXPECT_EQ(desktop.MoveCursor({-50, 5000}), (Point{0, 1023}));
+    EXPECT_EQ(desktop.MoveCursor({2000, 10}), (Point{1279, 10}));
+}
+
+TEST_F(SimDesktopTest, ACaptureCanFailAndAClickActivatesItsWindow) {
+    PatternContent content;
+    const SimBrowser b = world.AddBrowser(kChromeTitle, {100, 150}, {848, 600}, &content);
+    const WindowId cover = desktop.AddWindow("Notes", "Edit", Rect{0, 0, 300, 300});
+    desktop.SetCaptureFails(true);
+    EXPECT_EQ(desktop.CaptureScreen().pixels, nullptr);
+    desktop.SetCaptureFails(false);
+    EXPECT_NE(desktop.CaptureScreen().pixels, nullptr);
+
+    EXPECT_EQ(desktop.WindowAtPoint({200, 200}), cover);
+    desktop.Click({500, 500});
+    EXPECT_EQ(desktop.WindowAtPoint({200, 200}), b.child);  // the browser came to the front
 }
 
 TEST_F(SimDesktopTest, CaptureComposesTheWindowsBackToFrontIncludingQuillsOwnWindow) {

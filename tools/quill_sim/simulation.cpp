@@ -119,13 +119,7 @@ SimulationSummary RunSimulation(const SimulationOptions& options, const StatusLi
     for (const auto& record : model.clicks()) {
         if (!record.hit && record.x < kGameArea.width && record.y < kGameArea.height) ++summary.missed;
     }
-    // The cursor is parked once after Start; from then on every click is a
-    // move there and a move back to where the cursor was.
-    const auto& moves = world.desktop.CursorHistory();
-    for (std::size_t i = 2; i < moves.size(); i += 2) {
-        if (!(moves[i] == moves[0])) summary.cursorAlwaysReturned = false;
-    }
-    if (moves.size() % 2 == 0 && !moves.empty()) summary.cursorAlwaysReturned = false;
+    summary.cursorAlwaysReturned = world.desktop.CursorNotRestored() == 0;
     summary.status = world.shell.LabelText(Label::Info);
     const standin::StandinStats& stats = model.stats();
     summary.games = stats.gamesCompleted;

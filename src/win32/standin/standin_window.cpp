@@ -2,7 +2,7 @@
 
 #include <windowsx.h>
 
-#include "app/game_window.h"
+#include "screen/game_window.h"
 #include "standin/renderer.h"
 
 namespace quill::standin_win32 {

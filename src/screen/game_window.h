@@ -1,0 +1,55 @@
+// How the game's browser window is known (by its title and by the class of
+// the child window the browser draws the page in), the size the game is laid
+// out for, and the window as the main tick found it for a step of play.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "platform/desktop.h"
+#include "platform/types.h"
+
+namespace quill {
+
+// Searched for in this order; the first one found is the game.
+inline constexpr std::array<std::string_view, 4> kGameTitles = {
+    "Bookworm HD | Online Word Game | Club Pogo - Google Chrome",
+    "Bookworm HD | Online Word Game | Club Pogo - Torch",
+    "undefined - Google Chrome",
+    "undefined - Torch",
+};
+
+inline constexpr std::string_view kRenderChildClass = "Chrome_RenderWidgetHostHWND";
+
+// The browser's drawing area: the 800 x 600 game plus a strip on its right.
+inline constexpr std::int32_t kChildWidth = 848;
+inline constexpr std::int32_t kChildHeight = 600;
+// Where the cursor is parked, from the board origin: in the strip right of the game.
+inline constexpr Point kParkPoint{823, 462};
+
+// What can stand between the program and the game, as the status line says it.
+inline constexpr std::string_view kGameNotFound = "Game not found";
+inline constexpr std::string_view kGameMinimized = "Game minimized";
+inline constexpr std::string_view kNoChildFound = "No child found";
+inline constexpr std::string_view kResizingBrowser = "Resizing browser";
+inline constexpr std::string_view kCornerHidden = "Corner hidden";
+inline constexpr std::string_view kMouseOffGame = "Mouse off game!";
+
+// The game's window and drawing area, and where they were when a step began.
+struct GameWindow {
+    WindowId window = 0;
+    WindowId child = 0;
+    Rect outer;
+    Rect inner;
+};
+
+// The first window that has one of the game's titles, or 0.
+inline WindowId FindGameWindow(Desktop& desktop) {
+    for (std::string_view title : kGameTitles) {
+        if (const WindowId window = desktop.FindWindowByTitle(title)) return window;
+    }
+    return 0;
+}
+
+}  // namespace quill
