@@ -64,10 +64,41 @@ TEST(SimPlay, TheSummaryIsOneLineOfJson) {
     s.rows = {{11, 1}, {13, 2}};
     s.status = "No \"Submit\"";
     s.meanLength = 4.25;
-    EXPECT_EQ(
-        SummaryJson(s),
-        "{\"seconds\": 1.500, \"clicks\": 4, \"missed\": 0, \"outside\": 0, \"rows\": {\"11\": 1, \"13\": 2}, "
-        "\"status\": \"No \\\"Submit\\\"\", \"games\": 0, \"words\": 0, \"accepted\": 0, \"mean_length\": 4.250}");
+    s.underUserMouse = 2;
+    s.longestStall = 12.25;
+    s.rejected = 1;
+    EXPECT_EQ(SummaryJson(s),
+              "{\"seconds\": 1.500, \"clicks\": 4, \"missed\": 0, \"outside\": 0, \"other_window\": 0, "
+              "\"hit_nothing\": 0, \"under_user_mouse\": 2, \"while_paused\": 0, \"while_resting\": 0, "
+              "\"while_minimized\": 0, \"while_covered\": 0, \"while_game_gone\": 0, \"cursor_not_restored\": 0, "
+              "\"faults\": 0, \"longest_stall\": 12.250, \"rows\": {\"11\": 1, \"13\": 2}, "
+              "\"status\": \"No \\\"Submit\\\"\", \"games\": 0, \"words\": 0, \"accepted\": 0, \"rejected\": 1, "
+              "\"mean_length\": 4.250}");
+}
+
+// An hour of an everyday desktop: the user's mouse on the game, the browser
+// moved, resized, minimised, covered, closed and opened again, its page
+// reloading or showing another tab, captures failing, play paused by hand.
+TEST(SimPlay, AnHourOfDesktopFaultsWithoutAStrayClickOrAStall) {
+    SimulationOptions options;
+    options.seed = 5;
+    options.seconds = 3600;
+    options.faults = true;
+    const SimulationSummary s = RunSimulation(options);
+
+    EXPECT_GE(s.faults, 40);
+    EXPECT_EQ(s.outside, 0);
+    EXPECT_EQ(s.otherWindow, 0);
+    EXPECT_EQ(s.hitNothing, 0);
+    EXPECT_EQ(s.underUserMouse, 0);
+    EXPECT_EQ(s.whilePaused, 0);
+    EXPECT_EQ(s.whileMinimized, 0);
+    EXPECT_EQ(s.whileCovered, 0);
+    EXPECT_EQ(s.whileGameGone, 0);
+    EXPECT_EQ(s.cursorNotRestored, 0);
+    EXPECT_LT(s.longestStall, 30.0);
+    EXPECT_GT(s.words, 900);
+    EXPECT_LE(s.rejected * 100, s.words) << s.rejected << " of " << s.words;
 }
 
 TEST(SimCommandLine, ReadsEveryOptionAndRefusesMistakes) {
@@ -87,6 +118,8 @@ TEST(SimCommandLine, ReadsEveryOptionAndRefusesMistakes) {
     EXPECT_TRUE(line->json);
     EXPECT_TRUE(line->options.realistic);
     EXPECT_FALSE(ParseCommandLine({"--fixed-cost"}, error)->options.realistic);
+    EXPECT_FALSE(line->options.faults);
+    EXPECT_TRUE(ParseCommandLine({"--faults"}, error)->options.faults);
 
     const std::vector<std::vector<std::string>> mistakes = {{"--speed", "256"}, {"--speed", "-1"}, {"--seconds"},
                                                             {"--seed", "x"},    {"--colour", "1"}, {"stray"}};

@@ -43,6 +43,10 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             o.realistic = false;
             continue;
         }
+        if (arg == "--faults") {
+            o.faults = true;
+            continue;
+        }
         if (i + 1 >= args.size()) {
             error = arg.rfind("--", 0) == 0 ? arg + " needs a value" : "unknown argument " + arg;
             return std::nullopt;

@@ -19,6 +19,7 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
 
 inline constexpr const char* kUsage =
     "usage: quill-sim [--seed N] [--seconds N] [--games N] [--speed 0-255] [--think 0-255]\n"
-    "                 [--max-length 0-255] [--frequency 0-255] [--duration 0-255] [--fixed-cost] [--json]\n";
+    "                 [--max-length 0-255] [--frequency 0-255] [--duration 0-255] [--fixed-cost] [--faults]\n"
+    "                 [--json]\n";
 
 }  // namespace quill::play

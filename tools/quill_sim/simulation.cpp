@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <numeric>
+#include <optional>
+#include <utility>
 
 #include "app/main_window.h"
 #include "settings/settings.h"
+#include "sim/sim_faults.h"
 #include "sim/sim_world.h"
 #include "standin/game_model.h"
 #include "standin/standin_content.h"
@@ -57,12 +60,65 @@ std::vector<std::uint8_t> SettingsFile(const SimulationOptions& o) {
     return bytes;
 }
 
-bool IsGameArea(sim::SimDesktop& desktop, WindowId child, const sim::SimClick& click) {
-    if (click.hit != child) return false;
+Rect GameAreaOf(sim::SimDesktop& desktop, WindowId child) {
     const Rect r = desktop.WindowRect(child);
-    const Rect game{r.left, r.top, r.left + kGameArea.width, r.top + kGameArea.height};
-    return game.Contains(click.at);
+    if (r.Width() <= 0) return Rect{};
+    return Rect{r.left, r.top, r.left + kGameArea.width, r.top + kGameArea.height};
 }
+
+// Counts, as each click is handled, what the world was like at that moment.
+class ClickWitness {
+public:
+    ClickWitness(sim::SimWorld& world, const sim::SimBrowser& browser, const Main& main,
+                 const sim::FaultInjector* faults, SimulationSummary& summary)
+        : world_(world), browser_(browser), main_(main), faults_(faults), summary_(summary) {}
+
+    void Seen(const sim::SimClick& click) {
+        if (click.source != sim::InputSource::Program) return;
+        const Rect game = GameAreaOf(world_.desktop, browser_.child);
+        if (!game.Contains(click.at) || click.hit != browser_.child) ++summary_.outside;
+        if (click.hit != 0 && click.hit != browser_.child) ++summary_.otherWindow;
+        if (click.hit == 0) ++summary_.hitNothing;
+        if (!main_.IsRunning()) ++summary_.whilePaused;
+        if (main_.restEndTick() != 0) ++summary_.whileResting;
+        const sim::SimWindow* window = world_.desktop.Window(browser_.window);
+        if (window != nullptr && window->minimized) ++summary_.whileMinimized;
+        if (faults_ != nullptr) {
+            using sim::Fault;
+            if (faults_->Active(Fault::UserMouse) && game.Contains(world_.desktop.UserCursor())) {
+                ++summary_.underUserMouse;
+            }
+            if (faults_->Active(Fault::Covered)) ++summary_.whileCovered;
+            if (faults_->Active(Fault::Closed) || faults_->Active(Fault::ChildGone) ||
+                faults_->Active(Fault::TitleChanged)) {
+                ++summary_.whileGameGone;
+            }
+        }
+        NoteProgress(click.time);
+    }
+
+    // A stall is a stretch without clicks in which no fault was active: it
+    // ends with a click, with the start of a fault, or with the run.
+    void NoteProgress(Tick now) {
+        EndQuiet(now);
+        lastClick_ = now;
+    }
+    void EndQuiet(Tick now) {
+        if (faults_ != nullptr && faults_->AnyActive()) return;
+        Tick quietFrom = lastClick_;
+        if (faults_ != nullptr) quietFrom = std::max(quietFrom, faults_->QuietSince());
+        summary_.longestStall = std::max(summary_.longestStall, static_cast<double>(now - quietFrom) / 1000.0);
+    }
+    void StartAt(Tick now) { lastClick_ = now; }
+
+private:
+    sim::SimWorld& world_;
+    const sim::SimBrowser& browser_;
+    const Main& main_;
+    const sim::FaultInjector* faults_;
+    SimulationSummary& summary_;
+    Tick lastClick_ = 0;
+};
 
 }  // namespace
 
@@ -81,7 +137,11 @@ SimulationSummary RunSimulation(const SimulationOptions& options, const StatusLi
     standin::StandinContent content(model, [&world] { return world.clock.NowMs(); });
     SimulationSummary summary;
     CountingContent counting(model, content, summary.rows);
-    const sim::SimBrowser browser = world.AddBrowser(sim::kChromeTitle, kGameOrigin, kStartSize, &counting);
+    sim::SimBrowser browser = world.AddBrowser(sim::kChromeTitle, kGameOrigin, kStartSize, &counting);
+    // Input handled as under Wine: late, and with echoes.
+    sim::SimInputModel input = sim::SimInputModel::LikeWine();
+    input.seed = options.seed;
+    world.desktop.SetInputModel(input);
 
     Mt19937Random random;
     Main main(world.desktop, world.shell, random);
@@ -89,6 +149,18 @@ SimulationSummary RunSimulation(const SimulationOptions& options, const StatusLi
     world.shell.Activate();
     world.shell.Choose(Menu::Start);
     const Tick start = world.clock.NowMs();
+
+    std::optional<sim::FaultInjector> faults;
+    if (options.faults) {
+        faults.emplace(world, browser, &counting, options.seed ^ 0x5eedfa17, [&world, &main](bool play) {
+            if (main.IsRunning() != play) world.shell.Choose(Menu::Start);
+        });
+        faults->Start();
+    }
+    ClickWitness witness(world, browser, main, faults ? &*faults : nullptr, summary);
+    witness.StartAt(start);
+    if (faults) faults->OnBegin([&witness, &world](sim::Fault) { witness.EndQuiet(world.clock.NowMs()); });
+    world.desktop.OnClick([&witness](const sim::SimClick& click) { witness.Seen(click); });
     const auto secondsSince = [&] { return static_cast<double>(world.clock.NowMs() - start) / 1000.0; };
 
     std::size_t reported = 0;
@@ -111,20 +183,25 @@ SimulationSummary RunSimulation(const SimulationOptions& options, const StatusLi
     }
 
     summary.seconds = secondsSince();
+    witness.NoteProgress(world.clock.NowMs());
     const auto& clicks = world.desktop.Clicks();
-    summary.clicks = static_cast<int>(clicks.size());
-    for (const auto& click : clicks) {
-        if (!IsGameArea(world.desktop, browser.child, click)) ++summary.outside;
-    }
+    summary.clicks = static_cast<int>(std::count_if(
+        clicks.begin(), clicks.end(), [](const sim::SimClick& c) { return c.source == sim::InputSource::Program; }));
     for (const auto& record : model.clicks()) {
         if (!record.hit && record.x < kGameArea.width && record.y < kGameArea.height) ++summary.missed;
     }
-    summary.cursorAlwaysReturned = world.desktop.CursorNotRestored() == 0;
+    summary.hitNothing += summary.missed;
+    summary.cursorNotRestored = world.desktop.CursorNotRestored();
+    summary.cursorAlwaysReturned = summary.cursorNotRestored == 0;
+    if (faults) {
+        for (int f = 0; f < sim::kFaultCount; ++f) summary.faults += faults->Count(static_cast<sim::Fault>(f));
+    }
     summary.status = world.shell.LabelText(Label::Info);
     const standin::StandinStats& stats = model.stats();
     summary.games = stats.gamesCompleted;
     summary.words = stats.wordsSubmitted;
     summary.accepted = stats.wordsAccepted;
+    summary.rejected = stats.wordsSubmitted - stats.wordsAccepted;
     if (!stats.tilesPerAcceptedWord.empty()) {
         summary.meanLength =
             std::accumulate(stats.tilesPerAcceptedWord.begin(), stats.tilesPerAcceptedWord.end(), 0.0) /
@@ -149,15 +226,36 @@ std::string SummaryJson(const SimulationSummary& s) {
         if (static_cast<unsigned char>(c) < 0x20) continue;
         status += c;
     }
-    char numbers[128];
-    std::snprintf(numbers, sizeof numbers, "\"seconds\": %.3f", s.seconds);
-    char mean[64];
-    std::snprintf(mean, sizeof mean, "%.3f", s.meanLength);
-    return std::string("{") + numbers + ", \"clicks\": " + std::to_string(s.clicks) +
-           ", \"missed\": " + std::to_string(s.missed) + ", \"outside\": " + std::to_string(s.outside) +
-           ", \"rows\": {" + rows + "}, \"status\": \"" + status + "\", \"games\": " + std::to_string(s.games) +
-           ", \"words\": " + std::to_string(s.words) + ", \"accepted\": " + std::to_string(s.accepted) +
-           ", \"mean_length\": " + mean + "}";
+    const auto number = [](const char* name, double value) {
+        char text[64];
+        std::snprintf(text, sizeof text, "\"%s\": %.3f", name, value);
+        return std::string(text);
+    };
+    const auto count = [](const char* name, int value) {
+        return std::string("\"") + name + "\": " + std::to_string(value);
+    };
+    std::string json = "{" + number("seconds", s.seconds);
+    for (const auto& [name, value] :
+         std::initializer_list<std::pair<const char*, int>>{{"clicks", s.clicks},
+                                                            {"missed", s.missed},
+                                                            {"outside", s.outside},
+                                                            {"other_window", s.otherWindow},
+                                                            {"hit_nothing", s.hitNothing},
+                                                            {"under_user_mouse", s.underUserMouse},
+                                                            {"while_paused", s.whilePaused},
+                                                            {"while_resting", s.whileResting},
+                                                            {"while_minimized", s.whileMinimized},
+                                                            {"while_covered", s.whileCovered},
+                                                            {"while_game_gone", s.whileGameGone},
+                                                            {"cursor_not_restored", s.cursorNotRestored},
+                                                            {"faults", s.faults}}) {
+        json += ", " + count(name, value);
+    }
+    json += ", " + number("longest_stall", s.longestStall);
+    json += ", \"rows\": {" + rows + "}, \"status\": \"" + status + "\"";
+    json += ", " + count("games", s.games) + ", " + count("words", s.words) + ", " + count("accepted", s.accepted) +
+            ", " + count("rejected", s.rejected) + ", " + number("mean_length", s.meanLength) + "}";
+    return json;
 }
 
 }  // namespace quill::play

@@ -25,18 +25,35 @@ struct SimulationOptions {
     // Let real computing time count on the virtual clock as well as the fixed
     // cost of each pass of event processing. Off for reproducible runs.
     bool realistic = false;
+    // Everyday desktop faults at random times, about one a minute.
+    bool faults = false;
 };
 
 struct SimulationSummary {
-    double seconds = 0;       // virtual seconds from Start to the end of the run
-    int clicks = 0;           // every click the program made
-    int missed = 0;           // clicks in the game area that hit no button or tile
-    int outside = 0;          // clicks outside the game area
-    std::map<int, int> rows;  // screen-table row -> times its button was clicked
-    std::string status;       // the status line at the end
+    double seconds = 0;   // virtual seconds from Start to the end of the run
+    int clicks = 0;       // every click the program made
+    int missed = 0;       // clicks in the game area that hit no button or tile
+    int outside = 0;      // clicks outside the game's area where it was at that moment
+    int otherWindow = 0;  // clicks that landed on a window other than the game's drawing area
+    int hitNothing = 0;   // clicks on the bare desktop, or in the game where it has nothing
+    // Clicks made while the user's mouse rested on the game, while play was
+    // paused, during a rest, with the browser minimised, fully covered, or
+    // closed (or without its drawing area, or showing another page).
+    int underUserMouse = 0;
+    int whilePaused = 0;
+    int whileResting = 0;
+    int whileMinimized = 0;
+    int whileCovered = 0;
+    int whileGameGone = 0;
+    int cursorNotRestored = 0;  // clicks after which the cursor was not back where the user left it
+    double longestStall = 0;    // longest time in seconds without a click while no fault was active
+    int faults = 0;             // faults injected
+    std::map<int, int> rows;    // screen-table row -> times its button was clicked
+    std::string status;         // the status line at the end
     int games = 0;
     int words = 0;                     // words submitted
     int accepted = 0;                  // words the game took
+    int rejected = 0;                  // words the game refused
     double meanLength = 0;             // tiles per accepted word
     bool cursorAlwaysReturned = true;  // after every click the cursor went back where the user left it
 };

@@ -1,0 +1,169 @@
+#include "sim/sim_faults.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+namespace quill::sim {
+namespace {
+
+constexpr std::array<std::string_view, kFaultCount> kFaultNames = {
+    "user_mouse", "moved",      "resized",       "minimized",     "covered", "covered_partly",
+    "closed",     "child_gone", "title_changed", "capture_fails", "paused"};
+
+// About one fault a minute: the quiet between two is drawn with this mean.
+constexpr double kMeanQuietMs = 50'000;
+// How long a fault lasts.
+constexpr Tick kShortestMs = 2'000;
+constexpr Tick kLongestMs = 40'000;
+// A move or a resize is over at once, but the program needs a moment to follow it.
+constexpr Tick kInstantMs = 3'000;
+
+}  // namespace
+
+std::string_view FaultName(Fault fault) { return kFaultNames.at(static_cast<std::size_t>(fault)); }
+
+FaultInjector::FaultInjector(SimWorld& world, SimBrowser& browser, SimContent* content, std::uint64_t seed,
+                             std::function<void(bool)> setPlaying)
+    : world_(world), browser_(browser), content_(content), setPlaying_(std::move(setPlaying)), random_(seed) {}
+
+void FaultInjector::Start() {
+    quietSince_ = world_.clock.NowMs();
+    ScheduleNext();
+}
+
+void FaultInjector::ScheduleNext() {
+    const Tick quiet = static_cast<Tick>(std::exponential_distribution<double>(1.0 / kMeanQuietMs)(random_));
+    const auto fault = static_cast<Fault>(std::uniform_int_distribution<int>(0, kFaultCount - 1)(random_));
+    world_.shell.At(world_.clock.NowMs() + quiet, [this, fault] { Begin(fault); });
+}
+
+Rect FaultInjector::GameArea() const {
+    const Rect inner = world_.desktop.WindowRect(browser_.child);
+    return Rect{inner.left, inner.top, inner.left + 800, inner.top + 600};
+}
+
+Point FaultInjector::RandomInner() {
+    // Anywhere the whole browser fits on the screen; the drawing area starts
+    // below the top of Quill's window's height, so the game never lies under it.
+    const Size screen = world_.desktop.ScreenSize();
+    const std::int32_t maxLeft = screen.width - 848 - kBrowserFrameSide;
+    const std::int32_t maxTop = screen.height - 600 - kBrowserFrameBottom;
+    return Point{std::uniform_int_distribution<std::int32_t>(kBrowserFrameSide, maxLeft)(random_),
+                 std::uniform_int_distribution<std::int32_t>(kBrowserFrameTop, maxTop)(random_)};
+}
+
+void FaultInjector::Begin(Fault fault) {
+    if (onBegin_) onBegin_(fault);
+    SimDesktop& desktop = world_.desktop;
+    active_ = true;
+    current_ = fault;
+    ++counts_.at(static_cast<std::size_t>(fault));
+    Tick lasts = std::uniform_int_distribution<Tick>(kShortestMs, kLongestMs)(random_);
+    const Rect outer = desktop.WindowRect(browser_.window);
+    switch (fault) {
+        case Fault::UserMouse: {
+            const Rect game = GameArea();
+            desktop.MoveCursorAsUser({std::uniform_int_distribution<std::int32_t>(game.left, game.right - 1)(random_),
+                                      std::uniform_int_distribution<std::int32_t>(game.top, game.bottom - 1)(random_)});
+            break;
+        }
+        case Fault::Moved: {
+            const Point inner = RandomInner();
+            desktop.MoveWindow(browser_.window, {inner.x - kBrowserFrameSide, inner.y - kBrowserFrameTop});
+            lasts = kInstantMs;
+            break;
+        }
+        case Fault::Resized: {
+            const std::int32_t dW = std::uniform_int_distribution<std::int32_t>(-200, 100)(random_);
+            const std::int32_t dH = std::uniform_int_distribution<std::int32_t>(-150, 60)(random_);
+            desktop.SetWindowRect(browser_.window, Rect{outer.left, outer.top, outer.right + dW, outer.bottom + dH});
+            lasts = kInstantMs;
+            break;
+        }
+        case Fault::Minimized:
+            desktop.SetMinimized(browser_.window, true);
+            break;
+        case Fault::Covered:
+            cover_ = desktop.AddWindow("Notes - Editor", "Notepad",
+                                       Rect{outer.left - 20, outer.top - 20, outer.right + 20, outer.bottom + 20});
+            break;
+        case Fault::CoveredPartly: {
+            const Rect game = GameArea();
+            const std::int32_t x = std::uniform_int_distribution<std::int32_t>(game.left, game.right - 100)(random_);
+            const std::int32_t y = std::uniform_int_distribution<std::int32_t>(game.top, game.bottom - 100)(random_);
+            cover_ = desktop.AddWindow("Calculator", "Calc", Rect{x, y, x + 220, y + 160});
+            break;
+        }
+        case Fault::Closed:
+            desktop.RemoveWindow(browser_.window);
+            break;
+        case Fault::ChildGone:
+            desktop.RemoveChild(browser_.child);
+            break;
+        case Fault::TitleChanged:
+            desktop.SetTitle(browser_.window, "New Tab - Google Chrome");
+            break;
+        case Fault::CaptureFails:
+            desktop.SetCaptureFails(true);
+            lasts = std::min<Tick>(lasts, 5'000);
+            break;
+        case Fault::Paused:
+            setPlaying_(false);
+            break;
+    }
+    world_.shell.At(world_.clock.NowMs() + lasts, [this] { End(); });
+}
+
+void FaultInjector::End() {
+    SimDesktop& desktop = world_.desktop;
+    switch (current_) {
+        case Fault::UserMouse: {
+            // Off the game again, somewhere along the bottom of the screen.
+            const Size screen = desktop.ScreenSize();
+            Point away{std::uniform_int_distribution<std::int32_t>(0, screen.width - 1)(random_), screen.height - 2};
+            if (GameArea().Contains(away)) away.x = 2;
+            desktop.MoveCursorAsUser(away);
+            break;
+        }
+        case Fault::Moved:
+        case Fault::Resized:
+            break;
+        case Fault::Minimized:
+            desktop.SetMinimized(browser_.window, false);
+            break;
+        case Fault::Covered:
+        case Fault::CoveredPartly:
+            desktop.RemoveWindow(cover_);
+            cover_ = 0;
+            break;
+        case Fault::Closed: {
+            // Opened again where the user likes it, at the browser's own size.
+            const SimBrowser again = world_.AddBrowser(kChromeTitle, RandomInner(), {900, 640}, content_);
+            browser_ = again;
+            break;
+        }
+        case Fault::ChildGone: {
+            const Rect outer = desktop.WindowRect(browser_.window);
+            const Point inner{outer.left + kBrowserFrameSide, outer.top + kBrowserFrameTop};
+            browser_.child = desktop.AddChild(
+                browser_.window, kRenderChildClass,
+                Rect{inner.x, inner.y, outer.right - kBrowserFrameSide, outer.bottom - kBrowserFrameBottom}, content_);
+            break;
+        }
+        case Fault::TitleChanged:
+            desktop.SetTitle(browser_.window, kChromeTitle);
+            break;
+        case Fault::CaptureFails:
+            desktop.SetCaptureFails(false);
+            break;
+        case Fault::Paused:
+            setPlaying_(true);
+            break;
+    }
+    active_ = false;
+    quietSince_ = world_.clock.NowMs();
+    ScheduleNext();
+}
+
+}  // namespace quill::sim

@@ -1,0 +1,75 @@
+// Everyday things that happen on a desktop while the program plays: the user
+// takes the mouse, moves, resizes, minimises, covers or closes the browser,
+// the page loses its drawing area or shows another title, a capture fails,
+// the user pauses play for a while. Drawn at random (seeded) times on the
+// world's clock, about one a minute, each lasting a while, one at a time.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <random>
+#include <string_view>
+#include <utility>
+
+#include "sim/sim_world.h"
+
+namespace quill::sim {
+
+enum class Fault {
+    UserMouse,      // the user's mouse rests on the game
+    Moved,          // the user drags the browser elsewhere
+    Resized,        // the user gives the browser another size
+    Minimized,      // minimised, then restored
+    Covered,        // another window over the whole browser
+    CoveredPartly,  // another window over part of the game
+    Closed,         // the browser closed, and opened again later
+    ChildGone,      // the drawing area gone for a while (the page reloading)
+    TitleChanged,   // another tab in front: the title is not the game's
+    CaptureFails,   // screen copies fail
+    Paused,         // the user pauses play, then starts it again
+};
+inline constexpr int kFaultCount = 11;
+
+std::string_view FaultName(Fault fault);
+
+class FaultInjector {
+public:
+    // `browser` is kept up to date as the browser is closed and opened again
+    // (with the same `content`); `setPlaying` is the user pausing (false) and
+    // starting play again (true) from the menu.
+    FaultInjector(SimWorld& world, SimBrowser& browser, SimContent* content, std::uint64_t seed,
+                  std::function<void(bool)> setPlaying);
+
+    // Draws the first fault; each one, when it ends, draws the next.
+    void Start();
+    // Called as each fault begins, before it changes anything.
+    void OnBegin(std::function<void(Fault)> listener) { onBegin_ = std::move(listener); }
+
+    bool Active(Fault fault) const { return active_ && current_ == fault; }
+    bool AnyActive() const { return active_; }
+    // When the last fault ended (or Start ran): the world has been quiet since, unless one is active.
+    Tick QuietSince() const { return quietSince_; }
+    int Count(Fault fault) const { return counts_.at(static_cast<std::size_t>(fault)); }
+
+private:
+    void ScheduleNext();
+    void Begin(Fault fault);
+    void End();
+    Point RandomInner();
+    Rect GameArea() const;
+
+    SimWorld& world_;
+    SimBrowser& browser_;
+    SimContent* content_;
+    std::function<void(bool)> setPlaying_;
+    std::function<void(Fault)> onBegin_;
+    std::mt19937_64 random_;
+    bool active_ = false;
+    Fault current_ = Fault::UserMouse;
+    Tick quietSince_ = 0;
+    WindowId cover_ = 0;
+    std::array<int, kFaultCount> counts_{};
+};
+
+}  // namespace quill::sim
