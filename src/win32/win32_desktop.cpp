@@ -11,9 +11,15 @@ namespace quill::win32 {
 namespace {
 
 // How long a batch of input takes to be handled before the cursor is read
-// again; measured under Wine, where the late echo of a move comes within it.
+// again; under Wine most late echoes of a move come within it.
 constexpr DWORD kInputSettleMs = 30;
-// Moves home sent after a click before the cursor is left where it is.
+// How long after a click a reading of its target is taken for a late echo.
+// Under Wine the echo comes from the program that owns the window under the
+// target, whenever it next handles its input: measured up to 195 ms after the
+// click when the user's cursor rests outside every window of Wine (no echo of
+// the move home follows then to undo it); a second is ample.
+constexpr std::uint64_t kEchoWindowMs = 1000;
+// Moves home sent for one click before the cursor is left where it reads.
 constexpr int kHomeAttempts = 3;
 
 HWND Hwnd(WindowId id) { return reinterpret_cast<HWND>(id); }
@@ -86,6 +92,20 @@ void Win32Desktop::ResizeWindow(WindowId window, std::int32_t width, std::int32_
 WindowId Win32Desktop::WindowAtPoint(Point p) { return Id(WindowFromPoint(POINT{p.x, p.y})); }
 
 Point Win32Desktop::CursorPos() {
+    Point now = ReadCursor();
+    // The cursor reading exactly as the last click's target, soon after it,
+    // is that click's move echoed late: the user's hand rests elsewhere.
+    // Anywhere else is home, or the user's own move: leave it.
+    while (echo_.homesLeft > 0 && now == echo_.target && GetTickCount64() < echo_.until) {
+        --echo_.homesLeft;
+        SendMove(echo_.home, VirtualScreen());
+        Sleep(kInputSettleMs);
+        now = ReadCursor();
+    }
+    return now;
+}
+
+Point Win32Desktop::ReadCursor() {
     POINT p{};
     GetCursorPos(&p);
     return Point{p.x, p.y};
@@ -99,24 +119,26 @@ void Win32Desktop::Click(Point target) {
     SendInput(4, batch, sizeof(INPUT));
 
     const Point landed = ClampToScreen(target, screen);
-    if (landed == home) return;
-    for (int attempt = 0; attempt < kHomeAttempts; ++attempt) {
-        Sleep(kInputSettleMs);
-        // Anywhere but the target is home, or the user's own move: leave it.
-        if (!(CursorPos() == landed)) return;
-        SendMove(home, screen);
+    if (landed == home) {
+        echo_ = {};
+        return;
     }
+    echo_ = LateEcho{landed, home, GetTickCount64() + kEchoWindowMs, kHomeAttempts};
+    Sleep(kInputSettleMs);
+    CursorPos();
 }
 
 Point Win32Desktop::MoveCursor(Point p) {
     const Rect screen = VirtualScreen();
     const Point wanted = ClampToScreen(p, screen);
     const Point before = CursorPos();
+    // A late echo of the last click now belongs here, not where the cursor was.
+    echo_.home = wanted;
     SendMove(wanted, screen);
     Point now = before;
     for (int attempt = 0; attempt < kHomeAttempts; ++attempt) {
         Sleep(kInputSettleMs);
-        now = CursorPos();
+        now = ReadCursor();
         // There, or moved on by the user: either way the move has been handled.
         if (now == wanted || !(now == before)) return now;
         SendMove(wanted, screen);

@@ -4,14 +4,18 @@
 // A click is one SendInput batch: an absolute move to the target, press,
 // release, an absolute move back. SendInput is queued and SetCursorPos is
 // not, so mixing the two lets a press land where the cursor was put back;
-// events of one batch are never interleaved with other input. Once the batch
-// has been handled the cursor is read again and sent home once more if it
-// still reads as being on the target (under Wine a late echo of the first
-// move does that; on Windows this finds nothing to do).
+// events of one batch are never interleaved with other input. Under Wine the
+// window under the target echoes the first move back whenever its program
+// next handles input, which can be after the move home: so for a while after
+// a click, every reading of the cursor that finds it exactly on the target
+// sends it home once more (a few times at most per click). On Windows this
+// finds nothing to do.
 //
 // Where the simulated desktop differs: it delivers queued input on its own
 // virtual clock, and its echo of a move is a chance the test world sets.
 #pragma once
+
+#include <cstdint>
 
 #include "platform/desktop.h"
 #include "win32/screen_capture.h"
@@ -40,7 +44,18 @@ public:
     void Beep() override;
 
 private:
+    // A click whose move to the target may still come back late.
+    struct LateEcho {
+        Point target{};
+        Point home{};
+        std::uint64_t until = 0;  // tick count
+        int homesLeft = 0;
+    };
+
+    Point ReadCursor();
+
     ScreenCapture capture_;
+    LateEcho echo_;
 };
 
 }  // namespace quill::win32
