@@ -66,7 +66,11 @@ const char* const kUsage =
     "  watch-label LABEL SECONDS [MS]  sample the label every MS (default 1000) for SECONDS;\n"
     "                            print 'T<TAB>TEXT' (T in seconds) whenever the text changes,\n"
     "                            '<no answer>' when the window does not answer in time;\n"
-    "                            exit code 1 after 'T<TAB><gone>' when the window closes\n";
+    "                            exit code 1 after 'T<TAB><gone>' when the window closes\n"
+    "  cursor                    where the cursor is: X Y\n"
+    "  watch-cursor SECONDS [MS]  sample the cursor every MS (default 1) for SECONDS; print\n"
+    "                            '# start TICK' (GetTickCount64), then 'T<TAB>X Y' (T in\n"
+    "                            milliseconds since TICK) whenever it moves\n";
 
 struct MenuName {
     const char* name;
@@ -330,6 +334,24 @@ int WatchLabel(int id, double seconds, DWORD every) {
     return 0;
 }
 
+// Follows the cursor as every program on the desktop reads it, to see how
+// and when a click's moves take effect, and whether anything moves it later.
+int WatchCursor(double seconds, DWORD every) {
+    const ULONGLONG start = GetTickCount64();
+    const ULONGLONG end = start + static_cast<ULONGLONG>(seconds * 1000.0);
+    std::optional<POINT> last;
+    Print("# start " + std::to_string(start));
+    while (GetTickCount64() < end) {
+        POINT p{};
+        if (GetCursorPos(&p) && (!last || p.x != last->x || p.y != last->y)) {
+            Print(std::to_string(GetTickCount64() - start) + "\t" + std::to_string(p.x) + " " + std::to_string(p.y));
+            last = p;
+        }
+        Sleep(every);
+    }
+    return 0;
+}
+
 int Run(int argc, char** argv) {
     if (argc < 2) Fail(kUsage, 2);
     const std::string_view command = argv[1];
@@ -444,6 +466,16 @@ int Run(int argc, char** argv) {
         const DWORD every = argc > 4 ? static_cast<DWORD>(std::strtoul(argv[4], nullptr, 10)) : 1000;
         if (seconds <= 0 || every == 0) Fail(kUsage, 2);
         return WatchLabel(id, seconds, every);
+    } else if (command == "cursor") {
+        POINT p{};
+        if (!GetCursorPos(&p)) Fail("cannot read the cursor");
+        Print(std::to_string(p.x) + " " + std::to_string(p.y));
+    } else if (command == "watch-cursor") {
+        need(1);
+        const double seconds = std::atof(argv[2]);
+        const DWORD every = argc > 3 ? static_cast<DWORD>(std::strtoul(argv[3], nullptr, 10)) : 1;
+        if (seconds <= 0 || every == 0) Fail(kUsage, 2);
+        return WatchCursor(seconds, every);
     } else if (command == "window-rect") {
         RECT r{};
         GetWindowRect(RequireQuill(), &r);
