@@ -85,11 +85,54 @@ start_standin() {
 # Follows a label of Quill's window in the background for SECONDS, sampling
 # every MS, and writes each new text to FILE as "SECONDS<TAB>TEXT" (see the
 # probe's watch-label). Sets watch_pid; `wait $watch_pid` fails when Quill's
-# window went away meanwhile.
+# window went away meanwhile, and watch_label_ended says why it ended. The
+# file gains a line only when the text changes, so the time of its last line
+# is not the time the watch has reached.
 watch_label_start() {  # label seconds ms file
     wine "$probe_exe" watch-label "$1" "$2" "$3" </dev/null >"$4" 2>>"$WINE_ENV_WORK/watch-label.log" &
     watch_pid=$!
     WINE_ENV_PIDS+=("$watch_pid")
+}
+
+# Why a label watch ended, from its exit code and its file: Quill's window
+# closed (the probe's last line is "<gone>"), the watch ran its full time, or
+# the probe itself failed (its error output is shown).
+watch_label_ended() {  # exit-code file
+    local code=$1 last
+    last=$(tail -n 1 "$2" 2>/dev/null)
+    if ((code == 1)) && [[ $last == *$'\t<gone>' ]]; then
+        echo "Quill's window went away ${last%%$'\t'*} s into the watch"
+    elif ((code == 0)); then
+        echo "the status watch ran its full time"
+    else
+        echo "the status watch ended with exit code $code:" \
+            "$(tail -n 3 "$WINE_ENV_WORK/watch-label.log" 2>/dev/null | tr '\n' ' ')"
+    fi
+}
+
+# The last LINES (default 5) of a watch file as "T s: TEXT; ...", to show
+# what the status line said before something went wrong.
+status_tail() {  # file [lines]
+    tail -n "${2:-5}" "$1" 2>/dev/null | awk -F '\t' '{printf "%s%s s: %s", (NR > 1 ? "; " : ""), $1, $2}'
+}
+
+# The seconds of a watch file at which the status line turned to
+# "Mouse off game!", one a line. The program's own clicks never leave the
+# cursor on the game, so with nobody at the mouse there are none.
+mouse_off_times() {  # file
+    awk -F '\t' '$2 == "Mouse off game!" {print $1}' "$1" 2>/dev/null
+}
+
+# Resident memory (kB, VmRSS) and CPU time spent (ms, user + system) of a
+# process, from /proc: "RSS_KB CPU_MS". Fails when the process is gone.
+process_usage() {  # pid
+    local status stat rss
+    status=$(cat "/proc/$1/status" 2>/dev/null) && stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
+    rss=$(awk '/^VmRSS:/ {print $2}' <<<"$status")
+    # The name in brackets may hold spaces: count the fields after it, from
+    # the state (field 3); utime and stime are fields 14 and 15.
+    read -r -a fields <<<"${stat##*) }"
+    echo "${rss:-0} $(((fields[11] + fields[12]) * 1000 / $(getconf CLK_TCK)))"
 }
 
 # Counts a stand-in click log (one JSON object a line: x, y, screen, hit) and

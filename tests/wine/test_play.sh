@@ -4,8 +4,10 @@
 # finds its way through the game's menus to a level, and plays on for a
 # minute and more; its words are taken (levels and games come to an end, and
 # a level ends only after the game accepted its words); every click lands on
-# a button or a tile inside the 800 x 600 game area; and its status line
-# never reports a lost or covered game once play is under way.
+# a button or a tile inside the 800 x 600 game area; its status line never
+# reports a lost or covered game once play is under way, and never says
+# "Mouse off game!" at all, since nobody moves the mouse; and at the end the
+# cursor is still where Quill parked it beside the game.
 #
 # The stand-in plays short games (3 words a level, 2 levels), so dialogs
 # between levels and games come up often within the run. Kept in
@@ -22,6 +24,7 @@ play_seconds=${QUILL_PLAY_SECONDS:-75}
 ((play_seconds >= 60)) || wine_env_fail "QUILL_PLAY_SECONDS must be at least 60, not $play_seconds"
 words_per_level=3
 grace_seconds=5  # the first ticks after Start may still see the game being set up
+status_every_ms=100  # "Mouse off game!" shows for at least 200 ms
 # An absolute folder: the working directory changes once Quill starts.
 mkdir -p "${QUILL_ARTIFACTS:-./artifacts}"
 artifacts=$(cd "${QUILL_ARTIFACTS:-./artifacts}" && pwd)
@@ -43,19 +46,34 @@ keep_artifacts() {
     [[ -f $status ]] && cp "$status" "$artifacts/play-status.txt"
     return 0
 }
+# Every failure also says what the status line said last.
 fail() {
     keep_artifacts
     wine_env_screenshot play-failure 2>/dev/null || true
-    wine_env_fail "$@"
+    local seen=""
+    [[ -s $status ]] && seen=" (status line, seconds since the watch began: $(status_tail "$status" 6))"
+    wine_env_fail "$*$seen"
 }
 
 # The newest status Quill showed, from the watch file.
 current_status() { tail -n 1 "$status" 2>/dev/null | cut -f 2-; }
-# The seconds since Start that the watch file has reached.
-watched_seconds() {
-    local seconds
-    seconds=$(tail -n 1 "$status" 2>/dev/null | cut -f 1 | cut -d . -f 1)
-    echo "${seconds:-0}"
+# The seconds since the status watch began.
+watched_seconds() { echo $((SECONDS - watch_began)); }
+# Nobody touches the mouse, so Quill's own clicks are the only thing that
+# could leave the cursor on the game: "Mouse off game!" fails at any time.
+check_no_mouse_off() {
+    local times
+    times=$(mouse_off_times "$status" | paste -sd ',' | sed 's/,/, /g')
+    [[ -z $times ]] || fail "the status line said 'Mouse off game!' at $times s, with nobody at the mouse"
+}
+# Fails, saying why, when the status watch has ended before its time.
+check_watching() {
+    check_no_mouse_off
+    kill -0 "$watch_pid" 2>/dev/null && return 0
+    local code=0
+    wait "$watch_pid" || code=$?
+    fail "the status watch ended after $(watched_seconds) s of $((play_seconds + 3)):" \
+        "$(watch_label_ended "$code" "$status")"
 }
 
 # The game first, as a user would have it open, then Quill.
@@ -75,7 +93,8 @@ check_eq "Quill's window at the right edge" "$screen_w" "$qr"
 check_eq "Quill's window at the top" "0" "$qt"
 
 # A little longer than the play time: Start comes a moment after the watch begins.
-watch_label_start info $((play_seconds + 3)) 500 "$status"
+watch_began=$SECONDS
+watch_label_start info $((play_seconds + 3)) "$status_every_ms" "$status"
 probe command start
 
 # The drawing area at exactly 848 x 600, window and client alike.
@@ -99,10 +118,9 @@ echo "ok - Quill went through the menus to a level: $path"
 # A picture of the board in play, taken while Quill enters a word, about
 # half-way through the run.
 while (($(watched_seconds) < play_seconds / 2)); do
-    kill -0 "$watch_pid" 2>/dev/null || break
+    check_watching
     sleep 0.5
 done
-kill -0 "$watch_pid" 2>/dev/null || fail "Quill's window went away during play: $(tail -n 3 "$status" | tr '\n' ' ')"
 for ((i = 0; i < 300; i++)); do
     [[ $(current_status) == "· "*" ·" ]] && break
     sleep 0.1
@@ -113,7 +131,9 @@ echo "ok - screenshot while entering $(current_status)"
 
 # Play on to the end of the watch; it ends early, and fails, when Quill's
 # window goes away.
-wait "$watch_pid" || fail "Quill's window went away during play: $(tail -n 3 "$status" | tr '\n' ' ')"
+watch_code=0
+wait "$watch_pid" || watch_code=$?
+((watch_code == 0)) || fail "$(watch_label_ended "$watch_code" "$status")"
 keep_artifacts
 
 clock=$(probe caption start)
@@ -124,12 +144,25 @@ for part in "${parts[@]}"; do played=$((played * 60 + 10#$part)); done
 ((played >= 60)) || fail "the play clock reads $clock, less than a minute"
 echo "ok - still playing after $clock on the play clock"
 
+# No grace for "Mouse off game!"; the other obstacles may show while Start
+# sets the game up.
+check_no_mouse_off
 obstacles=$(awk -F '\t' -v grace="$grace_seconds" '$1 > grace && ($2 == "Game not found" ||
-    $2 == "Corner hidden" || $2 == "No child found" || $2 == "Game minimized" || $2 == "Mouse off game!")' "$status")
+    $2 == "Corner hidden" || $2 == "No child found" || $2 == "Game minimized")' "$status")
 [[ -z $obstacles ]] || fail "status line after the first $grace_seconds s: $(tr '\n\t' '; ' <<<"$obstacles")"
 unanswered=$(grep -c $'\t<no answer>$' "$status" || true)
-echo "ok - no lost, covered or blocked game reported after the first $grace_seconds s" \
-    "($(wc -l <"$status") status changes; $unanswered times the window did not answer within 2 s)"
+echo "ok - never 'Mouse off game!', and no lost, covered or blocked game after the first $grace_seconds s" \
+    "($(wc -l <"$status") status changes, sampled every $status_every_ms ms;" \
+    "$unanswered times the window did not answer within 2 s)"
+
+# Paused, Quill clicks no more; the cursor must be back at the park point.
+probe command start
+probe wait-caption start '&Start' 5000 >/dev/null || fail "Quill did not pause"
+sleep 0.5  # a late echo of the last click would show by now
+park="$((gl + 823)) $((gt + 462))"
+cursor=$(probe cursor)
+[[ $cursor == "$park" ]] || fail "after play the cursor is at $cursor, not at the park point $park"
+echo "ok - after play the cursor is at the park point beside the game: $cursor"
 
 declare -A count
 while read -r name value; do count[$name]=$value; done < <(click_log_summary "$clicks")
