@@ -6,8 +6,10 @@
 # a level ends only after the game accepted its words); every click lands on
 # a button or a tile inside the 800 x 600 game area; its status line never
 # reports a lost or covered game once play is under way, and never says
-# "Mouse off game!" at all, since nobody moves the mouse; and at the end the
-# cursor is still where Quill parked it beside the game.
+# "Mouse off game!" at all, since nobody puts the mouse on the game. For the
+# first half of the run the mouse rests where Quill parked it beside the
+# game; for the second half the test moves it to a bare corner of the screen,
+# outside every window, and at the end it must still be there.
 #
 # The stand-in plays short games (3 words a level, 2 levels), so dialogs
 # between levels and games come up often within the run. Kept in
@@ -87,7 +89,7 @@ start_quill
 echo "ok - Quill says: Click Start to begin"
 
 # Quill's always-on-top window must not lie over the game's corners.
-read -r screen_w _ <<<"$(probe screen-size)"
+read -r screen_w screen_h <<<"$(probe screen-size)"
 read -r ql qt qr qb <<<"$(probe window-rect)"
 check_eq "Quill's window at the right edge" "$screen_w" "$qr"
 check_eq "Quill's window at the top" "0" "$qt"
@@ -129,6 +131,23 @@ done
 wine_env_screenshot play-board "$((gr - gl))x$((gb - gt))+$gl+$gt"
 echo "ok - screenshot while entering $(current_status)"
 
+# The user's mouse to a bare corner of the screen. No window of Wine lies
+# there, so none echoes a click's move home, and a late echo of the move to
+# the target is the last word on the cursor unless Quill undoes it. A click
+# sends the cursor back to where Quill read it just before, so a move made
+# in between is put back: move again until it holds.
+rest_x=$((screen_w - 80))
+rest_y=$((screen_h - 80))
+((rest_x >= gr && rest_y >= gb && rest_y >= qb)) ||
+    fail "no bare corner at ($rest_x,$rest_y): game ($gl,$gt)-($gr,$gb), Quill ($ql,$qt)-($qr,$qb)"
+for ((moves = 1; moves <= 10; moves++)); do
+    xdotool mousemove "$rest_x" "$rest_y"
+    sleep 1
+    [[ $(probe cursor) == "$rest_x $rest_y" ]] && break
+done
+((moves <= 10)) || fail "the cursor did not stay at ($rest_x,$rest_y) after 10 moves there: $(probe cursor)"
+echo "ok - the mouse rests at ($rest_x,$rest_y), outside every window ($moves moves there)"
+
 # Play on to the end of the watch; it ends early, and fails, when Quill's
 # window goes away.
 watch_code=0
@@ -155,14 +174,13 @@ echo "ok - never 'Mouse off game!', and no lost, covered or blocked game after t
     "($(wc -l <"$status") status changes, sampled every $status_every_ms ms;" \
     "$unanswered times the window did not answer within 2 s)"
 
-# Paused, Quill clicks no more; the cursor must be back at the park point.
+# Paused, Quill clicks no more; the cursor must be where the user left it.
 probe command start
 probe wait-caption start '&Start' 5000 >/dev/null || fail "Quill did not pause"
 sleep 0.5  # a late echo of the last click would show by now
-park="$((gl + 823)) $((gt + 462))"
 cursor=$(probe cursor)
-[[ $cursor == "$park" ]] || fail "after play the cursor is at $cursor, not at the park point $park"
-echo "ok - after play the cursor is at the park point beside the game: $cursor"
+[[ $cursor == "$rest_x $rest_y" ]] || fail "after play the cursor is at $cursor, not where the mouse rests ($rest_x $rest_y)"
+echo "ok - after play the cursor is where the mouse rests: $cursor"
 
 declare -A count
 while read -r name value; do count[$name]=$value; done < <(click_log_summary "$clicks")
