@@ -6,8 +6,11 @@
 # (scripts/build.sh windows), opens the game and Quill side by side, chooses
 # Start, and then prints Quill's status line whenever it changes. Every 20 s
 # a picture of the whole display lands in artifacts/ (demo-01.png, ...), with
-# the game's click log as demo-clicks.jsonl; at the end comes a summary of the
-# clicks. Everything it started is stopped at the end, also on Ctrl+C.
+# the game's click log as demo-clicks.jsonl and the status line's history as
+# demo-status.txt; at the end comes a summary: the clicks, the words submitted
+# and accepted, how often the status line said "Mouse off game!", and the
+# memory and CPU time of Quill.exe (its Wine process) at Start and at the end.
+# Everything it started is stopped at the end, also on Ctrl+C.
 # Settings (environment, all optional): QUILL_DEMO_SEED (the game's letters,
 # default 1), QUILL_ARTIFACTS (default artifacts/ in the repository), and the
 # display and Wine prefix settings of scripts/wine/wine_env.sh.
@@ -30,7 +33,7 @@ mkdir -p "${QUILL_ARTIFACTS:-$root/artifacts}"
 QUILL_ARTIFACTS=$(cd "${QUILL_ARTIFACTS:-$root/artifacts}" && pwd)
 export QUILL_ARTIFACTS
 source "$root/tests/wine/quill_test_lib.sh"
-rm -f "$QUILL_ARTIFACTS"/demo-*.png "$QUILL_ARTIFACTS/demo-clicks.jsonl"
+rm -f "$QUILL_ARTIFACTS"/demo-*.png "$QUILL_ARTIFACTS/demo-clicks.jsonl" "$QUILL_ARTIFACTS/demo-status.txt"
 
 wine_env_start
 app=$WINE_ENV_WORK/app
@@ -39,6 +42,7 @@ start_standin 1 --log clicks.jsonl --seed "${QUILL_DEMO_SEED:-1}" --words 6 --le
 start_quill
 echo "The game and Quill are open on display $DISPLAY; choosing Start."
 probe command start
+start_usage=$(process_usage "$quill_pid") || wine_env_fail "Quill.exe has ended"
 
 # Pictures of the display, on their own clock beside the status watch.
 (
@@ -53,22 +57,33 @@ shots_pid=$!
 WINE_ENV_PIDS+=("$shots_pid")
 
 echo "Quill's status line (seconds since Start):"
-wine "$probe_exe" watch-label info "$play_seconds" 1000 </dev/null 2>>"$WINE_ENV_WORK/watch-label.log" |
-    while IFS=$'\t' read -r at text; do printf '%6s  %s\n' "$at" "$text"; done ||
-    wine_env_fail "Quill's window went away"
+status=$QUILL_ARTIFACTS/demo-status.txt
+watch_code=0
+# Sampled often enough to see every "Mouse off game!", which shows for 200 ms and more.
+wine "$probe_exe" watch-label info "$play_seconds" 200 </dev/null 2>>"$WINE_ENV_WORK/watch-label.log" | tee "$status" |
+    while IFS=$'\t' read -r at text; do printf '%6s  %s\n' "$at" "$text"; done || watch_code=${PIPESTATUS[0]}
+((watch_code == 0)) || wine_env_fail "$(watch_label_ended "$watch_code" "$status")"
+end_usage=$(process_usage "$quill_pid") || wine_env_fail "Quill.exe has ended"
 wait "$shots_pid" || true
 
 echo "Quill's play clock: $(probe caption start)"
 cp "$app/clicks.jsonl" "$QUILL_ARTIFACTS/demo-clicks.jsonl"
 declare -A count
 while read -r name value; do count[$name]=$value; done < <(click_log_summary "$app/clicks.jsonl")
+read -r start_rss start_cpu <<<"$start_usage"
+read -r end_rss end_cpu <<<"$end_usage"
+seconds() { printf '%d.%02d s' $(($1 / 1000)) $(($1 % 1000 / 10)); }
 cat <<EOF
 Clicks the game received:    ${count[clicks]}
   on letter tiles:            ${count[tiles]}
-  on Submit (words entered):  ${count[submits]}, accepted by the game: ${count[accepted]}
   on menu and dialog buttons: ${count[buttons]}
-  that hit nothing:           ${count[wasted]}
   outside the game area:      ${count[outside]}
+  that hit nothing:           ${count[wasted]}
+Words submitted:             ${count[submits]}, accepted by the game: ${count[accepted]}
 Levels ended: ${count[level_ends]}, games ended: ${count[games]}
-Pictures and the click log are in $QUILL_ARTIFACTS
+"Mouse off game!" seen:      $(mouse_off_times "$status" | wc -l) times
+Quill.exe (process $quill_pid)    resident memory    CPU time (user + system)
+  at Start                   $(printf '%8d kB' "$start_rss")      $(seconds "$start_cpu")
+  at the end                 $(printf '%8d kB' "$end_rss")      $(seconds "$end_cpu")
+Pictures, the click log and the status line's history are in $QUILL_ARTIFACTS
 EOF

@@ -1,0 +1,165 @@
+#!/usr/bin/env bash
+# Quill left alone with the game: Quill.exe plays the game stand-in
+# (standin.exe, games of ordinary length) under Wine in a virtual display for
+# MINUTES with nobody at the mouse, and the run is judged at the end.
+#   scripts/soak.sh MINUTES
+# Installs what is missing (scripts/setup.sh), builds the Windows programs
+# (scripts/build.sh windows), starts the game and Quill, chooses Start, and
+# samples Quill's status line every 200 ms. Each minute it prints one line of
+# progress; at the end it reports the clicks the game received (outside the
+# game area, hitting nothing), the words submitted and accepted, how many
+# times the status line said "Mouse off game!", and Quill.exe's resident
+# memory and CPU time (its Wine process, from /proc) at Start, after the
+# first minute and at the end.
+# It exits non-zero when any click fell outside the game or hit nothing, when
+# "Mouse off game!" was seen, when Quill's resident memory grew by more than
+# 1 MB (1024 kB) between the first minute and the end, or when Quill's window
+# went away. Kept in artifacts/: soak-clicks.jsonl (the game's click log),
+# soak-status.txt (each status Quill showed, seconds since Start), soak-usage.txt
+# (memory and CPU samples) and soak-end.png (the display at the end).
+# Settings (environment, all optional): QUILL_SOAK_SEED (the game's letters,
+# default 1), QUILL_ARTIFACTS (default artifacts/ in the repository), and the
+# display and Wine prefix settings of scripts/wine/wine_env.sh.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+
+minutes=${1:-}
+if [[ ! $minutes =~ ^[0-9]+$ ]] || ((minutes < 2)); then
+    echo "usage: scripts/soak.sh MINUTES   (at least 2)" >&2
+    exit 2
+fi
+play_seconds=$((minutes * 60))
+status_every_ms=200  # "Mouse off game!" shows for at least 200 ms
+growth_limit_kb=1024
+
+"$root/scripts/setup.sh"
+"$root/scripts/build.sh" windows
+
+export QUILL_WIN_BUILD=${QUILL_WIN_BUILD:-$root/build/windows}
+# An absolute folder: the working directory changes once Quill starts.
+mkdir -p "${QUILL_ARTIFACTS:-$root/artifacts}"
+QUILL_ARTIFACTS=$(cd "${QUILL_ARTIFACTS:-$root/artifacts}" && pwd)
+export QUILL_ARTIFACTS
+source "$root/tests/wine/quill_test_lib.sh"
+rm -f "$QUILL_ARTIFACTS"/soak-*
+
+wine_env_start
+app=$WINE_ENV_WORK/app
+clicks=$app/clicks.jsonl
+status=$WINE_ENV_WORK/status.txt
+usage=$QUILL_ARTIFACTS/soak-usage.txt
+
+keep_artifacts() {
+    [[ -f $clicks ]] && cp "$clicks" "$QUILL_ARTIFACTS/soak-clicks.jsonl"
+    [[ -f $status ]] && cp "$status" "$QUILL_ARTIFACTS/soak-status.txt"
+    wine_env_screenshot soak-end 2>/dev/null || true
+}
+
+# The stand-in with its own game lengths: levels and games as long as usual.
+start_standin 1 --log clicks.jsonl --seed "${QUILL_SOAK_SEED:-1}"
+start_quill
+grep -qa 'Quill\.exe' "/proc/$quill_pid/cmdline" ||
+    wine_env_fail "process $quill_pid is not Quill.exe: $(tr '\0' ' ' <"/proc/$quill_pid/cmdline")"
+echo "The game and Quill are open on display $DISPLAY; Quill.exe runs as process $quill_pid."
+
+# One sample of Quill's memory and CPU: "LABEL SECONDS RSS_KB CPU_MS" in the
+# usage file; sets rss_kb and cpu_ms.
+sample_usage() {  # label
+    local sample
+    sample=$(process_usage "$quill_pid") || { keep_artifacts; wine_env_fail "Quill.exe (process $quill_pid) has ended"; }
+    read -r rss_kb cpu_ms <<<"$sample"
+    echo "$1 $((SECONDS - started)) $rss_kb $cpu_ms" >>"$usage"
+}
+
+started=$SECONDS
+echo "# label seconds-since-Start rss-kB cpu-ms" >"$usage"
+watch_label_start info $((play_seconds + 2)) "$status_every_ms" "$status"
+probe command start
+sample_usage start
+read -r start_rss start_cpu <<<"$rss_kb $cpu_ms"
+echo "Start chosen; playing for $minutes minutes with nobody at the mouse."
+
+# The watch ending before its time means the window went away (or the probe failed).
+check_watching() {
+    kill -0 "$watch_pid" 2>/dev/null && return 0
+    local code=0
+    wait "$watch_pid" || code=$?
+    keep_artifacts
+    wine_env_fail "after $((SECONDS - started)) s: $(watch_label_ended "$code" "$status");" \
+        "status line before that: $(status_tail "$status" 6)"
+}
+
+# Counts of the click log so far, into count[].
+declare -A count
+count_clicks() {
+    local name value
+    while read -r name value; do count[$name]=$value; done < <(click_log_summary "$clicks" 2>/dev/null)
+}
+
+for ((minute = 1; minute <= minutes; minute++)); do
+    while ((SECONDS - started < minute * 60)); do
+        check_watching
+        sleep 1
+    done
+    check_watching
+    sample_usage "minute-$minute"
+    ((minute == 1)) && read -r minute_rss minute_cpu <<<"$rss_kb $cpu_ms"
+    count_clicks
+    printf 'minute %3d: %5d clicks, %4d words (%d accepted), outside %d, hit nothing %d,' \
+        "$minute" "${count[clicks]}" "${count[submits]}" "${count[accepted]}" "${count[outside]}" "${count[wasted]}"
+    printf ' "Mouse off game!" %d; Quill %d kB, CPU %d.%02d s; status: %s\n' \
+        "$(mouse_off_times "$status" | wc -l)" "$rss_kb" $((cpu_ms / 1000)) $((cpu_ms % 1000 / 10)) \
+        "$(tail -n 1 "$status" | cut -f 2-)"
+done
+end_rss=$rss_kb
+end_cpu=$cpu_ms
+
+watch_code=0
+wait "$watch_pid" || watch_code=$?
+((watch_code == 0)) || {
+    keep_artifacts
+    wine_env_fail "$(watch_label_ended "$watch_code" "$status"); status line before that: $(status_tail "$status" 6)"
+}
+keep_artifacts
+count_clicks
+clock=$(probe caption start)
+mouse_off=$(mouse_off_times "$status" | wc -l)
+unanswered=$(grep -c $'\t<no answer>$' "$status" || true)
+growth=$((end_rss - minute_rss))
+seconds() { printf '%d.%02d s' $(($1 / 1000)) $(($1 % 1000 / 10)); }
+# CPU used as a share of one core over the time between two samples, in tenths of a percent.
+share() { echo $((($2 - $1) * 1000 / ($3 * 1000))); }
+cpu_share=$(share "$minute_cpu" "$end_cpu" $((play_seconds - 60)))
+
+cat <<EOF
+Soak of $minutes minutes: Quill's play clock reads $clock.
+Clicks the game received:    ${count[clicks]}
+  on letter tiles:            ${count[tiles]}
+  on menu and dialog buttons: ${count[buttons]}
+  outside the game area:      ${count[outside]}
+  that hit nothing:           ${count[wasted]}
+Words submitted:             ${count[submits]}, accepted by the game: ${count[accepted]}
+Levels ended: ${count[level_ends]}, games ended: ${count[games]}
+"Mouse off game!" seen:      $mouse_off times (status sampled every $status_every_ms ms; $unanswered samples unanswered)
+Quill.exe (process $quill_pid)    resident memory    CPU time (user + system)
+  at Start                   $(printf '%8d kB' "$start_rss")      $(seconds "$start_cpu")
+  after the first minute     $(printf '%8d kB' "$minute_rss")      $(seconds "$minute_cpu")
+  at the end                 $(printf '%8d kB' "$end_rss")      $(seconds "$end_cpu")
+  memory growth since the first minute: $growth kB (at most $growth_limit_kb kB);
+  CPU since the first minute: $((cpu_share / 10)).$((cpu_share % 10)) % of one core
+Artifacts: $QUILL_ARTIFACTS/soak-clicks.jsonl, soak-status.txt, soak-usage.txt, soak-end.png
+EOF
+
+problems=()
+((count[outside] == 0)) || problems+=("${count[outside]} clicks outside the game area")
+((count[wasted] == 0)) || problems+=("${count[wasted]} clicks that hit nothing")
+((count[bad_lines] == 0)) || problems+=("${count[bad_lines]} lines of the click log are not click records")
+((mouse_off == 0)) || problems+=("'Mouse off game!' seen $mouse_off times, at $(mouse_off_times "$status" | head -n 10 | paste -sd ',') s")
+((growth <= growth_limit_kb)) || problems+=("resident memory grew by $growth kB after the first minute")
+if ((${#problems[@]})); then
+    # The first of the clicks that fell outside or hit nothing, as the game logged them.
+    click_log_summary "$clicks" 2>&1 >/dev/null | head -n 10
+    printf 'FAIL: %s\n' "${problems[@]}"
+    exit 1
+fi
+echo "PASS: soak of $minutes minutes"
