@@ -184,16 +184,32 @@ std::int64_t SimDesktop::DrawMicros(std::int64_t most) {
 void SimDesktop::Queue(InputEvent event) { queue_.push_back(event); }
 
 void SimDesktop::DeliverInput() {
-    while (!queue_.empty() && queue_.front().dueMicros <= clock_.NowMicros()) {
-        const InputEvent event = queue_.front();
-        queue_.pop_front();
-        Apply(event);
+    // The queue in its order; an echo on its own, at its time.
+    const std::int64_t now = clock_.NowMicros();
+    for (;;) {
+        const auto echo = std::min_element(echoes_.begin(), echoes_.end(),
+                                           [](const auto& a, const auto& b) { return a.dueMicros < b.dueMicros; });
+        const bool echoDue = echo != echoes_.end() && echo->dueMicros <= now;
+        const bool queueDue = !queue_.empty() && queue_.front().dueMicros <= now;
+        if (echoDue && (!queueDue || echo->dueMicros < queue_.front().dueMicros)) {
+            const InputEvent event = *echo;
+            echoes_.erase(echo);
+            Apply(event);
+        } else if (queueDue) {
+            const InputEvent event = queue_.front();
+            queue_.pop_front();
+            Apply(event);
+        } else {
+            return;
+        }
     }
 }
 
 std::optional<std::int64_t> SimDesktop::NextInputDue() const {
-    if (queue_.empty()) return std::nullopt;
-    return queue_.front().dueMicros;
+    std::optional<std::int64_t> next;
+    if (!queue_.empty()) next = queue_.front().dueMicros;
+    for (const InputEvent& e : echoes_) next = std::min(next.value_or(e.dueMicros), e.dueMicros);
+    return next;
 }
 
 void SimDesktop::Apply(const InputEvent& event) {
@@ -205,10 +221,13 @@ void SimDesktop::Apply(const InputEvent& event) {
     if (event.source == InputSource::User) {
         userCursor_ = cursor_;
         ++userMoves_;
+        // The hand's move comes after every echo of an earlier move, as X
+        // delivers motion in order: none of them can undo it.
+        echoes_.clear();
     }
     if (event.echoes && std::bernoulli_distribution(input_.echoChance)(inputRandom_)) {
-        Queue(InputEvent{InputEvent::Kind::Move, event.at, InputSource::Echo,
-                         clock_.NowMicros() + DrawMicros(input_.echoLagMicros), false});
+        echoes_.push_back(InputEvent{InputEvent::Kind::Move, event.at, InputSource::Echo,
+                                     clock_.NowMicros() + DrawMicros(input_.echoLagMicros), false});
     }
 }
 
@@ -246,9 +265,23 @@ void SimDesktop::SendPress() {
     DeliverInput();
 }
 
+// What the program's side of a click does, as the win32 backend does it.
+namespace {
+constexpr int kMoveAttempts = 3;
+}  // namespace
+
+Point SimDesktop::CursorPos() {
+    while (const std::optional<Point> home = clickEchoes_.Answer(cursor_)) {
+        Queue(InputEvent{InputEvent::Kind::Move, *home, InputSource::Program,
+                         clock_.NowMicros() + DrawMicros(input_.lagMicros)});
+        WaitForInput(input_.settleMicros);
+    }
+    return cursor_;
+}
+
 void SimDesktop::Click(Point target) {
-    const Point home = cursor_;
-    const int userMovesBefore = userMoves_;
+    const Point home = CursorPos();
+    if (lastClick_ && !(home == lastClick_->home) && userMoves_ == lastClick_->userMoves) ++notRestored_;
     const std::int64_t due = clock_.NowMicros() + DrawMicros(input_.lagMicros);
     using Kind = InputEvent::Kind;
     Queue(InputEvent{Kind::Move, target, InputSource::Program, due, true});
@@ -256,47 +289,48 @@ void SimDesktop::Click(Point target) {
     Queue(InputEvent{Kind::Move, home, InputSource::Program, due});
     cursorHistory_.push_back(target);
     cursorHistory_.push_back(home);
-    SettleInput(home, Clamp(target));
-    if (!(cursor_ == home) && userMoves_ == userMovesBefore) ++notRestored_;
+    lastClick_ = LastClick{home, userMoves_};
+    clickEchoes_.Clicked(Clamp(target), home);
+    WaitForInput(input_.settleMicros);
+    CursorPos();
 }
 
 Point SimDesktop::MoveCursor(Point p) {
-    const Point before = cursor_;
-    Queue(
-        InputEvent{InputEvent::Kind::Move, p, InputSource::Program, clock_.NowMicros() + DrawMicros(input_.lagMicros)});
+    const Point wanted = Clamp(p);
+    const Point before = CursorPos();
+    if (lastClick_ && !(before == lastClick_->home) && userMoves_ == lastClick_->userMoves) ++notRestored_;
+    lastClick_.reset();
+    clickEchoes_.Moved(wanted);
     cursorHistory_.push_back(p);
-    // Still where it was means not handled yet: the same wait as for a click.
-    SettleInput(Clamp(p), before == Clamp(p) ? Point{-1, -1} : before);
+    Queue(InputEvent{InputEvent::Kind::Move, wanted, InputSource::Program,
+                     clock_.NowMicros() + DrawMicros(input_.lagMicros)});
+    if (input_.settleMicros <= 0) {
+        DeliverInput();
+        return cursor_;
+    }
+    for (int attempt = 0; attempt < kMoveAttempts; ++attempt) {
+        WaitForInput(input_.settleMicros);
+        // There, or moved on by the user: either way the move has been handled.
+        if (cursor_ == wanted || !(cursor_ == before)) return cursor_;
+        Queue(InputEvent{InputEvent::Kind::Move, wanted, InputSource::Program,
+                         clock_.NowMicros() + DrawMicros(input_.lagMicros)});
+    }
     return cursor_;
 }
 
 void SimDesktop::WaitForInput(std::int64_t micros) {
+    if (micros <= 0) {
+        DeliverInput();
+        return;
+    }
     // The program's thread sleeps; the desktop handles the queue meanwhile,
     // each piece of input at its own time.
     const std::int64_t end = clock_.NowMicros() + micros;
-    while (!queue_.empty() && queue_.front().dueMicros <= end) {
-        clock_.AdvanceToMicros(queue_.front().dueMicros);
+    for (auto next = NextInputDue(); next && *next <= end; next = NextInputDue()) {
+        clock_.AdvanceToMicros(*next);
         DeliverInput();
     }
     clock_.AdvanceToMicros(end);
-}
-
-void SimDesktop::SettleInput(Point home, Point stray) {
-    if (input_.settleMicros <= 0) {
-        DeliverInput();
-        return;
-    }
-    if (home == stray) {
-        WaitForInput(input_.settleMicros);
-        return;
-    }
-    constexpr int kHomeAttempts = 3;
-    for (int attempt = 0; attempt < kHomeAttempts; ++attempt) {
-        WaitForInput(input_.settleMicros);
-        if (!(cursor_ == stray)) return;
-        Queue(InputEvent{InputEvent::Kind::Move, home, InputSource::Program,
-                         clock_.NowMicros() + DrawMicros(input_.lagMicros)});
-    }
 }
 
 Image SimDesktop::CaptureScreen() {

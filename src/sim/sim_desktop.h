@@ -21,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/click_echoes.h"
 #include "platform/desktop.h"
 #include "sim/sim_clock.h"
 #include "sim/sim_content.h"
@@ -74,8 +75,8 @@ struct SimInputModel {
     std::uint64_t seed = 1;
 
     // As measured under Wine: a few milliseconds in the queue, and most
-    // clicks echoed within 30 ms.
-    static SimInputModel LikeWine() { return SimInputModel{8'000, 0.9, 15'000, 30'000, 1}; }
+    // clicks' first move echoed late, up to some 200 ms after it.
+    static SimInputModel LikeWine() { return SimInputModel{8'000, 0.9, 200'000, 30'000, 1}; }
 };
 
 class SimDesktop final : public Desktop {
@@ -156,7 +157,7 @@ public:
     Rect WindowRect(WindowId window) override;
     void ResizeWindow(WindowId window, std::int32_t width, std::int32_t height) override;
     WindowId WindowAtPoint(Point p) override;
-    Point CursorPos() override { return cursor_; }
+    Point CursorPos() override;
     void Click(Point target) override;
     Point MoveCursor(Point p) override;
     bool CtrlDown() override { return ctrlDown_; }
@@ -178,10 +179,6 @@ private:
     void Queue(InputEvent event);
     void Apply(const InputEvent& event);
     void Press(InputSource source);
-    // Lets the program's queued input be handled, as the win32 backend waits
-    // for it, and sends the cursor to `home` again while it still reads as
-    // `stray`. Answers whether it had to.
-    void SettleInput(Point home, Point stray);
     // Lets `micros` pass on the clock while the queued input is handled.
     void WaitForInput(std::int64_t micros);
     SimWindow* Find(WindowId window);
@@ -198,6 +195,14 @@ private:
     std::mt19937_64 inputRandom_{1};
     std::deque<InputEvent> queue_;
     std::function<void(const SimClick&)> onClick_;
+    // Echoes on their own: they do not wait their turn in the queue.
+    std::vector<InputEvent> echoes_;
+    ClickEchoes clickEchoes_;  // the program's side, as the win32 backend keeps it
+    struct LastClick {
+        Point home;
+        int userMoves = 0;
+    };
+    std::optional<LastClick> lastClick_;  // whether its cursor got home is judged at the next reading
     Point userCursor_;
     int userMoves_ = 0;
     int notRestored_ = 0;

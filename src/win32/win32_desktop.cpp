@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "win32/absolute_input.h"
@@ -13,14 +14,8 @@ namespace {
 // How long a batch of input takes to be handled before the cursor is read
 // again; under Wine most late echoes of a move come within it.
 constexpr DWORD kInputSettleMs = 30;
-// How long after a click a reading of its target is taken for a late echo.
-// Under Wine the echo comes from the program that owns the window under the
-// target, whenever it next handles its input: measured up to 195 ms after the
-// click when the user's cursor rests outside every window of Wine (no echo of
-// the move home follows then to undo it); a second is ample.
-constexpr std::uint64_t kEchoWindowMs = 1000;
-// Moves home sent for one click before the cursor is left where it reads.
-constexpr int kHomeAttempts = 3;
+// Moves sent to park the cursor before it is left where it reads.
+constexpr int kMoveAttempts = 3;
 
 HWND Hwnd(WindowId id) { return reinterpret_cast<HWND>(id); }
 WindowId Id(HWND window) { return reinterpret_cast<WindowId>(window); }
@@ -93,12 +88,11 @@ WindowId Win32Desktop::WindowAtPoint(Point p) { return Id(WindowFromPoint(POINT{
 
 Point Win32Desktop::CursorPos() {
     Point now = ReadCursor();
-    // The cursor reading exactly as the last click's target, soon after it,
-    // is that click's move echoed late: the user's hand rests elsewhere.
-    // Anywhere else is home, or the user's own move: leave it.
-    while (echo_.homesLeft > 0 && now == echo_.target && GetTickCount64() < echo_.until) {
-        --echo_.homesLeft;
-        SendMove(echo_.home, VirtualScreen());
+    // Under Wine the echo of a click's move comes from the program that owns
+    // the window under the target, whenever it next handles its input:
+    // measured up to 195 ms after the click, after later clicks too.
+    while (const std::optional<Point> home = echoes_.Answer(now)) {
+        SendMove(*home, VirtualScreen());
         Sleep(kInputSettleMs);
         now = ReadCursor();
     }
@@ -119,11 +113,8 @@ void Win32Desktop::Click(Point target) {
     SendInput(4, batch, sizeof(INPUT));
 
     const Point landed = ClampToScreen(target, screen);
-    if (landed == home) {
-        echo_ = {};
-        return;
-    }
-    echo_ = LateEcho{landed, home, GetTickCount64() + kEchoWindowMs, kHomeAttempts};
+    echoes_.Clicked(landed, home);
+    if (landed == home) return;
     Sleep(kInputSettleMs);
     CursorPos();
 }
@@ -132,11 +123,10 @@ Point Win32Desktop::MoveCursor(Point p) {
     const Rect screen = VirtualScreen();
     const Point wanted = ClampToScreen(p, screen);
     const Point before = CursorPos();
-    // A late echo of the last click now belongs here, not where the cursor was.
-    echo_.home = wanted;
+    echoes_.Moved(wanted);
     SendMove(wanted, screen);
     Point now = before;
-    for (int attempt = 0; attempt < kHomeAttempts; ++attempt) {
+    for (int attempt = 0; attempt < kMoveAttempts; ++attempt) {
         Sleep(kInputSettleMs);
         now = ReadCursor();
         // There, or moved on by the user: either way the move has been handled.

@@ -6,17 +6,19 @@
 // not, so mixing the two lets a press land where the cursor was put back;
 // events of one batch are never interleaved with other input. Under Wine the
 // window under the target echoes the first move back whenever its program
-// next handles input, which can be after the move home: so for a while after
-// a click, every reading of the cursor that finds it exactly on the target
-// sends it home once more (a few times at most per click). On Windows this
-// finds nothing to do.
+// next handles input, which can be after the move home and after later
+// clicks: every reading of the cursor that finds it exactly on a recent
+// click's target sends it home once more (a few times at most per click, see
+// ClickEchoes). On Windows this finds nothing to do.
 //
 // Where the simulated desktop differs: it delivers queued input on its own
-// virtual clock, and its echo of a move is a chance the test world sets.
+// virtual clock, its waits pass virtual time, and its echo of a move is a
+// chance the test world sets.
 #pragma once
 
 #include <cstdint>
 
+#include "platform/click_echoes.h"
 #include "platform/desktop.h"
 #include "win32/screen_capture.h"
 
@@ -44,18 +46,10 @@ public:
     void Beep() override;
 
 private:
-    // A click whose move to the target may still come back late.
-    struct LateEcho {
-        Point target{};
-        Point home{};
-        std::uint64_t until = 0;  // tick count
-        int homesLeft = 0;
-    };
-
     Point ReadCursor();
 
     ScreenCapture capture_;
-    LateEcho echo_;
+    ClickEchoes echoes_;
 };
 
 }  // namespace quill::win32
