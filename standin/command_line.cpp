@@ -1,9 +1,9 @@
 #include "standin/command_line.h"
 
 #include <array>
-#include <charconv>
 #include <cstdint>
 
+#include "platform/number_text.h"
 #include "screen/game_window.h"
 
 namespace quill::standin {
@@ -12,23 +12,13 @@ namespace {
 // The stand-in plays the browser's part, so it takes the titles the program looks for.
 constexpr const std::array<std::string_view, kBrowserTitleCount>& kTitles = kGameTitles;
 
-// A whole decimal number in [min, max], digits only.
-template <typename T>
-std::optional<T> Number(std::string_view text, T min, T max) {
-    T value{};
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc() || stop != end || value < min || value > max) return std::nullopt;
-    return value;
-}
-
 bool Apply(StandinArgs& parsed, std::string_view name, const std::string& value) {
     if (name == "--log") {
         parsed.logFile = value;
         return !value.empty();
     }
     if (name == "--seed") {
-        const auto seed = Number<std::uint64_t>(value, 0, UINT64_MAX);
+        const auto seed = ParseWhole<std::uint64_t>(value, 0, UINT64_MAX);
         if (seed) parsed.options.seed = *seed;
         return seed.has_value();
     }
@@ -37,7 +27,7 @@ bool Apply(StandinArgs& parsed, std::string_view name, const std::string& value)
                   : name == "--levels" ? &parsed.options.levelsPerGame
                                        : nullptr;
     if (target == nullptr) return false;
-    const auto number = Number<int>(value, 1, name == "--title" ? kBrowserTitleCount : 1000);
+    const auto number = ParseWhole<int>(value, 1, name == "--title" ? kBrowserTitleCount : 1000);
     if (number) *target = *number;
     return number.has_value();
 }

@@ -7,26 +7,10 @@
 #include "board/picture_screen.h"
 #include "board/tile_reader.h"
 #include "extras/bitmap_file.h"
+#include "platform/json.h"
 
 namespace quill {
 namespace {
-
-std::string JsonString(std::string_view text) {
-    std::string out = "\"";
-    for (char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
-            out += escaped;
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
-}
 
 std::string ColumnText(const TileGrid& grid, int col) {
     std::string text;

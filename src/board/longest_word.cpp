@@ -11,9 +11,7 @@ namespace {
 
 constexpr std::size_t kShortestWord = 3;
 
-bool AllCapitals(std::string_view word) {
-    return std::ranges::all_of(word, [](char c) { return c >= 'A' && c <= 'Z'; });
-}
+bool AllCapitals(std::string_view word) { return std::ranges::all_of(word, IsCapital); }
 
 }  // namespace
 
@@ -68,7 +66,7 @@ LongestWordFinder::LongestWordFinder(const WordList& words) {
 }
 
 std::optional<std::uint32_t> LongestWordFinder::Child(std::uint32_t node, char letter) const {
-    if (letter < 'A' || letter > 'Z') return std::nullopt;
+    if (!IsCapital(letter)) return std::nullopt;
     const Node& n = nodes_[node];
     const std::uint32_t bit = 1u << (letter - 'A');
     if ((n.letters & bit) == 0) return std::nullopt;

@@ -39,7 +39,7 @@ bool HasLetterTile(const TileGrid& grid) {
 
 // Only a word that starts with a letter has a list to look in; a tile no
 // glyph matched at all starts no word.
-bool StartsWithLetter(const std::string& word) { return !word.empty() && word[0] >= 'A' && word[0] <= 'Z'; }
+bool StartsWithLetter(const std::string& word) { return !word.empty() && IsCapital(word[0]); }
 
 class WalkSearch {
 public:

@@ -17,7 +17,7 @@ constexpr std::array<std::int16_t, 26> kLetterValues{
 }  // namespace
 
 std::int16_t LetterValue(char letter) {
-    if (letter < 'A' || letter > 'Z') return 0;
+    if (!IsCapital(letter)) return 0;
     return kLetterValues[static_cast<std::size_t>(letter - 'A')];
 }
 

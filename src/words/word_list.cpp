@@ -11,7 +11,6 @@ namespace {
 constexpr char kGroupMark = '0';
 constexpr int kSlots = 27;  // slot 0 and one per letter A to Z
 
-bool IsCapital(char c) { return c >= 'A' && c <= 'Z'; }
 bool IsSharedLength(char c) { return c >= '1' && c <= '6'; }
 
 std::size_t SlotOf(char capital) { return static_cast<std::size_t>(capital - 'A' + 1); }

@@ -16,6 +16,9 @@ namespace quill {
 std::string_view BuiltInWordText();
 std::string_view TwoLetterWords();
 
+// The letters of words and tiles: the capitals 'A' to 'Z'.
+constexpr bool IsCapital(char c) { return c >= 'A' && c <= 'Z'; }
+
 // The value of a tile's letter 'A' to 'Z'; 0 for anything else.
 std::int16_t LetterValue(char letter);
 

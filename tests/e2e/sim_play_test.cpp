@@ -62,7 +62,7 @@ TEST(SimPlay, TheSummaryIsOneLineOfJson) {
     s.seconds = 1.5;
     s.clicks = 4;
     s.rows = {{11, 1}, {13, 2}};
-    s.status = "No \"Submit\"";
+    s.status = "No \"Submit\"\t";
     s.meanLength = 4.25;
     s.underUserMouse = 2;
     s.longestStall = 12.25;
@@ -72,7 +72,7 @@ TEST(SimPlay, TheSummaryIsOneLineOfJson) {
               "\"hit_nothing\": 0, \"under_user_mouse\": 2, \"while_paused\": 0, \"while_resting\": 0, "
               "\"while_minimized\": 0, \"while_covered\": 0, \"while_game_gone\": 0, \"cursor_not_restored\": 0, "
               "\"faults\": 0, \"longest_stall\": 12.250, \"rows\": {\"11\": 1, \"13\": 2}, "
-              "\"status\": \"No \\\"Submit\\\"\", \"games\": 0, \"words\": 0, \"accepted\": 0, \"rejected\": 1, "
+              "\"status\": \"No \\\"Submit\\\"\\u0009\", \"games\": 0, \"words\": 0, \"accepted\": 0, \"rejected\": 1, "
               "\"mean_length\": 4.250}");
 }
 
@@ -102,6 +102,19 @@ TEST(SimPlay, AnHourOfDesktopFaultsWithoutAStrayClickOrAStall) {
     EXPECT_LE(s.rejected * 100, s.words) << s.rejected << " of " << s.words;
 }
 
+TEST(SimPlay, TheSignatureRepeatsWithTheRunAndTellsAnotherRunApart) {
+    SimulationOptions options;
+    options.seed = 2;
+    options.seconds = 90;
+    const std::uint64_t first = RunSimulation(options).signature;
+    EXPECT_EQ(RunSimulation(options).signature, first);
+    options.seed = 3;
+    EXPECT_NE(RunSimulation(options).signature, first);
+    options.seed = 2;
+    options.speed = 90;
+    EXPECT_NE(RunSimulation(options).signature, first);
+}
+
 TEST(SimCommandLine, ReadsEveryOptionAndRefusesMistakes) {
     std::string error;
     const auto line = ParseCommandLine({"--seed", "5", "--seconds", "90", "--games", "2", "--speed", "80", "--think",
@@ -121,6 +134,8 @@ TEST(SimCommandLine, ReadsEveryOptionAndRefusesMistakes) {
     EXPECT_FALSE(ParseCommandLine({"--fixed-cost"}, error)->options.realistic);
     EXPECT_FALSE(line->options.faults);
     EXPECT_TRUE(ParseCommandLine({"--faults"}, error)->options.faults);
+    EXPECT_FALSE(line->signature);
+    EXPECT_TRUE(ParseCommandLine({"--signature"}, error)->signature);
 
     const std::vector<std::vector<std::string>> mistakes = {{"--speed", "256"}, {"--speed", "-1"}, {"--seconds"},
                                                             {"--seed", "x"},    {"--colour", "1"}, {"stray"}};

@@ -1,27 +1,21 @@
 #include "options.h"
 
-#include <charconv>
 #include <cstdint>
 #include <string_view>
+
+#include "platform/number_text.h"
 
 namespace quill_inspect {
 namespace {
 
-std::optional<std::int32_t> ParseNumber(std::string_view text) {
-    std::int32_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
-    return value;
-}
-
 std::optional<quill::Point> ParsePoint(std::string_view text) {
     const std::size_t comma = text.find(',');
     if (comma == std::string_view::npos) return std::nullopt;
-    const auto x = ParseNumber(text.substr(0, comma));
-    const auto y = ParseNumber(text.substr(comma + 1));
     // Far beyond any screen, an origin would only overflow the probe arithmetic.
     constexpr std::int32_t kFarthest = 1'000'000;
-    if (!x || !y || *x < -kFarthest || *x > kFarthest || *y < -kFarthest || *y > kFarthest) return std::nullopt;
+    const auto x = quill::ParseWhole<std::int32_t>(text.substr(0, comma), -kFarthest, kFarthest);
+    const auto y = quill::ParseWhole<std::int32_t>(text.substr(comma + 1), -kFarthest, kFarthest);
+    if (!x || !y) return std::nullopt;
     return quill::Point{*x, *y};
 }
 

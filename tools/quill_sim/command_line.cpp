@@ -1,18 +1,16 @@
 #include "tools/quill_sim/command_line.h"
 
-#include <charconv>
 #include <cstdint>
+
+#include "platform/number_text.h"
 
 namespace quill::play {
 namespace {
 
 template <typename T>
-bool ParseNumber(const std::string& text, T min, T max, T& out) {
-    T value{};
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || value < min || value > max) return false;
-    out = value;
-    return true;
+bool Store(std::optional<T> value, T& out) {
+    if (value) out = *value;
+    return value.has_value();
 }
 
 }  // namespace
@@ -39,6 +37,10 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             line.json = true;
             continue;
         }
+        if (arg == "--signature") {
+            line.signature = true;
+            continue;
+        }
         if (arg == "--fixed-cost") {
             o.realistic = false;
             continue;
@@ -55,17 +57,17 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         bool ok = false;
         bool known = true;
         if (arg == "--seed") {
-            ok = ParseNumber<std::uint64_t>(value, 0, UINT64_MAX, o.seed);
+            ok = Store(ParseWhole<std::uint64_t>(value, 0, UINT64_MAX), o.seed);
         } else if (arg == "--seconds") {
-            ok = ParseNumber<std::int64_t>(value, 0, 10'000'000, o.seconds);
+            ok = Store(ParseWhole<std::int64_t>(value, 0, 10'000'000), o.seconds);
         } else if (arg == "--games") {
-            ok = ParseNumber<int>(value, 0, 1'000'000, o.games);
+            ok = Store(ParseWhole<int>(value, 0, 1'000'000), o.games);
         } else {
             known = false;
             for (const auto& option : byteOptions) {
                 if (arg == option.name) {
                     known = true;
-                    ok = ParseNumber<int>(value, 0, 255, *option.target);
+                    ok = Store(ParseWhole<int>(value, 0, 255), *option.target);
                 }
             }
         }

@@ -1,5 +1,6 @@
 // quill-sim: the whole program playing the game stand-in in the simulated
-// world, on a virtual clock, printing each change of the status line.
+// world, on a virtual clock, printing each change of the status line (or,
+// with --signature, only a hash of every click and status change).
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -16,9 +17,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "quill-sim: %s\n%s", error.c_str(), kUsage);
         return 2;
     }
-    const SimulationSummary summary = RunSimulation(line->options, [](double seconds, const std::string& text) {
-        std::printf("%9.3f  %s\n", seconds, text.c_str());
-    });
+    StatusListener print;
+    if (!line->signature) {
+        print = [](double seconds, const std::string& text) { std::printf("%9.3f  %s\n", seconds, text.c_str()); };
+    }
+    const SimulationSummary summary = RunSimulation(line->options, print);
+    if (line->signature) std::printf("signature %016llx\n", static_cast<unsigned long long>(summary.signature));
     if (line->json) std::printf("%s\n", SummaryJson(summary).c_str());
     return 0;
 }

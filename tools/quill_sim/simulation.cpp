@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "app/main_window.h"
+#include "platform/json.h"
 #include "settings/settings.h"
 #include "sim/sim_faults.h"
 #include "sim/sim_world.h"
@@ -65,6 +66,22 @@ Rect GameAreaOf(sim::SimDesktop& desktop, WindowId child) {
     if (r.Width() <= 0) return Rect{};
     return Rect{r.left, r.top, r.left + kGameArea.width, r.top + kGameArea.height};
 }
+
+// FNV-1a, 64 bits: small, and the same on every machine.
+class Signature {
+public:
+    void Add(std::string_view text) {
+        for (const char c : text) {
+            hash_ ^= static_cast<unsigned char>(c);
+            hash_ *= 0x100000001b3ULL;
+        }
+    }
+    void Add(std::int64_t number) { Add(std::to_string(number) + ";"); }
+    std::uint64_t value() const { return hash_; }
+
+private:
+    std::uint64_t hash_ = 0xcbf29ce484222325ULL;
+};
 
 // Counts, as each click is handled, what the world was like at that moment.
 class ClickWitness {
@@ -159,8 +176,16 @@ SimulationSummary RunSimulation(const SimulationOptions& options, const StatusLi
     }
     ClickWitness witness(world, browser, main, faults ? &*faults : nullptr, summary);
     witness.StartAt(start);
+    Signature signature;
     if (faults) faults->OnBegin([&witness, &world](sim::Fault) { witness.EndQuiet(world.clock.NowMs()); });
-    world.desktop.OnClick([&witness](const sim::SimClick& click) { witness.Seen(click); });
+    world.desktop.OnClick([&witness, &signature, start](const sim::SimClick& click) {
+        witness.Seen(click);
+        if (click.source != sim::InputSource::Program) return;
+        signature.Add("click");
+        signature.Add(click.at.x);
+        signature.Add(click.at.y);
+        signature.Add(click.time - start);
+    });
     const auto secondsSince = [&] { return static_cast<double>(world.clock.NowMs() - start) / 1000.0; };
 
     std::size_t reported = 0;
@@ -171,6 +196,9 @@ SimulationSummary RunSimulation(const SimulationOptions& options, const StatusLi
             const auto& write = history[reported];
             if (write.text == lastStatus) continue;
             lastStatus = write.text;
+            signature.Add("status");
+            signature.Add(write.time - start);
+            signature.Add(write.text);
             if (onStatus) onStatus(static_cast<double>(write.time - start) / 1000.0, write.text);
         }
     };
@@ -183,6 +211,7 @@ SimulationSummary RunSimulation(const SimulationOptions& options, const StatusLi
     }
 
     summary.seconds = secondsSince();
+    summary.signature = signature.value();
     witness.NoteProgress(world.clock.NowMs());
     const auto& clicks = world.desktop.Clicks();
     summary.clicks = static_cast<int>(std::count_if(
@@ -220,12 +249,6 @@ std::string SummaryJson(const SimulationSummary& s) {
         if (!rows.empty()) rows += ", ";
         rows += "\"" + std::to_string(row) + "\": " + std::to_string(times);
     }
-    std::string status;
-    for (char c : s.status) {
-        if (c == '"' || c == '\\') status += '\\';
-        if (static_cast<unsigned char>(c) < 0x20) continue;
-        status += c;
-    }
     const auto number = [](const char* name, double value) {
         char text[64];
         std::snprintf(text, sizeof text, "\"%s\": %.3f", name, value);
@@ -252,7 +275,7 @@ std::string SummaryJson(const SimulationSummary& s) {
         json += ", " + count(name, value);
     }
     json += ", " + number("longest_stall", s.longestStall);
-    json += ", \"rows\": {" + rows + "}, \"status\": \"" + status + "\"";
+    json += ", \"rows\": {" + rows + "}, \"status\": " + JsonString(s.status);
     json += ", " + count("games", s.games) + ", " + count("words", s.words) + ", " + count("accepted", s.accepted) +
             ", " + count("rejected", s.rejected) + ", " + number("mean_length", s.meanLength) + "}";
     return json;

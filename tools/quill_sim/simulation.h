@@ -56,6 +56,10 @@ struct SimulationSummary {
     int rejected = 0;                  // words the game refused
     double meanLength = 0;             // tiles per accepted word
     bool cursorAlwaysReturned = true;  // after every click the cursor went back where the user left it
+    // A hash of every click (its point and time) and every change of the
+    // status line (its time and text), in order: in a reproducible run it
+    // shows whether a change of the code changed what the program does.
+    std::uint64_t signature = 0;
 };
 
 // Called with every change of the status line: virtual seconds since Start, and the text.
