@@ -123,16 +123,25 @@ mouse_off_times() {  # file
     awk -F '\t' '$2 == "Mouse off game!" {print $1}' "$1" 2>/dev/null
 }
 
-# Resident memory (kB, VmRSS) and CPU time spent (ms, user + system) of a
-# process, from /proc: "RSS_KB CPU_MS". Fails when the process is gone.
+# Resident memory (kB, the lowest VmRSS over half a second) and CPU time
+# spent (ms, user + system) of a process, from /proc: "RSS_KB CPU_MS". Fails
+# when the process is gone.
 process_usage() {  # pid
-    local status stat rss
-    status=$(cat "/proc/$1/status" 2>/dev/null) && stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
-    rss=$(awk '/^VmRSS:/ {print $2}' <<<"$status")
+    # Each screen copy under Wine passes through a buffer as large as the
+    # screen that lives for a few milliseconds: the lowest of ten readings
+    # over half a second is the memory that stays.
+    local status stat rss lowest=""
+    for _ in 1 2 3 4 5 6 7 8 9 10; do
+        status=$(cat "/proc/$1/status" 2>/dev/null) || return 1
+        rss=$(awk '/^VmRSS:/ {print $2}' <<<"$status")
+        [[ -z $lowest || ${rss:-0} -lt $lowest ]] && lowest=${rss:-0}
+        sleep 0.05
+    done
+    stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
     # The name in brackets may hold spaces: count the fields after it, from
     # the state (field 3); utime and stime are fields 14 and 15.
     read -r -a fields <<<"${stat##*) }"
-    echo "${rss:-0} $(((fields[11] + fields[12]) * 1000 / $(getconf CLK_TCK)))"
+    echo "$lowest $(((fields[11] + fields[12]) * 1000 / $(getconf CLK_TCK)))"
 }
 
 # Counts a stand-in click log (one JSON object a line: x, y, screen, hit) and
