@@ -24,15 +24,7 @@ if [[ ! $play_seconds =~ ^[0-9]+$ ]] || ((play_seconds < 10)); then
 fi
 shot_every=20
 
-"$root/scripts/setup.sh"
-"$root/scripts/build.sh" windows
-
-export QUILL_WIN_BUILD=${QUILL_WIN_BUILD:-$root/build/windows}
-# An absolute folder: the working directory changes once Quill starts.
-mkdir -p "${QUILL_ARTIFACTS:-$root/artifacts}"
-QUILL_ARTIFACTS=$(cd "${QUILL_ARTIFACTS:-$root/artifacts}" && pwd)
-export QUILL_ARTIFACTS
-source "$root/tests/wine/quill_test_lib.sh"
+source "$root/scripts/wine/play_setup.sh"
 rm -f "$QUILL_ARTIFACTS"/demo-*.png "$QUILL_ARTIFACTS/demo-clicks.jsonl" "$QUILL_ARTIFACTS/demo-status.txt"
 
 wine_env_start

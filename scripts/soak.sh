@@ -32,15 +32,7 @@ play_seconds=$((minutes * 60))
 status_every_ms=200  # "Mouse off game!" shows for at least 200 ms
 growth_limit_kb=1024
 
-"$root/scripts/setup.sh"
-"$root/scripts/build.sh" windows
-
-export QUILL_WIN_BUILD=${QUILL_WIN_BUILD:-$root/build/windows}
-# An absolute folder: the working directory changes once Quill starts.
-mkdir -p "${QUILL_ARTIFACTS:-$root/artifacts}"
-QUILL_ARTIFACTS=$(cd "${QUILL_ARTIFACTS:-$root/artifacts}" && pwd)
-export QUILL_ARTIFACTS
-source "$root/tests/wine/quill_test_lib.sh"
+source "$root/scripts/wine/play_setup.sh"
 rm -f "$QUILL_ARTIFACTS"/soak-*
 
 wine_env_start

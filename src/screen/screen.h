@@ -38,7 +38,6 @@ public:
     // The game where the main tick found it for this step; its drawing
     // area's top-left corner is the board origin.
     void SetGame(const GameWindow& game);
-    const GameWindow& game() const { return game_; }
 
     // Screen position of the game area's top-left corner, set by the main tick.
     std::int32_t boardX = 0;

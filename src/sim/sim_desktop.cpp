@@ -270,10 +270,18 @@ namespace {
 constexpr int kMoveAttempts = 3;
 }  // namespace
 
+void SimDesktop::QueueMove(Point p) {
+    Queue(
+        InputEvent{InputEvent::Kind::Move, p, InputSource::Program, clock_.NowMicros() + DrawMicros(input_.lagMicros)});
+}
+
+void SimDesktop::JudgeLastClick(Point reading) {
+    if (lastClick_ && !(reading == lastClick_->home) && userMoves_ == lastClick_->userMoves) ++notRestored_;
+}
+
 Point SimDesktop::CursorPos() {
     while (const std::optional<Point> home = clickEchoes_.Answer(cursor_)) {
-        Queue(InputEvent{InputEvent::Kind::Move, *home, InputSource::Program,
-                         clock_.NowMicros() + DrawMicros(input_.lagMicros)});
+        QueueMove(*home);
         WaitForInput(input_.settleMicros);
     }
     return cursor_;
@@ -281,7 +289,7 @@ Point SimDesktop::CursorPos() {
 
 void SimDesktop::Click(Point target) {
     const Point home = CursorPos();
-    if (lastClick_ && !(home == lastClick_->home) && userMoves_ == lastClick_->userMoves) ++notRestored_;
+    JudgeLastClick(home);
     const std::int64_t due = clock_.NowMicros() + DrawMicros(input_.lagMicros);
     using Kind = InputEvent::Kind;
     Queue(InputEvent{Kind::Move, target, InputSource::Program, due, true});
@@ -298,22 +306,16 @@ void SimDesktop::Click(Point target) {
 Point SimDesktop::MoveCursor(Point p) {
     const Point wanted = Clamp(p);
     const Point before = CursorPos();
-    if (lastClick_ && !(before == lastClick_->home) && userMoves_ == lastClick_->userMoves) ++notRestored_;
+    JudgeLastClick(before);
     lastClick_.reset();
     clickEchoes_.Moved(wanted);
     cursorHistory_.push_back(p);
-    Queue(InputEvent{InputEvent::Kind::Move, wanted, InputSource::Program,
-                     clock_.NowMicros() + DrawMicros(input_.lagMicros)});
-    if (input_.settleMicros <= 0) {
-        DeliverInput();
-        return cursor_;
-    }
+    QueueMove(wanted);
     for (int attempt = 0; attempt < kMoveAttempts; ++attempt) {
         WaitForInput(input_.settleMicros);
         // There, or moved on by the user: either way the move has been handled.
         if (cursor_ == wanted || !(cursor_ == before)) return cursor_;
-        Queue(InputEvent{InputEvent::Kind::Move, wanted, InputSource::Program,
-                         clock_.NowMicros() + DrawMicros(input_.lagMicros)});
+        QueueMove(wanted);
     }
     return cursor_;
 }

@@ -177,6 +177,12 @@ private:
     Point Clamp(Point p) const;
     std::int64_t DrawMicros(std::int64_t most);
     void Queue(InputEvent event);
+    // A move of the program's, into the queue with the drawn lag.
+    void QueueMove(Point p);
+    // Counts the last click as not restored when the cursor, read before the
+    // program's next click or move, is not where that click found it and the
+    // user has not moved it since.
+    void JudgeLastClick(Point reading);
     void Apply(const InputEvent& event);
     void Press(InputSource source);
     // Lets `micros` pass on the clock while the queued input is handled.

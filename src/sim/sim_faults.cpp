@@ -4,12 +4,10 @@
 #include <string>
 #include <utility>
 
+#include "screen/screen.h"
+
 namespace quill::sim {
 namespace {
-
-constexpr std::array<std::string_view, kFaultCount> kFaultNames = {
-    "user_mouse", "moved",      "resized",       "minimized",     "covered", "covered_partly",
-    "closed",     "child_gone", "title_changed", "capture_fails", "paused"};
 
 // About one fault a minute: the quiet between two is drawn with this mean.
 constexpr double kMeanQuietMs = 50'000;
@@ -20,8 +18,6 @@ constexpr Tick kLongestMs = 40'000;
 constexpr Tick kInstantMs = 3'000;
 
 }  // namespace
-
-std::string_view FaultName(Fault fault) { return kFaultNames.at(static_cast<std::size_t>(fault)); }
 
 FaultInjector::FaultInjector(SimWorld& world, SimBrowser& browser, SimContent* content, std::uint64_t seed,
                              std::function<void(bool)> setPlaying)
@@ -40,15 +36,15 @@ void FaultInjector::ScheduleNext() {
 
 Rect FaultInjector::GameArea() const {
     const Rect inner = world_.desktop.WindowRect(browser_.child);
-    return Rect{inner.left, inner.top, inner.left + 800, inner.top + 600};
+    return Rect{inner.left, inner.top, inner.left + kGameWidth, inner.top + kGameHeight};
 }
 
 Point FaultInjector::RandomInner() {
     // Anywhere the whole browser fits on the screen; the drawing area starts
     // below the top of Quill's window's height, so the game never lies under it.
     const Size screen = world_.desktop.ScreenSize();
-    const std::int32_t maxLeft = screen.width - 848 - kBrowserFrameSide;
-    const std::int32_t maxTop = screen.height - 600 - kBrowserFrameBottom;
+    const std::int32_t maxLeft = screen.width - kChildWidth - kBrowserFrameSide;
+    const std::int32_t maxTop = screen.height - kChildHeight - kBrowserFrameBottom;
     return Point{std::uniform_int_distribution<std::int32_t>(kBrowserFrameSide, maxLeft)(random_),
                  std::uniform_int_distribution<std::int32_t>(kBrowserFrameTop, maxTop)(random_)};
 }

@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <functional>
 #include <random>
-#include <string_view>
 #include <utility>
 
 #include "sim/sim_world.h"
@@ -30,8 +29,6 @@ enum class Fault {
     Paused,         // the user pauses play, then starts it again
 };
 inline constexpr int kFaultCount = 11;
-
-std::string_view FaultName(Fault fault);
 
 class FaultInjector {
 public:
