@@ -7,8 +7,8 @@
 
 #include "app/main_window.h"
 #include "platform/checked.h"
+#include "play/play_step.h"
 #include "screen/game_window.h"
-#include "screen/play_step.h"
 
 namespace quill {
 namespace {

@@ -1,7 +1,7 @@
 #include "app/main_window.h"
 
-#include "app/time_text.h"
 #include "extras/extras.h"
+#include "platform/time_text.h"
 
 namespace quill {
 

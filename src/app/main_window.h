@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 
-#include "app/appearance.h"
 #include "board/board_player.h"
 #include "board/tile_grid.h"
+#include "platform/appearance.h"
 #include "platform/control.h"
 #include "platform/desktop.h"
 #include "platform/random.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "app/main_window.h"
-#include "app/time_text.h"
+#include "platform/time_text.h"
 
 namespace quill {
 namespace {

@@ -1,7 +1,7 @@
 #include "extras/extras.h"
 
-#include "app/appearance.h"
 #include "extras/bitmap_file.h"
+#include "platform/appearance.h"
 
 namespace quill {
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "app/appearance.h"
+#include "platform/appearance.h"
 
 namespace quill {
 namespace {

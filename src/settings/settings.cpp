@@ -1,6 +1,6 @@
 #include "settings/settings.h"
 
-#include "app/time_text.h"
+#include "platform/time_text.h"
 
 namespace quill {
 namespace {

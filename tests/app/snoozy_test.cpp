@@ -3,7 +3,7 @@
 #include <map>
 
 #include "app/main_on_sim.h"
-#include "app/time_text.h"
+#include "platform/time_text.h"
 
 namespace quill::sim {
 namespace {

@@ -1,4 +1,4 @@
-#include "screen/play_step.h"
+#include "play/play_step.h"
 
 #include <cmath>
 
