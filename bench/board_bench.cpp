@@ -68,8 +68,8 @@ struct BoardPicture {
 
     explicit BoardPicture(const TileGrid& grid) {
         const Point origin{60, 40};
-        screen.boardX = origin.x;
-        screen.boardY = origin.y;
+        desktop.origin = origin;
+        screen.SetGame(desktop.Game());
         for (const TilePosition& t : AllTiles()) {
             if (grid.At(t) == kBlank) continue;
             const GlyphRows& rows = GlyphBits(grid.At(t) - 'A' + 1);
@@ -156,7 +156,9 @@ void BM_SearchWord_Walks(benchmark::State& state) {
         rig.control.msPerPass = 0.01;
         PendingWord best;
         state.ResumeTiming();
-        walks += RunWordSearch(rig.screen, Words(), grid, StepOptions{100, 1, 7}, best).walks;
+        walks +=
+            RunWordSearch(rig.screen, rig.desktop, rig.control, rig.random, Words(), grid, StepOptions{100, 1, 7}, best)
+                .walks;
     }
     state.counters["walks_per_s"] = benchmark::Counter(static_cast<double>(walks), benchmark::Counter::kIsRate);
 }
@@ -215,7 +217,8 @@ double CalibrateMsPerPass() {
         BoardPicture rig(TileGrid{});
         rig.control.msPerPass = 0.02;  // 50,000 passes at most
         PendingWord best;
-        RunWordSearch(rig.screen, Words(), RandomBoard(rng), StepOptions{100, 1, 7}, best);
+        RunWordSearch(rig.screen, rig.desktop, rig.control, rig.random, Words(), RandomBoard(rng),
+                      StepOptions{100, 1, 7}, best);
         passes += rig.control.passes;
     }
     const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
@@ -245,7 +248,7 @@ BoardOutcome SearchOneBoard(int index, double msPerPass) {
     rig.control.onEvents = [&] {
         if (best.IsPending() && best.text.size() >= outcome.longest) rig.control.running = false;
     };
-    RunWordSearch(rig.screen, Words(), grid, StepOptions{100, 1, 7}, best);
+    RunWordSearch(rig.screen, rig.desktop, rig.control, rig.random, Words(), grid, StepOptions{100, 1, 7}, best);
     outcome.reachedLongest = best.IsPending() && best.text.size() == outcome.longest;
     outcome.timeToReach = rig.desktop.now;
     return outcome;

@@ -31,7 +31,7 @@ void Main::RunStep() {
     try {
         if (!RestCheck()) return;
         if (!TrackGameWindow()) return;
-        PlayStep(screen_, settings_, board_, pendingWord_);
+        PlayStep(screen_, *this, settings_, board_, pendingWord_);
         DoEvents();
     } catch (const std::exception&) {
     }

@@ -10,7 +10,7 @@ Main::Main(Desktop& desktop, Shell& shell, Random& random)
       shell_(shell),
       random_(random),
       screen_(desktop, shell, random, *this),
-      board_(screen_, words_, pendingWord_),
+      board_(screen_, desktop, *this, random, words_, pendingWord_),
       optionEditor_(shell, settings_, [this](Color c) { SetColors(c); }) {}
 
 void Main::Form_Activate() {

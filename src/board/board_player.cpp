@@ -8,8 +8,9 @@
 
 namespace quill {
 
-BoardPlayer::BoardPlayer(Screen& screen, const WordList& words, PendingWord& pendingWord)
-    : screen_(screen), words_(words), pendingWord_(pendingWord) {}
+BoardPlayer::BoardPlayer(Screen& screen, Desktop& clock, Control& control, Random& random, const WordList& words,
+                         PendingWord& pendingWord)
+    : screen_(screen), clock_(clock), control_(control), random_(random), words_(words), pendingWord_(pendingWord) {}
 
 // One step reads and searches, a later one enters the word: the gate runs on
 // each step's own capture, so a word is never clicked into a board that has
@@ -29,7 +30,7 @@ bool BoardPlayer::CheckBoardReady() {
     const std::optional<std::string_view> failure = GateFailure(screen_);
     if (!failure) return true;
     screen_.ShowStatus(*failure);
-    screen_.control().Pause(200);
+    control_.Pause(200);
     // The board will be read afresh once it is ready again.
     pendingWord_.Clear();
     return false;
@@ -37,10 +38,9 @@ bool BoardPlayer::CheckBoardReady() {
 
 std::optional<TileGrid> BoardPlayer::ReadBoard() {
     TileGrid grid;
-    Control& control = screen_.control();
     for (int col = 1; col <= 7; ++col) {
-        control.DoEvents();
-        if (!control.IsRunning()) return std::nullopt;
+        control_.DoEvents();
+        if (!control_.IsRunning()) return std::nullopt;
         screen_.ShowStatus("Reading " + std::to_string(8 - col));
         ReadColumn(screen_, col, grid);
     }
@@ -48,7 +48,7 @@ std::optional<TileGrid> BoardPlayer::ReadBoard() {
 }
 
 void BoardPlayer::SearchWord(const TileGrid& grid, const StepOptions& options) {
-    RunWordSearch(screen_, words_, grid, options, pendingWord_);
+    RunWordSearch(screen_, clock_, control_, random_, words_, grid, options, pendingWord_);
 }
 
 }  // namespace quill

@@ -20,7 +20,9 @@ struct StepOptions {
 
 class BoardPlayer {
 public:
-    BoardPlayer(Screen& screen, const WordList& words, PendingWord& pendingWord);
+    // The desktop serves only as the clock of the word search.
+    BoardPlayer(Screen& screen, Desktop& clock, Control& control, Random& random, const WordList& words,
+                PendingWord& pendingWord);
 
     // The in-level part of a step, run when no menu or dialog matched:
     // gate, then read and search, or enter the pending word.
@@ -34,6 +36,9 @@ public:
 
 private:
     Screen& screen_;
+    Desktop& clock_;
+    Control& control_;
+    Random& random_;
     const WordList& words_;
     PendingWord& pendingWord_;
 };

@@ -130,10 +130,10 @@ std::string TextOf(const PackedCells& cells) {
 
 PackedCells SampleTile(const Screen& screen, TilePosition tile) {
     const Point box = TileBoxTopLeft(tile);
-    const Image& image = screen.capture();
+    const Image image = screen.GameImage();
     // The box in the capture's own pixel coordinates.
-    const std::int64_t left = static_cast<std::int64_t>(screen.boardX) + box.x - image.left;
-    const std::int64_t top = static_cast<std::int64_t>(screen.boardY) + box.y - image.top;
+    const std::int64_t left = static_cast<std::int64_t>(box.x) - image.left;
+    const std::int64_t top = static_cast<std::int64_t>(box.y) - image.top;
     PackedCells cells;
     for (int j = 0; j < kTileBoxHeight; ++j) {
         const std::int64_t y = top + j;

@@ -43,8 +43,8 @@ bool StartsWithLetter(const std::string& word) { return !word.empty() && IsCapit
 
 class WalkSearch {
 public:
-    WalkSearch(Screen& screen, const WordList& words, const StepOptions& options, PendingWord& best)
-        : control_(screen.control()), random_(screen.random()), words_(words), options_(options), best_(best) {}
+    WalkSearch(Control& control, Random& random, const WordList& words, const StepOptions& options, PendingWord& best)
+        : control_(control), random_(random), words_(words), options_(options), best_(best) {}
 
     // The draw repeats until it lands on a letter; the column comes first and
     // uniformly, so tiles of the shorter odd columns come up a little more often.
@@ -105,27 +105,25 @@ std::string SearchStatus(Tick timeLeft, const std::string& bestWord, std::int32_
            std::to_string(bestScore);
 }
 
-SearchStats RunWordSearch(Screen& screen, const WordList& words, const TileGrid& grid, const StepOptions& options,
-                          PendingWord& best) {
+SearchStats RunWordSearch(Screen& screen, Desktop& clock, Control& control, Random& random, const WordList& words,
+                          const TileGrid& grid, const StepOptions& options, PendingWord& best) {
     SearchStats stats;
     // With no letter anywhere the start tile could never be drawn.
     if (!HasLetterTile(grid)) return stats;
 
-    Control& control = screen.control();
-    Desktop& desktop = screen.desktop();
-    const Tick deadline = desktop.TickCount() + CheckedMul(options.thinkTime, 1000);
-    WalkSearch search(screen, words, options, best);
+    const Tick deadline = clock.TickCount() + CheckedMul(options.thinkTime, 1000);
+    WalkSearch search(control, random, words, options, best);
     // The stop rules are looked at only when a walk is over, so there is
     // always at least one walk and the budget is overrun by at most one.
     for (;;) {
         control.DoEvents();
         if (!control.IsRunning()) return stats;
-        screen.ShowStatus(SearchStatus(deadline - desktop.TickCount(), best.text, search.bestScore()));
+        screen.ShowStatus(SearchStatus(deadline - clock.TickCount(), best.text, search.bestScore()));
         Walk walk(grid);
         walk.Take(search.DrawStartTile(walk.cells));
         search.WalkFrom(walk);
         ++stats.walks;
-        if (search.GoodEnough() || desktop.TickCount() >= deadline) return stats;
+        if (search.GoodEnough() || clock.TickCount() >= deadline) return stats;
     }
 }
 

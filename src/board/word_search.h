@@ -22,8 +22,9 @@ struct SearchStats {
 // Searches `grid` and leaves the best word and its path in `best`, whose
 // text is "?" when the search starts and stays so when nothing is found.
 // Ends early, keeping what it found, when play is paused at a walk start.
-SearchStats RunWordSearch(Screen& screen, const WordList& words, const TileGrid& grid, const StepOptions& options,
-                          PendingWord& best);
+// The budget runs on the desktop's clock; the status line shows the progress.
+SearchStats RunWordSearch(Screen& screen, Desktop& clock, Control& control, Random& random, const WordList& words,
+                          const TileGrid& grid, const StepOptions& options, PendingWord& best);
 
 // The status shown at each walk start: whole seconds left (rounded up),
 // the best word so far as the user reads it, and its score, between middle dots.

@@ -9,7 +9,8 @@ void mnuPicture_Click(Desktop& desktop, Shell& shell, Control& control, const st
     shell.Hide();
     control.Pause(1000);
     const Size size = desktop.ScreenSize();
-    const std::vector<std::uint8_t> file = EncodeBitmapFile(desktop.CaptureScreen(), size);
+    // The screen's copy is held only until it is encoded.
+    const std::vector<std::uint8_t> file = EncodeBitmapFile(Image::Of(desktop.CaptureWholeScreen()), size);
     control.Pause(500);
     const std::string path = appFolder + "Quill.bmp";
     const std::string problem = shell.WriteFileAtomic(path, file);

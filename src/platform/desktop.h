@@ -46,8 +46,15 @@ public:
     virtual Point MoveCursor(Point p) = 0;
     virtual bool CtrlDown() = 0;
 
-    // Copies the whole (virtual) screen into the backend's one capture buffer.
-    virtual Image CaptureScreen() = 0;
+    // Copies what the screen shows inside `area` (screen coordinates) into
+    // the backend's one game capture buffer, which is sized for the area and
+    // kept from one capture to the next. The view stays valid until the next
+    // capture. Points of the area that lie on no monitor, and every point of
+    // a failed copy, read as failed reads.
+    virtual Image CaptureGame(Rect area) = 0;
+    // Copies the whole primary screen into pixels of the caller's own, for
+    // the desktop picture; the backend keeps nothing of it.
+    virtual Bitmap CaptureWholeScreen() = 0;
     // Size of the primary screen in pixels.
     virtual Size ScreenSize() = 0;
     virtual void Beep() = 0;

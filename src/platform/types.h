@@ -35,6 +35,11 @@ struct Rect {
     constexpr std::int32_t Width() const { return right - left; }
     constexpr std::int32_t Height() const { return bottom - top; }
     constexpr bool Contains(Point p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
+    // The part that lies in both; its width or height is 0 or less when they do not meet.
+    constexpr Rect Intersection(const Rect& o) const {
+        return Rect{left > o.left ? left : o.left, top > o.top ? top : o.top, right < o.right ? right : o.right,
+                    bottom < o.bottom ? bottom : o.bottom};
+    }
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 
@@ -100,6 +105,14 @@ struct Image {
     }
     // True when the pixel at (x, y) is exactly black; points outside are not.
     bool IsBlack(std::int32_t x, std::int32_t y) const { return At(x, y) == 0; }
+
+    // The part of this view that lies inside `area`, in the same coordinates.
+    Image Within(const Rect& area) const {
+        const Rect shown = area.Intersection(Rect{left, top, left + width, top + height});
+        if (pixels == nullptr || shown.Width() <= 0 || shown.Height() <= 0) return Image{};
+        const std::int64_t offset = static_cast<std::int64_t>(shown.top - top) * stride + (shown.left - left);
+        return Image{shown.left, shown.top, shown.Width(), shown.Height(), stride, pixels + offset};
+    }
 
     static Image Of(const Bitmap& b, std::int32_t left = 0, std::int32_t top = 0) {
         return Image{left, top, b.width, b.height, b.width, b.pixels.data()};

@@ -6,8 +6,8 @@
 
 namespace quill {
 
-void PlayStep(Screen& screen, const Settings& settings, BoardPlayer& board, PendingWord& pendingWord) {
-    Control& control = screen.control();
+void PlayStep(Screen& screen, Control& control, const Settings& settings, BoardPlayer& board,
+              PendingWord& pendingWord) {
     if (!control.IsRunning()) return;
 
     const StepOptions options{settings.Value(Option::Speed), settings.Value(Option::ThinkTime),
@@ -21,9 +21,9 @@ void PlayStep(Screen& screen, const Settings& settings, BoardPlayer& board, Pend
         board.PlayBoard(options);
         return;
     }
-    screen.shell().SetLabelText(Label::Info, row->caption);
+    screen.WriteStatus(row->caption);
     // Half the step's delay before the click, halves rounded to even.
-    control.Pause(static_cast<std::int64_t>(std::nearbyint(screen.stepDelay / 2.0)));
+    control.Pause(static_cast<std::int64_t>(std::nearbyint(screen.stepDelay() / 2.0)));
     if (!control.IsRunning()) return;
     if (screen.ClickInRect(row->button.left, row->button.top, row->button.Width(), row->button.Height(),
                            row->settleAddend) == ClickOutcome::Blocked) {

@@ -9,6 +9,6 @@ namespace quill {
 
 // One step of play: capture, stand still while the user's cursor is over the
 // game, recognise a menu or dialog and click its button, or else play the board.
-void PlayStep(Screen& screen, const Settings& settings, BoardPlayer& board, PendingWord& pendingWord);
+void PlayStep(Screen& screen, Control& control, const Settings& settings, BoardPlayer& board, PendingWord& pendingWord);
 
 }  // namespace quill

@@ -19,14 +19,21 @@ Screen::Screen(Desktop& desktop, Shell& shell, Random& random, Control& control)
 
 void Screen::SetGame(const GameWindow& game) {
     game_ = game;
-    boardX = game.inner.left;
-    boardY = game.inner.top;
+    boardX_ = game.inner.left;
+    boardY_ = game.inner.top;
 }
 
-void Screen::CaptureScreen() { capture_ = desktop_.CaptureScreen(); }
+void Screen::CaptureScreen() { capture_ = desktop_.CaptureGame(game_.inner); }
 
 Color Screen::PixelAt(std::int32_t dx, std::int32_t dy) const {
-    return capture_.At(CheckedAdd(boardX, dx), CheckedAdd(boardY, dy));
+    return capture_.At(CheckedAdd(boardX_, dx), CheckedAdd(boardY_, dy));
+}
+
+Image Screen::GameImage() const {
+    Image image = capture_;
+    image.left = CheckedSub(capture_.left, boardX_);
+    image.top = CheckedSub(capture_.top, boardY_);
+    return image;
 }
 
 bool Screen::IsInk(std::int32_t dx, std::int32_t dy) const { return PixelAt(dx, dy) == 0; }
@@ -52,13 +59,17 @@ ClickOutcome Screen::ClickAt(std::int32_t x, std::int32_t y, std::int32_t settle
     return ClickOutcome::Clicked;
 }
 
+ClickOutcome Screen::ClickInGame(std::int32_t dx, std::int32_t dy, std::int32_t settle) {
+    return ClickAt(CheckedAdd(boardX_, dx), CheckedAdd(boardY_, dy), settle);
+}
+
 ClickOutcome Screen::ClickInRect(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height,
                                  std::int32_t settleAddend) {
     const double r1 = random_.Next();
     const double r2 = random_.Next();
-    const std::int32_t x = CheckedAdd(CheckedAdd(boardX, left), static_cast<std::int32_t>(r1 * width));
-    const std::int32_t y = CheckedAdd(CheckedAdd(boardY, top), static_cast<std::int32_t>(r2 * height));
-    return ClickAt(x, y, CheckedAdd(stepDelay, settleAddend));
+    const std::int32_t dx = CheckedAdd(left, static_cast<std::int32_t>(r1 * width));
+    const std::int32_t dy = CheckedAdd(top, static_cast<std::int32_t>(r2 * height));
+    return ClickInGame(dx, dy, CheckedAdd(stepDelay_, settleAddend));
 }
 
 std::optional<std::string_view> Screen::ClickObstacle(Point target) {
@@ -86,12 +97,12 @@ void Screen::ShowObstacle(std::string_view text) {
 
 void Screen::DrawStepDelay(std::int32_t speed) {
     const std::int32_t base = CheckedMul(100 - speed, 30);
-    stepDelay = RandomDelay(random_, base);
+    stepDelay_ = RandomDelay(random_, base);
 }
 
 bool Screen::OverGame(Point p) const {
-    const std::int64_t dx = static_cast<std::int64_t>(p.x) - boardX;
-    const std::int64_t dy = static_cast<std::int64_t>(p.y) - boardY;
+    const std::int64_t dx = static_cast<std::int64_t>(p.x) - boardX_;
+    const std::int64_t dy = static_cast<std::int64_t>(p.y) - boardY_;
     return dx >= 0 && dx < kGameWidth && dy >= 0 && dy < kGameHeight;
 }
 
@@ -113,18 +124,24 @@ bool Screen::GuardMouse() {
 
 void Screen::BlinkMouseOff() {
     ShowStatus(kMouseOffGame);
-    shell_.SetLabelBold(Label::Info, true);
-    control_.Pause(50);
-    shell_.SetLabelBold(Label::Info, false);
+    FlashStatus(50);
     control_.Pause(150);
 }
 
 void Screen::ParkCursor() {
-    parkedAt_ = desktop_.MoveCursor({CheckedAdd(boardX, kParkPoint.x), CheckedAdd(boardY, kParkPoint.y)});
+    parkedAt_ = desktop_.MoveCursor({CheckedAdd(boardX_, kParkPoint.x), CheckedAdd(boardY_, kParkPoint.y)});
 }
 
 void Screen::ShowStatus(std::string_view text) {
     if (shell_.LabelText(Label::Info) != text) shell_.SetLabelText(Label::Info, text);
+}
+
+void Screen::WriteStatus(std::string_view text) { shell_.SetLabelText(Label::Info, text); }
+
+void Screen::FlashStatus(std::int64_t ms) {
+    shell_.SetLabelBold(Label::Info, true);
+    control_.Pause(ms);
+    shell_.SetLabelBold(Label::Info, false);
 }
 
 }  // namespace quill

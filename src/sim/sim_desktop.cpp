@@ -6,11 +6,6 @@
 namespace quill::sim {
 namespace {
 
-Rect Intersect(Rect a, Rect b) {
-    return Rect{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-                std::min(a.bottom, b.bottom)};
-}
-
 bool Shown(const SimWindow& w) { return w.visible && !w.minimized; }
 
 }  // namespace
@@ -335,9 +330,7 @@ void SimDesktop::WaitForInput(std::int64_t micros) {
     clock_.AdvanceToMicros(end);
 }
 
-Image SimDesktop::CaptureScreen() {
-    ++captures_;
-    if (captureFails_) return Image{};
+void SimDesktop::Compose() {
     std::fill(screen_.pixels.begin(), screen_.pixels.end(), PixelOf(kDesktopColor));
     for (auto w = windows_.rbegin(); w != windows_.rend(); ++w) {
         if (!Shown(*w)) continue;
@@ -350,7 +343,32 @@ Image SimDesktop::CaptureScreen() {
             }
         }
     }
-    return Image::Of(screen_);
+}
+
+Image SimDesktop::CaptureGame(Rect area) {
+    ++captures_;
+    lastCapturePixels_ = 0;
+    if (captureFails_ || area.Width() <= 0 || area.Height() <= 0) return Image{};
+    const Rect shown = area.Intersection(Rect{0, 0, screen_.width, screen_.height});
+    if (shown.Width() <= 0 || shown.Height() <= 0) return Image{};
+    // As on Windows, the buffer keeps the size of the whole area.
+    if (game_.width != area.Width() || game_.height != area.Height()) game_ = Bitmap(area.Width(), area.Height());
+    Compose();
+    const std::int32_t offsetX = shown.left - area.left;
+    const std::int32_t offsetY = shown.top - area.top;
+    for (std::int32_t y = shown.top; y < shown.bottom; ++y) {
+        const auto from = screen_.pixels.begin() + static_cast<std::ptrdiff_t>(y) * screen_.width + shown.left;
+        std::copy_n(from, shown.Width(), &game_.At(offsetX, y - area.top));
+    }
+    lastCapturePixels_ = static_cast<std::int64_t>(shown.Width()) * shown.Height();
+    return Image{shown.left, shown.top, shown.Width(), shown.Height(), game_.width, &game_.At(offsetX, offsetY)};
+}
+
+Bitmap SimDesktop::CaptureWholeScreen() {
+    ++captures_;
+    if (captureFails_) return Bitmap{};
+    Compose();
+    return screen_;
 }
 
 SimWindow* SimDesktop::Find(WindowId window) {
@@ -389,7 +407,7 @@ void SimDesktop::Insert(SimWindow window) {
 }
 
 void SimDesktop::Fill(Rect rect, Color color) {
-    const Rect r = Intersect(rect, Rect{0, 0, screen_.width, screen_.height});
+    const Rect r = rect.Intersection(Rect{0, 0, screen_.width, screen_.height});
     if (r.Width() <= 0 || r.Height() <= 0) return;
     const Pixel p = PixelOf(color);
     for (std::int32_t y = r.top; y < r.bottom; ++y) {

@@ -1,6 +1,7 @@
 // The simulated desktop: top-level windows in z-order with their children,
 // a cursor, clicks routed to the window under the point, the Ctrl key, and a
-// screen image composed from the windows on every capture.
+// screen image composed from the windows on every capture, of which a step
+// of play copies only the game's area.
 //
 // Input is as unkind as on a real desktop when the input model asks for it:
 // the program's input and the user's mouse go through one queue, in order,
@@ -147,6 +148,8 @@ public:
     const std::vector<Tick>& Beeps() const { return beeps_; }
     int FindWindowCalls() const { return findWindowCalls_; }
     int CaptureCount() const { return captures_; }
+    // Pixels the last game capture copied.
+    std::int64_t LastCapturePixels() const { return lastCapturePixels_; }
 
     // Desktop
     Tick TickCount() override { return clock_.NowMs(); }
@@ -161,7 +164,8 @@ public:
     void Click(Point target) override;
     Point MoveCursor(Point p) override;
     bool CtrlDown() override { return ctrlDown_; }
-    Image CaptureScreen() override;
+    Image CaptureGame(Rect area) override;
+    Bitmap CaptureWholeScreen() override;
     Size ScreenSize() override { return screenSize_; }
     void Beep() override { beeps_.push_back(clock_.NowMs()); }
 
@@ -194,6 +198,8 @@ private:
     void Restack(WindowId window);
     void Insert(SimWindow window);
     void Fill(Rect rect, Color color);
+    // Paints every shown window, back to front, into the screen image.
+    void Compose();
 
     SimClock& clock_;
     Size screenSize_;
@@ -218,7 +224,9 @@ private:
     Point cursor_;
     bool ctrlDown_ = false;
     std::uint64_t seed_ = 20220604;
-    Bitmap screen_;  // the one capture buffer, reused by every capture
+    Bitmap screen_;  // what the monitor shows, composed on every capture
+    Bitmap game_;    // the one game capture buffer, sized for the game's area
+    std::int64_t lastCapturePixels_ = 0;
     std::vector<Point> cursorHistory_;
     std::vector<SimClick> clicks_;
     std::vector<Tick> beeps_;

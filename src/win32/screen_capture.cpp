@@ -1,28 +1,24 @@
 #include "win32/screen_capture.h"
 
+#include <cstring>
+
 namespace quill::win32 {
 namespace {
 
-RECT VirtualScreen() {
+Rect VirtualScreen() {
     const int left = GetSystemMetrics(SM_XVIRTUALSCREEN);
     const int top = GetSystemMetrics(SM_YVIRTUALSCREEN);
-    return RECT{left, top, left + GetSystemMetrics(SM_CXVIRTUALSCREEN), top + GetSystemMetrics(SM_CYVIRTUALSCREEN)};
+    return Rect{left, top, left + GetSystemMetrics(SM_CXVIRTUALSCREEN), top + GetSystemMetrics(SM_CYVIRTUALSCREEN)};
 }
 
 }  // namespace
 
-bool ScreenCapture::Fit(const RECT& screen) {
-    const LONG width = screen.right - screen.left;
-    const LONG height = screen.bottom - screen.top;
-    if (width <= 0 || height <= 0) return false;
-    // Monitors can be plugged in or rearranged while the program runs: the
-    // buffer follows the size, its position is only an offset.
-    if (dib_ && width == area_.right - area_.left && height == area_.bottom - area_.top) {
-        area_ = screen;
-        return true;
-    }
+bool ScreenCapture::Fit(std::int32_t width, std::int32_t height) {
+    if (dib_ && width == width_ && height == height_) return true;
     dib_.Reset();
     pixels_ = nullptr;
+    width_ = 0;
+    height_ = 0;
 
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof(info.bmiHeader);
@@ -38,30 +34,50 @@ bool ScreenCapture::Fit(const RECT& screen) {
         return false;
     }
     pixels_ = static_cast<const Pixel*>(bits);
-    area_ = screen;
+    width_ = width;
+    height_ = height;
     return true;
 }
 
-Image ScreenCapture::Capture() {
-    const RECT screen = VirtualScreen();
-    if (!Fit(screen)) return Image{};
-    const int width = area_.right - area_.left;
-    const int height = area_.bottom - area_.top;
+Image ScreenCapture::Capture(Rect area) {
+    if (area.Width() <= 0 || area.Height() <= 0) return Image{};
+    // The buffer keeps the size of the whole area, so a game window half off
+    // the screen does not make a new buffer on every step while it moves.
+    if (!Fit(area.Width(), area.Height())) return Image{};
+    const Rect shown = area.Intersection(VirtualScreen());
+    if (shown.Width() <= 0 || shown.Height() <= 0) return Image{};
 
     const WindowDc screenDc(nullptr);
     if (screenDc.get() == nullptr) return Image{};
     const MemoryDc memoryDc(screenDc.get());
     if (memoryDc.get() == nullptr) return Image{};
+    const int offsetX = shown.left - area.left;
+    const int offsetY = shown.top - area.top;
     BOOL copied = FALSE;
     {
         const Selection selected(memoryDc.get(), dib_.get());
-        copied = BitBlt(memoryDc.get(), 0, 0, width, height, screenDc.get(), area_.left, area_.top, SRCCOPY);
+        copied = BitBlt(memoryDc.get(), offsetX, offsetY, shown.Width(), shown.Height(), screenDc.get(), shown.left,
+                        shown.top, SRCCOPY);
     }
     // GDI may still be drawing into the DIB in its batch; memory reads must wait for it.
     GdiFlush();
     if (!copied) return Image{};
     // A 32-bit DIB row is whole 4-byte pixels, so the stride is the width.
-    return Image{area_.left, area_.top, width, height, width, pixels_};
+    return Image{shown.left,     shown.top, shown.Width(),
+                 shown.Height(), width_,    pixels_ + static_cast<std::ptrdiff_t>(offsetY) * width_ + offsetX};
+}
+
+Bitmap CaptureWholeScreen() {
+    const Rect screen{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    ScreenCapture whole;
+    const Image image = whole.Capture(screen);
+    if (image.pixels == nullptr || image.width != screen.Width() || image.height != screen.Height()) return Bitmap{};
+    Bitmap copy(image.width, image.height);
+    for (std::int32_t y = 0; y < image.height; ++y) {
+        std::memcpy(&copy.At(0, y), image.pixels + static_cast<std::ptrdiff_t>(y) * image.stride,
+                    static_cast<std::size_t>(image.width) * sizeof(Pixel));
+    }
+    return copy;
 }
 
 }  // namespace quill::win32

@@ -1,6 +1,11 @@
-// The one capture buffer: a 32-bit top-down DIB section as large as the
-// virtual screen (every monitor), made once and reused for every capture, so
-// a step of play reads pixels straight from memory.
+// Copies of what the screen shows, as 32-bit top-down DIB sections whose
+// pixels are read straight from memory.
+//
+// A step of play copies only the game's drawing area, into one buffer sized
+// for it and made again only when that size changes, so each step copies a
+// few hundred thousand pixels however large the desktop is. The desktop
+// picture copies the whole primary screen into a buffer of its own that is
+// gone once the picture has its pixels.
 #pragma once
 
 #include <windows.h>
@@ -12,18 +17,24 @@ namespace quill::win32 {
 
 class ScreenCapture {
 public:
-    // Copies the whole virtual screen into the buffer with one BitBlt. The
-    // view stays valid until the next capture; a failed copy answers an
-    // empty view, whose every read is a failed read.
-    Image Capture();
+    // Copies the part of `area` (screen coordinates) that lies on the virtual
+    // screen with one BitBlt. The view covers that part only and stays valid
+    // until the next capture; a failed copy answers an empty view, whose
+    // every read is a failed read.
+    Image Capture(Rect area);
 
 private:
-    // Makes the buffer fit the virtual screen; false when Windows refuses it.
-    bool Fit(const RECT& screen);
+    // Makes the buffer this size; false when Windows refuses it.
+    bool Fit(std::int32_t width, std::int32_t height);
 
     BitmapHandle dib_;
     const Pixel* pixels_ = nullptr;
-    RECT area_{};
+    std::int32_t width_ = 0;
+    std::int32_t height_ = 0;
 };
+
+// The whole primary screen as pixels of the caller's own; an empty bitmap
+// when the copy fails.
+Bitmap CaptureWholeScreen();
 
 }  // namespace quill::win32

@@ -143,7 +143,9 @@ bool Win32Desktop::CtrlDown() {
     return GetAsyncKeyState(VK_CONTROL) < 0;
 }
 
-Image Win32Desktop::CaptureScreen() { return capture_.Capture(); }
+Image Win32Desktop::CaptureGame(Rect area) { return capture_.Capture(area); }
+
+Bitmap Win32Desktop::CaptureWholeScreen() { return win32::CaptureWholeScreen(); }
 
 Size Win32Desktop::ScreenSize() { return Size{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}; }
 

@@ -41,7 +41,8 @@ public:
     Point MoveCursor(Point p) override;
     bool CtrlDown() override;
 
-    Image CaptureScreen() override;
+    Image CaptureGame(Rect area) override;
+    Bitmap CaptureWholeScreen() override;
     Size ScreenSize() override;
     void Beep() override;
 

@@ -131,8 +131,8 @@ TEST_F(MainTickTest, ADrawingAreaOnePixelTooWideAsksForAWindowOnePixelNarrowerIn
     EXPECT_EQ(Resizes(b.window), 1);
     ASSERT_EQ(m.desktop.Beeps().size(), 1u);
     EXPECT_EQ(m.desktop.CursorHistory().at(0), (Point{100 + 823, 120 + 462}));
-    EXPECT_EQ(m.main.screen().boardX, 100);
-    EXPECT_EQ(m.main.screen().boardY, 120);
+    EXPECT_EQ(m.main.screen().boardX(), 100);
+    EXPECT_EQ(m.main.screen().boardY(), 120);
 }
 
 TEST_F(MainTickTest, ADrawingAreaCaughtWithoutASizeIsNotResizedFrom) {

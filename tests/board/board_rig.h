@@ -50,7 +50,7 @@ struct BoardRig {
     Screen screen{desktop, shell, random, control};
     WordList words;
     PendingWord pendingWord;
-    BoardPlayer player{screen, words, pendingWord};
+    BoardPlayer player{screen, desktop, control, random, words, pendingWord};
 
     void Capture() { screen.CaptureScreen(); }
 };

@@ -1,6 +1,6 @@
-// Small stand-ins for the ports, enough to drive the board player in tests
-// and benchmarks: a desktop whose capture is a bitmap and whose clock is set
-// by hand, a window that records its status label, a scripted random
+// Small stand-ins for the ports, built on the still ones, enough to drive the
+// board player in tests and benchmarks: a desktop whose screen is a bitmap
+// and whose clock is set by hand, a window that records its status label, a scripted random
 // generator, and a run state whose waits move the clock on.
 #pragma once
 
@@ -14,22 +14,22 @@
 #include <vector>
 
 #include "platform/control.h"
-#include "platform/desktop.h"
 #include "platform/random.h"
-#include "platform/shell.h"
+#include "platform/still_ports.h"
 #include "platform/types.h"
 #include "screen/game_window.h"
 
 namespace quill::board_test {
 
 // One browser window with the game's first title, its drawing area of
-// 848 x 600 at `origin`, nothing covering it.
-class FakeDesktop final : public Desktop {
+// 848 x 600 at `origin`, nothing covering it; the screen shows `picture`.
+class FakeDesktop final : public StillDesktop {
 public:
     static constexpr WindowId kWindow = 1;
     static constexpr WindowId kChild = 2;
 
-    Bitmap picture{1024, 768, 0xFFFFFF};
+    FakeDesktop() : StillDesktop(Bitmap{1024, 768, 0xFFFFFF}) {}
+
     Tick now = 0;
     Point origin{40, 30};
     Point cursor{900, 700};
@@ -48,22 +48,17 @@ public:
         return gameOpen && title == kGameTitles[0] ? kWindow : 0;
     }
     WindowId FindChildByClass(WindowId parent, std::string_view) override { return parent == kWindow ? kChild : 0; }
-    bool IsMinimized(WindowId) override { return false; }
     Rect WindowRect(WindowId window) override {
         return window == kWindow ? Outer() : window == kChild ? Inner() : Rect{};
     }
-    void ResizeWindow(WindowId, std::int32_t, std::int32_t) override {}
     WindowId WindowAtPoint(Point p) override { return Inner().Contains(p) ? kChild : 0; }
     Point CursorPos() override { return cursor; }
     void Click(Point target) override { clicks.push_back(target); }
     Point MoveCursor(Point p) override { return cursor = p; }
-    bool CtrlDown() override { return false; }
-    Image CaptureScreen() override { return Image::Of(picture); }
-    Size ScreenSize() override { return {picture.width, picture.height}; }
-    void Beep() override {}
 };
 
-class FakeShell final : public Shell {
+// A window that records what the status line was told.
+class FakeShell final : public SilentShell {
 public:
     std::string info;
     std::vector<std::string> infoWrites;  // every text written to lblInfo, in order
@@ -76,31 +71,8 @@ public:
     }
     std::string LabelText(Label label) override { return label == Label::Info ? info : std::string(); }
     void SetLabelBold(Label, bool bold) override { boldChanges.push_back(bold); }
-    void SetColors(Color, Color) override {}
-    void SetMenuCaption(Menu, std::string_view) override {}
-    std::string MenuCaption(Menu) override { return {}; }
-    void SetMenuEnabled(Menu, bool) override {}
-    void SetMenuVisible(Menu, bool) override {}
-    void SetSliderMin(std::int32_t) override {}
-    void SetSliderMax(std::int32_t) override {}
-    void SetSliderValue(std::int32_t) override {}
-    std::int32_t SliderValue() override { return 0; }
-    void SetSliderEnabled(bool) override {}
-    std::int32_t SetTalkText(std::string_view) override { return 0; }
     std::int32_t ClientHeight() override { return 32; }
-    void SetClientHeight(std::int32_t) override {}
-    void MakeTopmost() override {}
-    void Hide() override {}
-    void Show() override {}
-    void ShowMessage(std::string_view, std::string_view, MessageIcon) override {}
-    void SetTimerEnabled(Timer, bool) override {}
-    bool TimerEnabled(Timer) override { return false; }
-    void ProcessEvents() override {}
-    void WaitForEvents(Tick) override {}
     std::string ProgramFolder() override { return "./"; }
-    std::string EnsureFile(const std::string&) override { return {}; }
-    FileRead ReadFile(const std::string&) override { return {}; }
-    std::string WriteFileAtomic(const std::string&, std::span<const std::uint8_t>) override { return {}; }
 };
 
 // Hands out the scripted numbers in order, then falls back to a seeded

@@ -26,8 +26,9 @@ TEST(EnterWord, DrawsDelayThenXThenYForEachTileThenTheWaitThenSubmit) {
     BoardRig rig;
     SetPending(rig.pendingWord, "CAT", {{1, 1}, {1, 2}, {2, 2}});
     // Speed 100: d = 50, each delay Int(r * 50) + 25.
+    rig.screen.DrawStepDelay(100);  // a step delay of 0, whatever the draw
+    rig.random.draws = 0;
     rig.random.script = {0.0, 0.0, 0.0, 0.5, 0.5, 0.5, 0.98, 0.999, 0.999, 0.2, 0.0, 0.999};
-    rig.screen.stepDelay = 0;
 
     rig.player.EnterWord(StepOptions{100, 1, 4});
 
@@ -45,8 +46,10 @@ TEST(EnterWord, DrawsDelayThenXThenYForEachTileThenTheWaitThenSubmit) {
 TEST(EnterWord, SlowSpeedDrawsLongerWaitsAndSubmitSettlesForTheStepDelayToo) {
     BoardRig rig;
     SetPending(rig.pendingWord, "CAT", {{1, 1}, {1, 2}, {2, 2}});
+    rig.random.script = {845.5 / 3000};
+    rig.screen.DrawStepDelay(0);  // Int(r * 3000) + 1500
+    ASSERT_EQ(rig.screen.stepDelay(), 2345);
     rig.random.script = {0.0, 0.0, 0.0, 0.999, 0.0, 0.0, 0.5, 0.0, 0.0, 0.0, 0.0, 0.0};
-    rig.screen.stepDelay = 2345;
 
     rig.player.EnterWord(StepOptions{0, 1, 4});
 

@@ -73,8 +73,9 @@ TEST_P(BestWord, LengthFirstThenStrictlyHigherScore) {
     ScriptWalk(rig, kColumn5, std::string_view(c.secondChain).size() - 1);
     rig.control.msPerPass = 120;  // a walk takes 5 to 7 passes: the budget ends after the second
 
-    const SearchStats stats = RunWordSearch(rig.screen, rig.words, TwoChains(c.firstChain, c.secondChain),
-                                            StepOptions{100, 1, 7}, rig.pendingWord);
+    const SearchStats stats =
+        RunWordSearch(rig.screen, rig.desktop, rig.control, rig.random, rig.words,
+                      TwoChains(c.firstChain, c.secondChain), StepOptions{100, 1, 7}, rig.pendingWord);
 
     EXPECT_EQ(stats.walks, 2);
     EXPECT_EQ(rig.random.script.size(), 0u);
@@ -95,7 +96,8 @@ TEST(SearchWord, KeepsThePathOfTheBestWord) {
     BoardRig rig(board_test::TinyWordList({"CARTS"}));
     ScriptWalk(rig, kColumn1, 4);
 
-    RunWordSearch(rig.screen, rig.words, TwoChains("CARTS", ""), StepOptions{100, 1, 5}, rig.pendingWord);
+    RunWordSearch(rig.screen, rig.desktop, rig.control, rig.random, rig.words, TwoChains("CARTS", ""),
+                  StepOptions{100, 1, 5}, rig.pendingWord);
 
     EXPECT_EQ(rig.pendingWord.text, "CARTS");
     ASSERT_EQ(rig.pendingWord.tileCount, 5);
@@ -109,7 +111,8 @@ TEST(SearchWord, MaxLengthThreeEndsAfterTheFirstWalkThatFindsAThreeLetterWord) {
     rig.random.script = {0.9, 0.0};  // (7, 1), the lone X
     ScriptWalk(rig, kColumn1, 2);
 
-    const SearchStats stats = RunWordSearch(rig.screen, rig.words, grid, StepOptions{100, 10, 3}, rig.pendingWord);
+    const SearchStats stats = RunWordSearch(rig.screen, rig.desktop, rig.control, rig.random, rig.words, grid,
+                                            StepOptions{100, 10, 3}, rig.pendingWord);
 
     EXPECT_EQ(stats.walks, 2);
     EXPECT_EQ(rig.pendingWord.text, "CAT");
@@ -122,7 +125,8 @@ TEST(SearchWord, TheColumnIsDrawnBeforeTheRowAndBlankTilesAreDrawnAgain) {
     rig.random.script = {0.0, 0.2, 0.2, 0.0, 0.5, 0.5};
     const TileGrid grid = GridOf({".......", "CA......", ".T.....", "........", ".......", "........", "......."});
 
-    RunWordSearch(rig.screen, rig.words, grid, StepOptions{100, 1, 3}, rig.pendingWord);
+    RunWordSearch(rig.screen, rig.desktop, rig.control, rig.random, rig.words, grid, StepOptions{100, 1, 3},
+                  rig.pendingWord);
 
     EXPECT_EQ(rig.pendingWord.text, "CAT");
     EXPECT_EQ(rig.random.draws, 6);
@@ -137,7 +141,8 @@ TEST(SearchWord, TheCandidateIsChosenInTheTableOrder) {
     for (const auto& [r, expected] : std::vector<std::pair<double, std::string>>{{0.49, "ACE"}, {0.5, "ATS"}}) {
         BoardRig rig(board_test::TinyWordList({"ACE", "ATS"}));
         rig.random.script = {0.0, 0.2, r};  // start at (1, 2), then Int(2 * r) picks the candidate
-        RunWordSearch(rig.screen, rig.words, grid, StepOptions{100, 1, 3}, rig.pendingWord);
+        RunWordSearch(rig.screen, rig.desktop, rig.control, rig.random, rig.words, grid, StepOptions{100, 1, 3},
+                      rig.pendingWord);
         EXPECT_EQ(rig.pendingWord.text, expected) << r;
     }
 }
@@ -146,8 +151,8 @@ TEST(SearchWord, WithoutAWordRunsTheWholeThinkTimeAndLeavesNothing) {
     BoardRig rig(board_test::TinyWordList({"ZZZ"}));
     rig.control.msPerPass = 3;
 
-    const SearchStats stats =
-        RunWordSearch(rig.screen, rig.words, GridOf(kFullBoard), StepOptions{100, 2, 4}, rig.pendingWord);
+    const SearchStats stats = RunWordSearch(rig.screen, rig.desktop, rig.control, rig.random, rig.words,
+                                            GridOf(kFullBoard), StepOptions{100, 2, 4}, rig.pendingWord);
 
     EXPECT_EQ(rig.pendingWord.text, "?");
     EXPECT_GE(rig.desktop.now, 2000);
@@ -158,15 +163,15 @@ TEST(SearchWord, WithoutAWordRunsTheWholeThinkTimeAndLeavesNothing) {
 TEST(SearchWord, AlwaysMakesOneWalkEvenWithNoTimeLeft) {
     BoardRig rig(board_test::TinyWordList({"CAT"}));
     rig.control.msPerPass = 100000;
-    const SearchStats stats =
-        RunWordSearch(rig.screen, rig.words, GridOf(kFullBoard), StepOptions{100, 1, 7}, rig.pendingWord);
+    const SearchStats stats = RunWordSearch(rig.screen, rig.desktop, rig.control, rig.random, rig.words,
+                                            GridOf(kFullBoard), StepOptions{100, 1, 7}, rig.pendingWord);
     EXPECT_EQ(stats.walks, 1);
 }
 
 TEST(SearchWord, ABoardWithoutLettersEndsAtOnce) {
     BoardRig rig(board_test::TinyWordList({"CAT"}));
-    const SearchStats stats =
-        RunWordSearch(rig.screen, rig.words, TileGrid{}, StepOptions{100, 10, 7}, rig.pendingWord);
+    const SearchStats stats = RunWordSearch(rig.screen, rig.desktop, rig.control, rig.random, rig.words, TileGrid{},
+                                            StepOptions{100, 10, 7}, rig.pendingWord);
     EXPECT_EQ(stats.walks, 0);
     EXPECT_EQ(rig.control.passes, 0);
     EXPECT_EQ(rig.random.draws, 0);
@@ -177,7 +182,8 @@ TEST(SearchWord, TilesNoGlyphMatchedMakeNoWord) {
     BoardRig rig(board_test::TinyWordList({"CAT"}));
     rig.control.msPerPass = 5;
     const TileGrid grid = GridOf({"@@@@@@@", "@@@@@@@@", "@@@@@@@", "@@@@@@@@", "@@@@@@@", "@@@@@@@@", "@@@@@@@"});
-    RunWordSearch(rig.screen, rig.words, grid, StepOptions{100, 1, 7}, rig.pendingWord);
+    RunWordSearch(rig.screen, rig.desktop, rig.control, rig.random, rig.words, grid, StepOptions{100, 1, 7},
+                  rig.pendingWord);
     EXPECT_EQ(rig.pendingWord.text, "?");
     EXPECT_GE(rig.desktop.now, 1000);
 }
@@ -186,7 +192,8 @@ TEST(SearchWord, AWordThroughTheQuTileCountsItOnce) {
     BoardRig rig(board_test::TinyWordList({"QACK"}));
     ScriptWalk(rig, kColumn1, 3);
 
-    RunWordSearch(rig.screen, rig.words, TwoChains("QACK", ""), StepOptions{100, 10, 4}, rig.pendingWord);
+    RunWordSearch(rig.screen, rig.desktop, rig.control, rig.random, rig.words, TwoChains("QACK", ""),
+                  StepOptions{100, 10, 4}, rig.pendingWord);
 
     EXPECT_EQ(rig.pendingWord.text, "QACK");
     EXPECT_EQ(rig.pendingWord.tileCount, 4);
@@ -196,8 +203,8 @@ TEST(SearchWord, AWordThroughTheQuTileCountsItOnce) {
 TEST(SearchWord, PausingPlayEndsTheSearchAtTheNextWalkStart) {
     BoardRig rig(board_test::TinyWordList({"CAT"}));
     rig.control.running = false;
-    const SearchStats stats =
-        RunWordSearch(rig.screen, rig.words, GridOf(kFullBoard), StepOptions{100, 1, 7}, rig.pendingWord);
+    const SearchStats stats = RunWordSearch(rig.screen, rig.desktop, rig.control, rig.random, rig.words,
+                                            GridOf(kFullBoard), StepOptions{100, 1, 7}, rig.pendingWord);
     EXPECT_EQ(stats.walks, 0);
     EXPECT_TRUE(rig.shell.infoWrites.empty());
 }
@@ -212,7 +219,8 @@ TEST(SearchStatus, ShowsSecondsLeftRoundedUpAndTheBestWord) {
 TEST(SearchWord, StatusIsWrittenAtWalkStartsOnlyWhenItChanges) {
     BoardRig rig(board_test::TinyWordList({"ZZZ"}));
     rig.control.msPerPass = 10;  // the first status already sees 1,990 ms left
-    RunWordSearch(rig.screen, rig.words, GridOf(kFullBoard), StepOptions{100, 2, 7}, rig.pendingWord);
+    RunWordSearch(rig.screen, rig.desktop, rig.control, rig.random, rig.words, GridOf(kFullBoard),
+                  StepOptions{100, 2, 7}, rig.pendingWord);
     const std::string dot = "\xC2\xB7";
     EXPECT_EQ(rig.shell.infoWrites,
               (std::vector<std::string>{"2 " + dot + " ? " + dot + " 0", "1 " + dot + " ? " + dot + " 0"}));

@@ -62,6 +62,13 @@ protected:
                                   world.desktop.WindowRect(browser.child)});
     }
 
+    // Moves the browser so that its drawing area's corner is at `inner`, and tells the screen.
+    void MoveGameTo(Point inner) {
+        world.desktop.MoveWindow(browser.window, {inner.x - sim::kBrowserFrameSide, inner.y - sim::kBrowserFrameTop});
+        screen.SetGame(GameWindow{browser.window, browser.child, world.desktop.WindowRect(browser.window),
+                                  world.desktop.WindowRect(browser.child)});
+    }
+
     sim::SimWorld world;
     sim::SimBrowser browser;
     sim::ScriptedRandom random;
@@ -70,8 +77,7 @@ protected:
 };
 
 TEST_F(Primitives, TheGameAreaIncludesBothEdgesAndNothingBeyond) {
-    screen.boardX = 100;
-    screen.boardY = 50;
+    ASSERT_EQ((Point{screen.boardX(), screen.boardY()}), (Point{100, 50}));
     const struct {
         Point offset;
         bool over;
@@ -91,7 +97,7 @@ TEST_F(Primitives, StepDelayScalesWithSpeed) {
     for (const auto& c : cases) {
         random.Append({c.r});
         screen.DrawStepDelay(c.speed);
-        EXPECT_EQ(screen.stepDelay, c.delay) << "speed " << c.speed;
+        EXPECT_EQ(screen.stepDelay(), c.delay) << "speed " << c.speed;
     }
 }
 
@@ -114,7 +120,9 @@ TEST_F(Primitives, NothingIsClickedOrMovedWhilePaused) {
 }
 
 TEST_F(Primitives, ClickInRectDrawsColumnThenRowInsideTheRectangle) {
-    screen.stepDelay = 40;
+    random.Append({25.5 / 30});
+    screen.DrawStepDelay(99);  // Int(r * 30) + 15
+    ASSERT_EQ(screen.stepDelay(), 40);
     random.Append({0.0, 0.99999, 0.99999, 0.0});
     screen.ClickInRect(356, 144, 127, 15, 500);
     screen.ClickInRect(356, 144, 127, 15, 500);
@@ -216,12 +224,25 @@ TEST_F(Primitives, ACursorParkedOverTheGameByAMoveOfTheBrowserIsParkedAgain) {
     EXPECT_EQ(world.desktop.CursorPos(), (Point{300 + 823, 50 + 462}));
 }
 
-TEST_F(Primitives, ProbesOutsideTheCaptureReadAsWhite) {
-    screen.boardX = 1270;
-    screen.boardY = 1000;
+TEST_F(Primitives, ACaptureCopiesTheDrawingAreaAndNothingMore) {
     screen.CaptureScreen();
+    EXPECT_EQ(world.desktop.LastCapturePixels(), 848 * 600);
+    const Image image = screen.GameImage();
+    EXPECT_EQ((Rect{image.left, image.top, image.left + image.width, image.top + image.height}),
+              (Rect{0, 0, 848, 600}));
+    // Beyond the drawing area, even where the browser's frame is, nothing was read.
+    EXPECT_EQ(screen.PixelAt(-1, 10), kFailedRead);
+    EXPECT_EQ(screen.PixelAt(848, 10), kFailedRead);
+    EXPECT_NE(screen.PixelAt(847, 599), kFailedRead);
+}
+
+TEST_F(Primitives, ProbesOutsideTheScreenReadAsWhite) {
+    MoveGameTo({1270, 1000});
+    screen.CaptureScreen();
+    EXPECT_EQ(world.desktop.LastCapturePixels(), 10 * 24);  // the part on the 1280 x 1024 screen
     EXPECT_EQ(screen.PixelAt(20, 30), kFailedRead);
     EXPECT_TRUE(screen.ProbeMatches(20, 30, Rgb(255, 255, 255), 7));
+    EXPECT_NE(screen.PixelAt(9, 23), kFailedRead);
 }
 
 }  // namespace

@@ -215,10 +215,13 @@ TEST_F(SimDesktopTest, ACaptureCanFailAndAClickActivatesItsWindow) {
     PatternContent content;
     const SimBrowser b = world.AddBrowser(kChromeTitle, {100, 150}, {848, 600}, &content);
     const WindowId cover = desktop.AddWindow("Notes", "Edit", Rect{0, 0, 300, 300});
+    const Rect game = desktop.WindowRect(b.child);
     desktop.SetCaptureFails(true);
-    EXPECT_EQ(desktop.CaptureScreen().pixels, nullptr);
+    EXPECT_EQ(desktop.CaptureGame(game).pixels, nullptr);
+    EXPECT_TRUE(desktop.CaptureWholeScreen().pixels.empty());
     desktop.SetCaptureFails(false);
-    EXPECT_NE(desktop.CaptureScreen().pixels, nullptr);
+    EXPECT_NE(desktop.CaptureGame(game).pixels, nullptr);
+    EXPECT_FALSE(desktop.CaptureWholeScreen().pixels.empty());
 
     EXPECT_EQ(desktop.WindowAtPoint({200, 200}), cover);
     desktop.Click({500, 500});
@@ -234,7 +237,8 @@ TEST_F(SimDesktopTest, CaptureComposesTheWindowsBackToFrontIncludingQuillsOwnWin
     world.shell.SetColors(Rgb(210, 180, 120), Rgb(0, 0, 0));
     const Rect quill = world.shell.OuterRect();
 
-    const Image image = desktop.CaptureScreen();
+    const Bitmap whole = desktop.CaptureWholeScreen();
+    const Image image = Image::Of(whole);
     EXPECT_EQ(image.width, 1280);
     EXPECT_EQ(image.height, 1024);
     EXPECT_EQ(image.At(5, 1000), kDesktopColor);
@@ -245,18 +249,28 @@ TEST_F(SimDesktopTest, CaptureComposesTheWindowsBackToFrontIncludingQuillsOwnWin
     EXPECT_EQ(image.At(quill.left, 30), Rgb(210, 180, 120));  // Quill over the game
     EXPECT_EQ(image.At(quill.left - 1, 30), PatternContent::Expected({quill.left - 1 + 100, 10}));
 
+    // The game's capture is the drawing area's part of the same screen: the
+    // part off the screen is not there, and neither is the frame around it.
+    const Rect area = desktop.WindowRect(b.child);
+    const Image game = desktop.CaptureGame(area);
+    EXPECT_EQ((Rect{game.left, game.top, game.left + game.width, game.top + game.height}), (Rect{0, 20, 1280, 620}));
+    EXPECT_EQ(desktop.LastCapturePixels(), 1280 * 600);
+    EXPECT_EQ(game.At(0, 20), PatternContent::Expected({100, 0}));
+    EXPECT_EQ(game.At(0, 19), kFailedRead);
+    EXPECT_EQ(game.At(550, 350), Rgb(1, 2, 3));
+    EXPECT_EQ(game.At(quill.left, 30), Rgb(210, 180, 120));
+
     // One buffer, reused; the window's colours and visibility show at the next capture.
-    const Pixel* buffer = image.pixels;
     world.shell.SetColors(Rgb(0, 0, 0), Rgb(255, 255, 255));
     desktop.SetMinimized(cover, true);
-    Image again = desktop.CaptureScreen();
-    EXPECT_EQ(again.pixels, buffer);
+    Image again = desktop.CaptureGame(area);
+    EXPECT_EQ(again.pixels, game.pixels);
     EXPECT_EQ(again.At(quill.left, 30), Rgb(0, 0, 0));
     EXPECT_EQ(again.At(550, 350), PatternContent::Expected({650, 330}));
     world.shell.Hide();
-    again = desktop.CaptureScreen();
+    again = desktop.CaptureGame(area);
     EXPECT_EQ(again.At(quill.left, 30), PatternContent::Expected({quill.left + 100, 10}));
-    EXPECT_EQ(desktop.CaptureCount(), 3);
+    EXPECT_EQ(desktop.CaptureCount(), 4);
 }
 
 TEST(SimWorldTest, QuillsWindowStandsInTheTopRightCornerAndFollowsItsHeight) {
