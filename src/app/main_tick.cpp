@@ -27,13 +27,16 @@ void Main::Timer1_Timer() {
 
 void Main::RunStep() {
     if (!running_) return;
-    // A fault inside a step ends that step silently; the next tick starts afresh.
+    // A fault inside a step (a bad index, an overflow) ends that step
+    // silently and the next tick starts afresh. It is counted, so that tests
+    // and quill-sim see what a user is spared.
     try {
         if (!RestCheck()) return;
         if (!TrackGameWindow()) return;
         PlayStep(screen_, *this, settings_, board_, pendingWord_);
         DoEvents();
     } catch (const std::exception&) {
+        ++stepFaults_;
     }
 }
 

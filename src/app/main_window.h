@@ -49,6 +49,8 @@ public:
     Tick restStartTick() const { return restStartTick_; }
     Tick restEndTick() const { return restEndTick_; }
     const Screen& screen() const { return screen_; }
+    // Steps that a fault ended early.
+    int stepFaults() const { return stepFaults_; }
     Settings& settings() { return settings_; }
     PendingWord& pendingWord() { return pendingWord_; }
 
@@ -78,6 +80,7 @@ private:
     bool parkPending_ = false;
     Tick restStartTick_ = 0;
     Tick restEndTick_ = 0;
+    int stepFaults_ = 0;
 };
 
 }  // namespace quill

@@ -18,6 +18,7 @@ TEST(SimPlay, ThreeWholeGamesFromAFreshStartWithEveryClickOnTarget) {
     EXPECT_GE(s.games, 3);
     EXPECT_EQ(s.missed, 0);
     EXPECT_EQ(s.outside, 0);
+    EXPECT_EQ(s.stepFaults, 0);
     EXPECT_TRUE(s.cursorAlwaysReturned);
     EXPECT_GT(s.words, 50);
     EXPECT_GE(s.accepted * 100, s.words * 95) << s.accepted << " of " << s.words;
@@ -71,7 +72,7 @@ TEST(SimPlay, TheSummaryIsOneLineOfJson) {
               "{\"seconds\": 1.500, \"clicks\": 4, \"missed\": 0, \"outside\": 0, \"other_window\": 0, "
               "\"hit_nothing\": 0, \"under_user_mouse\": 2, \"while_paused\": 0, \"while_resting\": 0, "
               "\"while_minimized\": 0, \"while_covered\": 0, \"while_game_gone\": 0, \"cursor_not_restored\": 0, "
-              "\"faults\": 0, \"longest_stall\": 12.250, \"rows\": {\"11\": 1, \"13\": 2}, "
+              "\"faults\": 0, \"step_faults\": 0, \"longest_stall\": 12.250, \"rows\": {\"11\": 1, \"13\": 2}, "
               "\"status\": \"No \\\"Submit\\\"\\u0009\", \"games\": 0, \"words\": 0, \"accepted\": 0, \"rejected\": 1, "
               "\"mean_length\": 4.250}");
 }
@@ -97,6 +98,7 @@ TEST(SimPlay, AnHourOfDesktopFaultsWithoutAStrayClickOrAStall) {
     EXPECT_EQ(s.whileCovered, 0);
     EXPECT_EQ(s.whileGameGone, 0);
     EXPECT_EQ(s.cursorNotRestored, 0);
+    EXPECT_EQ(s.stepFaults, 0);
     EXPECT_LT(s.longestStall, 30.0);
     EXPECT_GT(s.words, 900);
     EXPECT_LE(s.rejected * 100, s.words) << s.rejected << " of " << s.words;

@@ -226,6 +226,7 @@ SimulationSummary RunSimulation(const SimulationOptions& options, const StatusLi
         for (int f = 0; f < sim::kFaultCount; ++f) summary.faults += faults->Count(static_cast<sim::Fault>(f));
     }
     summary.status = world.shell.LabelText(Label::Info);
+    summary.stepFaults = main.stepFaults();
     const standin::StandinStats& stats = model.stats();
     summary.games = stats.gamesCompleted;
     summary.words = stats.wordsSubmitted;
@@ -271,7 +272,8 @@ std::string SummaryJson(const SimulationSummary& s) {
                                                             {"while_covered", s.whileCovered},
                                                             {"while_game_gone", s.whileGameGone},
                                                             {"cursor_not_restored", s.cursorNotRestored},
-                                                            {"faults", s.faults}}) {
+                                                            {"faults", s.faults},
+                                                            {"step_faults", s.stepFaults}}) {
         json += ", " + count(name, value);
     }
     json += ", " + number("longest_stall", s.longestStall);

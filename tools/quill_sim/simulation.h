@@ -48,6 +48,7 @@ struct SimulationSummary {
     int cursorNotRestored = 0;  // clicks after which the cursor was not back where the user left it
     double longestStall = 0;    // longest time in seconds without a click while no fault was active
     int faults = 0;             // faults injected
+    int stepFaults = 0;         // steps of play that a fault in the program ended early
     std::map<int, int> rows;    // screen-table row -> times its button was clicked
     std::string status;         // the status line at the end
     int games = 0;
