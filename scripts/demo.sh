@@ -60,19 +60,10 @@ wait "$shots_pid" || true
 
 echo "Quill's play clock: $(probe caption start)"
 cp "$app/clicks.jsonl" "$QUILL_ARTIFACTS/demo-clicks.jsonl"
-declare -A count
-while read -r name value; do count[$name]=$value; done < <(click_log_summary "$app/clicks.jsonl")
 read -r start_rss start_cpu <<<"$start_usage"
 read -r end_rss end_cpu <<<"$end_usage"
-seconds() { printf '%d.%02d s' $(($1 / 1000)) $(($1 % 1000 / 10)); }
 cat <<EOF
-Clicks the game received:    ${count[clicks]}
-  on letter tiles:            ${count[tiles]}
-  on menu and dialog buttons: ${count[buttons]}
-  outside the game area:      ${count[outside]}
-  that hit nothing:           ${count[wasted]}
-Words submitted:             ${count[submits]}, accepted by the game: ${count[accepted]}
-Levels ended: ${count[level_ends]}, games ended: ${count[games]}
+$(report_clicks "$app/clicks.jsonl")
 "Mouse off game!" seen:      $(mouse_off_times "$status" | wc -l) times
 Quill.exe (process $quill_pid)    resident memory    CPU time (user + system)
   at Start                   $(printf '%8d kB' "$start_rss")      $(seconds "$start_cpu")

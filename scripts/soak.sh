@@ -118,20 +118,13 @@ clock=$(probe caption start)
 mouse_off=$(mouse_off_times "$status" | wc -l)
 unanswered=$(grep -c $'\t<no answer>$' "$status" || true)
 growth=$((end_rss - minute_rss))
-seconds() { printf '%d.%02d s' $(($1 / 1000)) $(($1 % 1000 / 10)); }
 # CPU used as a share of one core over the time between two samples, in tenths of a percent.
 share() { echo $((($2 - $1) * 1000 / ($3 * 1000))); }
 cpu_share=$(share "$minute_cpu" "$end_cpu" $((play_seconds - 60)))
 
 cat <<EOF
 Soak of $minutes minutes: Quill's play clock reads $clock.
-Clicks the game received:    ${count[clicks]}
-  on letter tiles:            ${count[tiles]}
-  on menu and dialog buttons: ${count[buttons]}
-  outside the game area:      ${count[outside]}
-  that hit nothing:           ${count[wasted]}
-Words submitted:             ${count[submits]}, accepted by the game: ${count[accepted]}
-Levels ended: ${count[level_ends]}, games ended: ${count[games]}
+$(report_clicks "$clicks")
 "Mouse off game!" seen:      $mouse_off times (status sampled every $status_every_ms ms; $unanswered samples unanswered)
 Quill.exe (process $quill_pid)    resident memory    CPU time (user + system)
   at Start                   $(printf '%8d kB' "$start_rss")      $(seconds "$start_cpu")

@@ -6,6 +6,11 @@
 // few hundred thousand pixels however large the desktop is. The desktop
 // picture copies the whole primary screen into a buffer of its own that is
 // gone once the picture has its pixels.
+//
+// Where the simulated desktop differs: it composes its screen from its
+// windows at every capture and copies the area from that, so a capture is
+// never a moment behind the windows, and a failed capture is a switch a
+// test sets.
 #pragma once
 
 #include <windows.h>
