@@ -39,7 +39,7 @@ void PaintScene(Canvas& canvas, const GameModel& model) {
             return;
     }
     // The dialogs come up over the screen beneath them.
-    if (const ScreenRow* dialog = model.Button()) PaintDialog(canvas, *dialog);
+    if (const GameScreen* dialog = model.Button()) PaintDialog(canvas, *dialog);
 }
 
 }  // namespace
