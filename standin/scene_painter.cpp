@@ -11,7 +11,7 @@ namespace {
 
 const GameScreen& Row(int number) { return GameScreenNumber(number); }
 
-constexpr Rect kWhole{0, 0, kGameAreaWidth, kRenderHeight};
+constexpr Rect kWhole{0, 0, kGameAreaWidth, kGameAreaHeight};
 constexpr Color kButtonFace = Rgb(250, 190, 70);
 constexpr Color kButtonEdge = Rgb(120, 70, 20);
 constexpr Color kDialogCream = Rgb(240, 228, 200);
@@ -44,7 +44,7 @@ void PaintTitle(Canvas& canvas) {
 void PaintMainMenu(Canvas& canvas, bool savedGame) {
     const GameScreen& menu = Row(13);
     canvas.Fill(kWhole, menu.first.colour);
-    canvas.Fill(Rect{0, 0, 60, kRenderHeight}, menu.second.colour);  // the carved border on the left
+    canvas.Fill(Rect{0, 0, 60, kGameAreaHeight}, menu.second.colour);  // the carved border on the left
     canvas.Fill(Rect{150, 40, 650, 150}, Rgb(120, 70, 30));
     TextLines(canvas, 200, 70, 400, 4, Rgb(230, 200, 140));
     if (savedGame) {

@@ -90,5 +90,18 @@ TEST(StandinFacts, DialogsInTheirSecondShadeAreStillRecognisedAsThemselves) {
     }
 }
 
+TEST(StandinFacts, LevelShowsItsMarksAndTheDarkFrameOnlyWhileBusy) {
+    for (const bool busy : {false, true}) {
+        Bitmap picture(kGameAreaWidth, kGameAreaHeight);
+        Canvas canvas(picture, Point{0, 0}, Rect{0, 0, kGameAreaWidth, kGameAreaHeight});
+        PaintLevel(canvas, LevelBoard{}, busy, 0);
+        for (const LevelMark& mark : kLevelMarks) {
+            const bool shown = ColorOf(picture.At(mark.at.x, mark.at.y)) == mark.colour;
+            EXPECT_EQ(shown, mark.shownWhileReady || busy)
+                << mark.at.x << "," << mark.at.y << (busy ? " busy" : " ready");
+        }
+    }
+}
+
 }  // namespace
 }  // namespace quill::standin
