@@ -59,174 +59,26 @@ void ExpectProbe(const Probe& probe, const WrittenProbe& written) {
 
 constexpr Rgb3 kLight{91, 160, 253};  // the dialogs' second shade, written out once for readability
 
-TEST(DocumentedTables, ScreenTableRowByRow) {
+TEST(WrittenTables, ScreenTableRowByRow) {
+    // clang-format off
     const std::vector<WrittenRow> rows = {
-        {1,
-         "Continue Game",
-         {400, 128, {46, 145, 216}, kLight},
-         {400, 175, {90, 95, 211}, kLight},
-         7,
-         356,
-         144,
-         127,
-         15,
-         500,
-         AfterClick::Nothing},
-        {2,
-         "Okay!",
-         {400, 458, {47, 146, 216}, kLight},
-         {400, 505, {90, 95, 211}, kLight},
-         7,
-         398,
-         474,
-         51,
-         16,
-         500,
-         AfterClick::Nothing},
-        {3,
-         "Okay!",
-         {400, 483, {47, 146, 216}, kLight},
-         {400, 530, {90, 95, 211}, kLight},
-         7,
-         398,
-         499,
-         51,
-         16,
-         500,
-         AfterClick::Nothing},
-        {4,
-         "Okay!",
-         {400, 496, {47, 146, 216}, kLight},
-         {400, 543, {90, 95, 211}, kLight},
-         7,
-         398,
-         512,
-         51,
-         16,
-         500,
-         AfterClick::Nothing},
-        {5,
-         "Okay!",
-         {400, 478, {47, 146, 216}, kLight},
-         {400, 525, {90, 95, 211}, kLight},
-         7,
-         398,
-         494,
-         51,
-         16,
-         500,
-         AfterClick::Nothing},
-        {6,
-         "Okay!",
-         {400, 490, {47, 146, 216}, kLight},
-         {400, 537, {90, 95, 211}, kLight},
-         7,
-         398,
-         506,
-         51,
-         16,
-         500,
-         AfterClick::Nothing},
-        {7,
-         "Okay!",
-         {400, 464, {47, 146, 216}, kLight},
-         {400, 511, {90, 95, 211}, kLight},
-         7,
-         398,
-         480,
-         51,
-         16,
-         500,
-         AfterClick::Nothing},
-        {8,
-         "< back <",
-         {12, 25, {39, 87, 165}, std::nullopt},
-         {20, 25, {255, 255, 255}, std::nullopt},
-         7,
-         21,
-         19,
-         14,
-         14,
-         1000,
-         AfterClick::Nothing},
-        {9,
-         "Continue",
-         {400, 380, {47, 146, 216}, kLight},
-         {400, 414, {90, 95, 211}, kLight},
-         7,
-         390,
-         391,
-         69,
-         12,
-         500,
-         AfterClick::Nothing},
-        {10,
-         "Okay",
-         {400, 367, {47, 145, 216}, kLight},
-         {400, 401, {89, 96, 211}, kLight},
-         7,
-         406,
-         378,
-         36,
-         12,
-         500,
-         AfterClick::Nothing},
-        {11,
-         "Play",
-         {480, 488, {178, 81, 3}, std::nullopt},
-         {460, 234, {185, 88, 41}, std::nullopt},
-         5,
-         362,
-         476,
-         75,
-         20,
-         1000,
-         AfterClick::ClearWord},
-        {12,
-         "New Game",
-         {403, 531, {50, 27, 1}, std::nullopt},
-         {29, 311, {57, 32, 10}, std::nullopt},
-         5,
-         563,
-         396,
-         179,
-         28,
-         1000,
-         AfterClick::ClearWord},
-        {13,
-         "Classic Game",
-         {403, 531, {50, 27, 1}, std::nullopt},
-         {29, 311, {57, 32, 10}, std::nullopt},
-         5,
-         505,
-         217,
-         139,
-         20,
-         1000,
-         AfterClick::ClearWord},
-        {14,
-         "Quit!",
-         {291, 134, {144, 249, 87}, std::nullopt},
-         {152, 450, {52, 29, 15}, std::nullopt},
-         5,
-         164,
-         400,
-         225,
-         31,
-         800,
-         AfterClick::ClearWord},
-        {15,
-         "Ok",
-         {356, 78, {68, 41, 13}, std::nullopt},
-         {494, 477, {179, 82, 3}, Rgb3{245, 176, 63}},
-         5,
-         376,
-         462,
-         166,
-         28,
-         1000,
-         AfterClick::ClearWordUnlessPaused},
+        {1, "Continue Game", {400, 128, {46, 145, 216}, kLight}, {400, 175, {90, 95, 211}, kLight}, 7, 356, 144, 127, 15, 500, AfterClick::Nothing},
+        {2, "Okay!", {400, 458, {47, 146, 216}, kLight}, {400, 505, {90, 95, 211}, kLight}, 7, 398, 474, 51, 16, 500, AfterClick::Nothing},
+        {3, "Okay!", {400, 483, {47, 146, 216}, kLight}, {400, 530, {90, 95, 211}, kLight}, 7, 398, 499, 51, 16, 500, AfterClick::Nothing},
+        {4, "Okay!", {400, 496, {47, 146, 216}, kLight}, {400, 543, {90, 95, 211}, kLight}, 7, 398, 512, 51, 16, 500, AfterClick::Nothing},
+        {5, "Okay!", {400, 478, {47, 146, 216}, kLight}, {400, 525, {90, 95, 211}, kLight}, 7, 398, 494, 51, 16, 500, AfterClick::Nothing},
+        {6, "Okay!", {400, 490, {47, 146, 216}, kLight}, {400, 537, {90, 95, 211}, kLight}, 7, 398, 506, 51, 16, 500, AfterClick::Nothing},
+        {7, "Okay!", {400, 464, {47, 146, 216}, kLight}, {400, 511, {90, 95, 211}, kLight}, 7, 398, 480, 51, 16, 500, AfterClick::Nothing},
+        {8, "< back <", {12, 25, {39, 87, 165}, std::nullopt}, {20, 25, {255, 255, 255}, std::nullopt}, 7, 21, 19, 14, 14, 1000, AfterClick::Nothing},
+        {9, "Continue", {400, 380, {47, 146, 216}, kLight}, {400, 414, {90, 95, 211}, kLight}, 7, 390, 391, 69, 12, 500, AfterClick::Nothing},
+        {10, "Okay", {400, 367, {47, 145, 216}, kLight}, {400, 401, {89, 96, 211}, kLight}, 7, 406, 378, 36, 12, 500, AfterClick::Nothing},
+        {11, "Play", {480, 488, {178, 81, 3}, std::nullopt}, {460, 234, {185, 88, 41}, std::nullopt}, 5, 362, 476, 75, 20, 1000, AfterClick::ClearWord},
+        {12, "New Game", {403, 531, {50, 27, 1}, std::nullopt}, {29, 311, {57, 32, 10}, std::nullopt}, 5, 563, 396, 179, 28, 1000, AfterClick::ClearWord},
+        {13, "Classic Game", {403, 531, {50, 27, 1}, std::nullopt}, {29, 311, {57, 32, 10}, std::nullopt}, 5, 505, 217, 139, 20, 1000, AfterClick::ClearWord},
+        {14, "Quit!", {291, 134, {144, 249, 87}, std::nullopt}, {152, 450, {52, 29, 15}, std::nullopt}, 5, 164, 400, 225, 31, 800, AfterClick::ClearWord},
+        {15, "Ok", {356, 78, {68, 41, 13}, std::nullopt}, {494, 477, {179, 82, 3}, Rgb3{245, 176, 63}}, 5, 376, 462, 166, 28, 1000, AfterClick::ClearWordUnlessPaused},
     };
+    // clang-format on
     const auto& table = ScreenTable();
     ASSERT_EQ(table.size(), rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -246,7 +98,7 @@ TEST(DocumentedTables, ScreenTableRowByRow) {
     ExpectProbe(kNewGameMark, {556, 188, {144, 249, 87}, std::nullopt});
 }
 
-TEST(DocumentedTables, BoardGateInReadingOrder) {
+TEST(WrittenTables, BoardGateInReadingOrder) {
     struct WrittenGate {
         std::int32_t dx = 0;
         std::int32_t dy = 0;
@@ -272,7 +124,7 @@ TEST(DocumentedTables, BoardGateInReadingOrder) {
     EXPECT_EQ(kGateTolerance, 5);
 }
 
-TEST(DocumentedTables, BrowserWindowTitlesClassAndSizes) {
+TEST(WrittenTables, BrowserWindowTitlesClassAndSizes) {
     const std::vector<std::string> titles = {
         "Bookworm HD | Online Word Game | Club Pogo - Google Chrome",
         "Bookworm HD | Online Word Game | Club Pogo - Torch",
@@ -289,7 +141,7 @@ TEST(DocumentedTables, BrowserWindowTitlesClassAndSizes) {
     EXPECT_EQ(kParkPoint, (Point{823, 462}));
 }
 
-TEST(DocumentedTables, TileBoxesAndSubmit) {
+TEST(WrittenTables, TileBoxesAndSubmit) {
     struct WrittenTile {
         int col = 0;
         int row = 0;
@@ -309,7 +161,7 @@ TEST(DocumentedTables, TileBoxesAndSubmit) {
     EXPECT_EQ(kSubmitButton, (Rect{21, 166, 21 + 243, 166 + 33}));
 }
 
-TEST(DocumentedTables, OptionHelpTextsWithTheCaptionInPlace) {
+TEST(WrittenTables, OptionHelpTextsWithTheCaptionInPlace) {
     struct WrittenHelp {
         Option option;
         std::string text;
