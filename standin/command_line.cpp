@@ -4,13 +4,10 @@
 #include <cstdint>
 
 #include "platform/number_text.h"
-#include "screen/game_window.h"
+#include "standin/game_facts.h"
 
 namespace quill::standin {
 namespace {
-
-// The stand-in plays the browser's part, so it takes the titles the program looks for.
-constexpr const std::array<std::string_view, kBrowserTitleCount>& kTitles = kGameTitles;
 
 bool Apply(StandinArgs& parsed, std::string_view name, const std::string& value) {
     if (name == "--log") {
@@ -42,6 +39,6 @@ std::optional<StandinArgs> ParseStandinArgs(std::span<const std::string> args) {
     return parsed;
 }
 
-std::string_view BrowserTitle(int title) { return kTitles.at(static_cast<std::size_t>(title - 1)); }
+std::string_view BrowserTitle(int title) { return kBrowserTitles.at(static_cast<std::size_t>(title - 1)); }
 
 }  // namespace quill::standin

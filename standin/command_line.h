@@ -7,11 +7,12 @@
 #include <string>
 #include <string_view>
 
+#include "standin/game_facts.h"
 #include "standin/standin_options.h"
 
 namespace quill::standin {
 
-inline constexpr int kBrowserTitleCount = 4;
+inline constexpr int kBrowserTitleCount = static_cast<int>(kBrowserTitles.size());
 
 struct StandinArgs {
     int title = 1;        // 1 to 4, see BrowserTitle

@@ -8,7 +8,7 @@ namespace {
 
 constexpr int kLevelEndLayouts = 6;  // the "Okay!" dialogs at their six heights: rows 2 to 7
 
-std::string TileName(TilePosition t) { return "tile " + std::to_string(t.col) + "," + std::to_string(t.row); }
+std::string TileName(TilePlace t) { return "tile " + std::to_string(t.col) + "," + std::to_string(t.row); }
 
 }  // namespace
 
@@ -46,9 +46,9 @@ int GameModel::TableRow() const {
     return 0;
 }
 
-const ScreenRow* GameModel::Button() const {
+const GameScreen* GameModel::Button() const {
     const int row = TableRow();
-    return row == 0 ? nullptr : &ScreenTable().at(static_cast<std::size_t>(row - 1));
+    return row == 0 ? nullptr : &GameScreenNumber(row);
 }
 
 std::string GameModel::ScreenName() const {
@@ -81,7 +81,7 @@ ClickRecord GameModel::Click(Point at) {
     ClickRecord record{at.x, at.y, ScreenName(), std::nullopt, std::nullopt, false};
     if (scene_ == Scene::Level) {
         record.hit = ClickBoard(at, record);
-    } else if (const ScreenRow* row = Button(); row != nullptr && row->button.Contains(at)) {
+    } else if (const GameScreen* row = Button(); row != nullptr && row->button.Contains(at)) {
         record.hit = std::string(row->caption);
         PressButton();
     }

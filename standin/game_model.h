@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "platform/types.h"
-#include "screen/screen_table.h"
 #include "standin/click_record.h"
+#include "standin/game_facts.h"
 #include "standin/letter_bag.h"
 #include "standin/level_board.h"
 #include "standin/standin_options.h"
@@ -43,10 +43,11 @@ public:
     GameModel(const StandinOptions& options, IsWord isWord);
 
     Scene scene() const { return scene_; }
-    // The screen-table row this screen is recognised as; 0 for the level.
+    // Which of the game's menus and dialogs shows (its number, 1 to 15, in
+    // the order the program checks them); 0 for the level.
     int TableRow() const;
-    // The row's button, when the screen has one.
-    const ScreenRow* Button() const;
+    // The menu or dialog showing, with its button; none on the level.
+    const GameScreen* Button() const;
     // How click logs name the screen: "title", "level end 3", "level (busy)", ...
     std::string ScreenName() const;
 

@@ -33,11 +33,11 @@ TileKind BonusFor(int letters) {
 
 }  // namespace
 
-bool LevelBoard::OnBoard(TilePosition t) {
-    return t.col >= 1 && t.col <= 7 && t.row >= 1 && t.row <= RowsInColumn(t.col);
+bool LevelBoard::OnBoard(TilePlace t) {
+    return t.col >= 1 && t.col <= 7 && t.row >= 1 && t.row <= TilesInColumn(t.col);
 }
 
-bool LevelBoard::AreNeighbours(TilePosition a, TilePosition b) {
+bool LevelBoard::AreNeighbours(TilePlace a, TilePlace b) {
     if (!OnBoard(a) || !OnBoard(b)) return false;
     if (a.col == b.col) return b.row == a.row - 1 || b.row == a.row + 1;
     if (b.col != a.col - 1 && b.col != a.col + 1) return false;
@@ -46,30 +46,33 @@ bool LevelBoard::AreNeighbours(TilePosition a, TilePosition b) {
     return b.row == upper || b.row == upper + 1;
 }
 
-std::optional<TilePosition> LevelBoard::TileAt(Point p) {
-    for (const TilePosition& t : AllTiles()) {
+std::optional<TilePlace> LevelBoard::TileAt(Point p) {
+    for (const TilePlace& t : AllTilePlaces()) {
         if (TileFace(t).Contains(p)) return t;
     }
     return std::nullopt;
 }
 
-std::size_t LevelBoard::Index(TilePosition t) {
+std::size_t LevelBoard::Index(TilePlace t) {
     if (!OnBoard(t)) throw std::out_of_range("no such tile");
-    return static_cast<std::size_t>(t.col) * kGridRows + static_cast<std::size_t>(t.row);
+    // Column by column, in the order of AllTilePlaces.
+    int before = 0;
+    for (int col = 1; col < t.col; ++col) before += TilesInColumn(col);
+    return static_cast<std::size_t>(before + t.row - 1);
 }
 
 void LevelBoard::Fill(LetterBag& bag) {
-    for (const TilePosition& t : AllTiles()) Set(t, Tile{bag.DrawLetter(), TileKind::Plain});
+    for (const TilePlace& t : AllTilePlaces()) Set(t, Tile{bag.DrawLetter(), TileKind::Plain});
     path_.clear();
 }
 
-const Tile& LevelBoard::At(TilePosition t) const { return tiles_.at(Index(t)); }
+const Tile& LevelBoard::At(TilePlace t) const { return tiles_.at(Index(t)); }
 
-void LevelBoard::Set(TilePosition t, Tile tile) { tiles_.at(Index(t)) = tile; }
+void LevelBoard::Set(TilePlace t, Tile tile) { tiles_.at(Index(t)) = tile; }
 
-bool LevelBoard::IsSelected(TilePosition t) const { return std::find(path_.begin(), path_.end(), t) != path_.end(); }
+bool LevelBoard::IsSelected(TilePlace t) const { return std::find(path_.begin(), path_.end(), t) != path_.end(); }
 
-void LevelBoard::Select(TilePosition t) {
+void LevelBoard::Select(TilePlace t) {
     if (!OnBoard(t)) return;
     const auto on = std::find(path_.begin(), path_.end(), t);
     if (on != path_.end()) {
@@ -86,20 +89,20 @@ void LevelBoard::Select(TilePosition t) {
 
 std::string LevelBoard::PathWord() const {
     std::string word;
-    for (const TilePosition& t : path_) word += At(t).letter;
+    for (const TilePlace& t : path_) word += At(t).letter;
     return word;
 }
 
 int LevelBoard::PathLetters() const {
     int letters = 0;
-    for (const TilePosition& t : path_) letters += At(t).letter == 'Q' ? 2 : 1;
+    for (const TilePlace& t : path_) letters += At(t).letter == 'Q' ? 2 : 1;
     return letters;
 }
 
 int LevelBoard::PathScore() const {
     int value = 0;
     int multiplier = 1;
-    for (const TilePosition& t : path_) {
+    for (const TilePlace& t : path_) {
         const Tile& tile = At(t);
         value += LetterValue(tile.letter) + (tile.letter == 'Q' ? LetterValue('U') : 0);
         multiplier = std::max(multiplier, Multiplier(tile.kind));
@@ -109,14 +112,14 @@ int LevelBoard::PathScore() const {
 
 void LevelBoard::RemovePath(LetterBag& bag) {
     const TileKind bonus = BonusFor(PathLetters());
-    std::vector<TilePosition> fresh;
+    std::vector<TilePlace> fresh;
     for (int col = 1; col <= 7; ++col) {
         // Survivors from the bottom up, then new tiles above them.
         std::vector<Tile> column;
-        for (int row = RowsInColumn(col); row >= 1; --row) {
+        for (int row = TilesInColumn(col); row >= 1; --row) {
             if (!IsSelected({col, row})) column.push_back(At({col, row}));
         }
-        int row = RowsInColumn(col);
+        int row = TilesInColumn(col);
         for (const Tile& tile : column) Set({col, row--}, tile);
         for (; row >= 1; --row) {
             Set({col, row}, Tile{bag.DrawLetter(), TileKind::Plain});
@@ -124,7 +127,7 @@ void LevelBoard::RemovePath(LetterBag& bag) {
         }
     }
     if (bonus != TileKind::Plain && !fresh.empty()) {
-        const TilePosition lucky = fresh.at(static_cast<std::size_t>(bag.DrawBelow(static_cast<int>(fresh.size()))));
+        const TilePlace lucky = fresh.at(static_cast<std::size_t>(bag.DrawBelow(static_cast<int>(fresh.size()))));
         tiles_.at(Index(lucky)).kind = bonus;
     }
     path_.clear();

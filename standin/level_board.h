@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "board/tile_grid.h"
 #include "platform/types.h"
+#include "standin/game_facts.h"
 #include "standin/letter_bag.h"
 
 namespace quill::standin {
@@ -23,25 +23,25 @@ struct Tile {
 
 class LevelBoard {
 public:
-    static bool OnBoard(TilePosition t);
+    static bool OnBoard(TilePlace t);
     // Odd columns sit half a tile lower: a tile touches the two above and
     // below it and two tiles in each column beside it.
-    static bool AreNeighbours(TilePosition a, TilePosition b);
+    static bool AreNeighbours(TilePlace a, TilePlace b);
     // The tile whose face holds a point of the game area, if any.
-    static std::optional<TilePosition> TileAt(Point p);
+    static std::optional<TilePlace> TileAt(Point p);
 
     // Puts new plain tiles everywhere and clears the path.
     void Fill(LetterBag& bag);
-    const Tile& At(TilePosition t) const;
-    void Set(TilePosition t, Tile tile);
+    const Tile& At(TilePlace t) const;
+    void Set(TilePlace t, Tile tile);
 
     // A click on a tile: the first tile or a neighbour of the last one
     // extends the path; the last tile again takes it back; a tile already on
     // the path cuts the path back to it; any other tile starts a new path.
-    void Select(TilePosition t);
+    void Select(TilePlace t);
     void ClearPath() { path_.clear(); }
-    const std::vector<TilePosition>& path() const { return path_; }
-    bool IsSelected(TilePosition t) const;
+    const std::vector<TilePlace>& path() const { return path_; }
+    bool IsSelected(TilePlace t) const;
 
     // The path's letters, one a tile ('Q' for the Qu tile), as the
     // dictionary spells words.
@@ -57,9 +57,9 @@ public:
     void RemovePath(LetterBag& bag);
 
 private:
-    static std::size_t Index(TilePosition t);
-    std::array<Tile, kGridColumns * kGridRows> tiles_{};
-    std::vector<TilePosition> path_;
+    static std::size_t Index(TilePlace t);
+    std::array<Tile, kTilesOnBoard> tiles_{};
+    std::vector<TilePlace> path_;
 };
 
 }  // namespace quill::standin

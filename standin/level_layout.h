@@ -1,20 +1,15 @@
 // Where things sit on the level screen, relative to the game area's
-// top-left corner. The letter boxes and the Submit button are the program's
-// own tile geometry; the rest is the stand-in's choice, placed so that the
-// pixels the program looks at show what the game shows there.
+// top-left corner. The letter boxes and the Submit button are where the game
+// has them; the rest is the stand-in's choice, placed so that the pixels the
+// program looks at show what the game shows there.
 #pragma once
 
 #include <cstdint>
 
-#include "board/tile_grid.h"
 #include "platform/types.h"
+#include "standin/game_facts.h"
 
 namespace quill::standin {
-
-// The render child: the game area and, right of it, a strip of the page.
-inline constexpr std::int32_t kGameAreaWidth = 800;
-inline constexpr std::int32_t kRenderWidth = 848;
-inline constexpr std::int32_t kRenderHeight = 600;
 
 // A tile's face around its 24 x 30 letter box. Faces are 54 x 56 on a
 // 71-pixel pitch, so neighbouring faces never touch and the column 7 faces
@@ -24,8 +19,8 @@ inline constexpr std::int32_t kFaceAboveBox = 13;
 inline constexpr std::int32_t kFaceWidth = 54;
 inline constexpr std::int32_t kFaceHeight = 56;
 
-constexpr Rect TileFace(TilePosition tile) {
-    const Point box = TileBoxTopLeft(tile);
+constexpr Rect TileFace(TilePlace tile) {
+    const Point box = LetterBoxTopLeft(tile);
     return Rect{box.x - kFaceLeftOfBox, box.y - kFaceAboveBox, box.x - kFaceLeftOfBox + kFaceWidth,
                 box.y - kFaceAboveBox + kFaceHeight};
 }

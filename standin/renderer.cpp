@@ -39,7 +39,7 @@ void PaintScene(Canvas& canvas, const GameModel& model) {
             return;
     }
     // The dialogs come up over the screen beneath them.
-    if (const ScreenRow* dialog = model.Button()) PaintDialog(canvas, *dialog);
+    if (const GameScreen* dialog = model.Button()) PaintDialog(canvas, *dialog);
 }
 
 }  // namespace
@@ -49,12 +49,13 @@ void PaintGame(const GameModel& model, Bitmap& target, Point origin) {
 }
 
 void PaintRenderChild(const GameModel& model, Bitmap& target, Rect area) {
-    const Point topLeft{area.left, area.top};
-    Canvas child(target, topLeft, Rect{0, 0, area.Width(), area.Height()});
+    Canvas child(target, Point{area.left, area.top}, Rect{0, 0, area.Width(), area.Height()});
     child.Fill(Rect{0, 0, area.Width(), area.Height()}, kPageColor);
-    // A child smaller than the game area shows only its top-left part.
-    Canvas game(target, topLeft,
-                Rect{0, 0, std::min(area.Width(), kGameAreaWidth), std::min(area.Height(), kRenderHeight)});
+    // A child smaller than the game area shows only the part of it that fits.
+    const Point gameAt{area.left + kGameAreaOffset.x, area.top + kGameAreaOffset.y};
+    Canvas game(target, gameAt,
+                Rect{0, 0, std::min(area.Width() - kGameAreaOffset.x, kGameAreaWidth),
+                     std::min(area.Height() - kGameAreaOffset.y, kGameAreaHeight)});
     PaintScene(game, model);
 }
 

@@ -3,8 +3,8 @@
 // program looks for elsewhere away from the other screens' probe points.
 #pragma once
 
-#include "screen/screen_table.h"
 #include "standin/canvas.h"
+#include "standin/game_facts.h"
 #include "standin/level_board.h"
 
 namespace quill::standin {
@@ -14,9 +14,10 @@ void PaintMainMenu(Canvas& canvas, bool savedGame);
 void PaintHighScores(Canvas& canvas);
 void PaintGameOver(Canvas& canvas);
 void PaintFarewell(Canvas& canvas);
-// A dialog over whatever is already painted, laid out from its row of the
-// screen table: a band through each probe and the button between them.
-void PaintDialog(Canvas& canvas, const ScreenRow& row);
+// A dialog over whatever is already painted, laid out from its marks: a band
+// through each mark and the button between them. Highlighted, the bands take
+// their second shade.
+void PaintDialog(Canvas& canvas, const GameScreen& dialog, bool highlighted = false);
 // The level: side panel with Submit, the busy lamp, and the 52 tiles.
 void PaintLevel(Canvas& canvas, const LevelBoard& board, bool busy, int score);
 

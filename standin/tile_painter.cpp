@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "standin/game_facts.h"
 #include "standin/level_layout.h"
-#include "words/glyphs.h"
 
 namespace quill::standin {
 namespace {
@@ -23,24 +23,19 @@ Color EdgeGrey(Color face) {
     return Rgb(level, level, level);
 }
 
-bool InkAt(const GlyphRows& rows, int i, int j) {
-    if (i < 0 || j < 0 || i >= kGlyphWidth || j >= kGlyphHeight) return false;
-    return (rows[static_cast<std::size_t>(j)] >> (kGlyphWidth - 1 - i)) & 1U;
-}
-
-bool TouchesInk(const GlyphRows& rows, int i, int j) {
-    return InkAt(rows, i - 1, j) || InkAt(rows, i + 1, j) || InkAt(rows, i, j - 1) || InkAt(rows, i, j + 1);
+bool TouchesInk(char letter, int i, int j) {
+    return LetterInk(letter, i - 1, j) || LetterInk(letter, i + 1, j) || LetterInk(letter, i, j - 1) ||
+           LetterInk(letter, i, j + 1);
 }
 
 void PaintGlyph(Canvas& canvas, Point box, char letter, Color face) {
-    const GlyphRows& rows = GlyphBits(letter - 'A' + 1);
     const Color grey = EdgeGrey(face);
     // One pixel beyond the box too: strokes on its edge are smoothed outward.
-    for (int j = -1; j <= kGlyphHeight; ++j) {
-        for (int i = -1; i <= kGlyphWidth; ++i) {
-            if (InkAt(rows, i, j)) {
+    for (int j = -1; j <= kLetterHeight; ++j) {
+        for (int i = -1; i <= kLetterWidth; ++i) {
+            if (LetterInk(letter, i, j)) {
                 canvas.Set(box.x + i, box.y + j, kInk);
-            } else if (TouchesInk(rows, i, j)) {
+            } else if (TouchesInk(letter, i, j)) {
                 canvas.Set(box.x + i, box.y + j, grey);
             }
         }
@@ -49,7 +44,7 @@ void PaintGlyph(Canvas& canvas, Point box, char letter, Color face) {
 
 // The game writes the Qu tile's small "u" beside the Q, outside the letter box.
 void PaintSmallU(Canvas& canvas, Point box) {
-    const std::int32_t x = box.x + kGlyphWidth + 3;
+    const std::int32_t x = box.x + kLetterWidth + 3;
     const std::int32_t y = box.y + 20;
     canvas.Fill(Rect{x, y, x + 2, y + 9}, kInk);
     canvas.Fill(Rect{x + 6, y, x + 8, y + 10}, kInk);
@@ -76,10 +71,10 @@ Color FaceColor(TileKind kind, bool selected) {
     return selected ? Lightened(face) : face;
 }
 
-void PaintTile(Canvas& canvas, TilePosition position, const Tile& tile, bool selected) {
+void PaintTile(Canvas& canvas, TilePlace position, const Tile& tile, bool selected) {
     const Color face = FaceColor(tile.kind, selected);
     canvas.Framed(TileFace(position), face, Scaled(face, 70));
-    const Point box = TileBoxTopLeft(position);
+    const Point box = LetterBoxTopLeft(position);
     PaintGlyph(canvas, box, tile.letter, face);
     if (tile.letter == 'Q') PaintSmallU(canvas, box);
 }

@@ -45,8 +45,8 @@ protected:
         options.busyMs = 600;
         return options;
     }
-    void Trace(std::initializer_list<TilePosition> tiles) {
-        for (const TilePosition& t : tiles) model.Click(TileCentre(t));
+    void Trace(std::initializer_list<TilePlace> tiles) {
+        for (const TilePlace& t : tiles) model.Click(TileCentre(t));
     }
 
     GameModel model;
@@ -85,7 +85,7 @@ TEST_F(StandinLevel, AcceptedWordScoresRefillsAndKeepsTheBoardBusyForAMoment) {
 TEST_F(StandinLevel, RejectedWordsClearThePathWithoutScoringOrBusy) {
     struct Case {
         const char* what;
-        std::vector<TilePosition> tiles;
+        std::vector<TilePlace> tiles;
     };
     model.board().Set({2, 1}, Tile{'Q', TileKind::Plain});
     model.board().Set({2, 2}, Tile{'X', TileKind::Plain});
@@ -97,7 +97,7 @@ TEST_F(StandinLevel, RejectedWordsClearThePathWithoutScoringOrBusy) {
     };
     int submitted = 0;
     for (const Case& c : cases) {
-        for (const TilePosition& t : c.tiles) model.Click(TileCentre(t));
+        for (const TilePlace& t : c.tiles) model.Click(TileCentre(t));
         const ClickRecord submit = model.Click(kSubmit);
         EXPECT_EQ(submit.hit, "submit") << c.what;
         EXPECT_TRUE(submit.word.has_value()) << c.what;

@@ -15,9 +15,9 @@
 namespace quill::standin {
 namespace {
 
-std::set<std::pair<int, int>> NeighbourSet(TilePosition t) {
+std::set<std::pair<int, int>> NeighbourSet(TilePlace t) {
     std::set<std::pair<int, int>> out;
-    for (const TilePosition& other : AllTiles()) {
+    for (const TilePlace& other : AllTilePlaces()) {
         if (LevelBoard::AreNeighbours(t, other)) out.insert({other.col, other.row});
     }
     return out;
@@ -25,7 +25,7 @@ std::set<std::pair<int, int>> NeighbourSet(TilePosition t) {
 
 TEST(StandinBoard, NeighboursFollowTheHalfTileOffsetOfOddColumns) {
     struct Case {
-        TilePosition tile;
+        TilePlace tile;
         std::set<std::pair<int, int>> neighbours;
     };
     const std::vector<Case> cases = {
@@ -42,13 +42,13 @@ TEST(StandinBoard, NeighboursFollowTheHalfTileOffsetOfOddColumns) {
 }
 
 TEST(StandinBoard, NeighboursAgreeWithTheProgramsSearchAndAreSymmetric) {
-    for (const TilePosition& t : AllTiles()) {
+    for (const TilePlace& t : AllTilePlaces()) {
         std::set<std::pair<int, int>> program;
-        for (const TilePosition& n : NeighboursOf(t)) {
-            if (LevelBoard::OnBoard(n)) program.insert({n.col, n.row});
+        for (const TilePosition& n : NeighboursOf(TilePosition{t.col, t.row})) {
+            if (LevelBoard::OnBoard({n.col, n.row})) program.insert({n.col, n.row});
         }
         EXPECT_EQ(NeighbourSet(t), program) << t.col << "," << t.row;
-        for (const TilePosition& other : AllTiles()) {
+        for (const TilePlace& other : AllTilePlaces()) {
             EXPECT_EQ(LevelBoard::AreNeighbours(t, other), LevelBoard::AreNeighbours(other, t));
         }
     }
@@ -56,9 +56,10 @@ TEST(StandinBoard, NeighboursAgreeWithTheProgramsSearchAndAreSymmetric) {
 }
 
 TEST(StandinBoard, ClicksOnFacesFindTheirTileAndGapsFindNone) {
-    for (const TilePosition& t : AllTiles()) {
+    for (const TilePlace& t : AllTilePlaces()) {
         const Rect face = TileFace(t);
-        for (const Point p : {Point{face.left, face.top}, Point{face.right - 1, face.bottom - 1}, TileBoxTopLeft(t)}) {
+        for (const Point p :
+             {Point{face.left, face.top}, Point{face.right - 1, face.bottom - 1}, LetterBoxTopLeft(t)}) {
             EXPECT_EQ(LevelBoard::TileAt(p), t);
         }
         EXPECT_EQ(LevelBoard::TileAt({face.left - 1, face.top}), std::nullopt);
@@ -69,8 +70,8 @@ TEST(StandinBoard, ClicksOnFacesFindTheirTileAndGapsFindNone) {
 
 struct PathCase {
     const char* what;
-    std::vector<TilePosition> clicks;
-    std::vector<TilePosition> path;
+    std::vector<TilePlace> clicks;
+    std::vector<TilePlace> path;
 };
 
 TEST(StandinBoard, PathGrowsThroughNeighboursAndGivesWayToOtherClicks) {
@@ -85,14 +86,14 @@ TEST(StandinBoard, PathGrowsThroughNeighboursAndGivesWayToOtherClicks) {
     };
     for (const PathCase& c : cases) {
         LevelBoard board;
-        for (const TilePosition& t : c.clicks) board.Select(t);
+        for (const TilePlace& t : c.clicks) board.Select(t);
         EXPECT_EQ(board.path(), c.path) << c.what;
     }
 }
 
 LevelBoard BoardOf(char letter) {
     LevelBoard board;
-    for (const TilePosition& t : AllTiles()) board.Set(t, Tile{letter, TileKind::Plain});
+    for (const TilePlace& t : AllTilePlaces()) board.Set(t, Tile{letter, TileKind::Plain});
     return board;
 }
 
@@ -116,7 +117,7 @@ TEST(StandinBoard, BonusTilesOnThePathMultiplyTheScore) {
 
 TEST(StandinBoard, RemovedTilesLetTheColumnFallAndNewLettersComeInAtTheTop) {
     LevelBoard board;
-    for (const TilePosition& t : AllTiles()) board.Set(t, Tile{static_cast<char>('A' + t.row), TileKind::Plain});
+    for (const TilePlace& t : AllTilePlaces()) board.Set(t, Tile{static_cast<char>('A' + t.row), TileKind::Plain});
     board.Set({2, 8}, Tile{'Z', TileKind::Gold});
     const LevelBoard before = board;
     board.Select({2, 3});
@@ -135,10 +136,10 @@ TEST(StandinBoard, RemovedTilesLetTheColumnFallAndNewLettersComeInAtTheTop) {
     for (int row = 5; row <= 7; ++row) EXPECT_EQ(board.At({3, row}), before.At({3, row}));
     // Other columns are untouched.
     for (int col : {1, 4, 5, 6, 7}) {
-        for (int row = 1; row <= RowsInColumn(col); ++row) EXPECT_EQ(board.At({col, row}), before.At({col, row}));
+        for (int row = 1; row <= TilesInColumn(col); ++row) EXPECT_EQ(board.At({col, row}), before.At({col, row}));
     }
     // Three letters leave no bonus tile among the new ones.
-    for (const TilePosition t : {TilePosition{2, 1}, TilePosition{2, 2}, TilePosition{3, 1}}) {
+    for (const TilePlace t : {TilePlace{2, 1}, TilePlace{2, 2}, TilePlace{3, 1}}) {
         EXPECT_EQ(board.At(t).kind, TileKind::Plain);
         EXPECT_GE(board.At(t).letter, 'A');
         EXPECT_LE(board.At(t).letter, 'Z');
@@ -157,7 +158,7 @@ TEST(StandinBoard, LongWordsLeaveABonusTileAmongTheNewOnes) {
         LetterBag bag(9);
         board.RemovePath(bag);
         int bonuses = 0;
-        for (const TilePosition& t : AllTiles()) {
+        for (const TilePlace& t : AllTilePlaces()) {
             if (board.At(t).kind != TileKind::Plain) {
                 ++bonuses;
                 EXPECT_EQ(board.At(t).kind, c.bonus);

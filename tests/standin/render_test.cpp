@@ -26,7 +26,7 @@ GameModel AlphabetLevel() {
     std::mt19937 rng(1);
     for (int i = 0; i < 3; ++i) model.Click(PointIn(model.Button()->button, rng));
     int n = 0;
-    for (const TilePosition& t : AllTiles()) {
+    for (const TilePlace& t : AllTilePlaces()) {
         model.board().Set(t, Tile{static_cast<char>('A' + n % 26), static_cast<TileKind>(n % 4)});
         ++n;
     }
@@ -37,26 +37,27 @@ GameModel AlphabetLevel() {
 TEST(StandinRender, EveryLetterBoxHoldsExactlyTheGlyphsBlackPixels) {
     const GameModel model = AlphabetLevel();
     const ProgramEyes eyes(model);
-    for (const TilePosition& t : AllTiles()) {
+    for (const TilePlace& t : AllTilePlaces()) {
         const char letter = model.board().At(t).letter;
-        EXPECT_EQ(TextOf(SampleTile(eyes.screen(), t)), GlyphTemplate(letter - 'A' + 1)) << letter;
-        EXPECT_EQ(ReadTile(eyes.screen(), t), letter);
+        EXPECT_EQ(TextOf(SampleTile(eyes.screen(), ProgramTile(t))), GlyphTemplate(letter - 'A' + 1)) << letter;
+        EXPECT_EQ(ReadTile(eyes.screen(), ProgramTile(t)), letter);
     }
 }
 
 TEST(StandinRender, StrokesAreSmoothedInGreyNeverInBlack) {
     const GameModel model = AlphabetLevel();
     const Bitmap picture = RenderGame(model);
-    for (const TilePosition& t : AllTiles()) {
-        const Point box = TileBoxTopLeft(t);
+    for (const TilePlace& t : AllTilePlaces()) {
+        const Point box = standin::LetterBoxTopLeft(t);
         const Rect face = standin::TileFace(t);
         const bool qu = model.board().At(t).letter == 'Q';
         int greys = 0;
         for (std::int32_t y = face.top; y < face.bottom; ++y) {
             for (std::int32_t x = face.left; x < face.right; ++x) {
                 const Color c = ColorOf(picture.At(x, y));
-                const bool inBox = x >= box.x && x < box.x + kGlyphWidth && y >= box.y && y < box.y + kGlyphHeight;
-                const bool inSmallU = qu && x > box.x + kGlyphWidth + 1 && y >= box.y + 20;
+                const bool inBox =
+                    x >= box.x && x < box.x + standin::kLetterWidth && y >= box.y && y < box.y + standin::kLetterHeight;
+                const bool inSmallU = qu && x > box.x + standin::kLetterWidth + 1 && y >= box.y + 20;
                 if (!inBox && !inSmallU) {
                     EXPECT_NE(c, 0) << "black outside the letter box at " << x << "," << y;
                 }

@@ -64,7 +64,7 @@ TEST(StandinScreens, ButtonClicksMoveTheGameOnAndNameTheirButton) {
             continue;
         }
         const std::string before = model.ScreenName();
-        const ScreenRow& row = *model.Button();
+        const standin::GameScreen& row = *model.Button();
         const standin::ClickRecord click = model.Click(PointIn(row.button, rng));
         EXPECT_EQ(click.screen, before);
         EXPECT_EQ(click.hit, std::string(row.caption)) << before;
@@ -136,7 +136,7 @@ TEST(StandinScreens, LevelPassesTheGateAndMatchesNoRowWhateverTheTiles) {
         model.Click(PointIn(model.Button()->button, rng));  // continue game
         ASSERT_EQ(model.scene(), Scene::Level);
         // Every kind of tile, some of them selected, anywhere on the board.
-        for (const TilePosition& t : AllTiles()) {
+        for (const TilePlace& t : AllTilePlaces()) {
             standin::Tile tile = model.board().At(t);
             tile.kind = static_cast<standin::TileKind>(rng() % 4);
             model.board().Set(t, tile);

@@ -10,12 +10,23 @@
 
 #include "board/board_gate.h"
 #include "board/picture_screen.h"
+#include "board/tile_grid.h"
 #include "screen/screen.h"
 #include "screen/screen_table.h"
+#include "standin/game_facts.h"
 #include "standin/game_model.h"
 #include "standin/renderer.h"
 
 namespace quill::standin_test {
+
+// The stand-in's own board geometry: tests drive the stand-in with it and
+// check the program against it.
+using standin::AllTilePlaces;
+using standin::kSubmitButton;
+using standin::TilePlace;
+
+// The same tile as the program names it.
+inline TilePosition ProgramTile(TilePlace t) { return TilePosition{t.col, t.row}; }
 
 // The stand-in's picture somewhere on a screen, as one step of play sees it.
 class ProgramEyes {
@@ -53,8 +64,8 @@ inline Point PointIn(const Rect& r, std::mt19937& rng) {
 }
 
 // Centre of a tile's letter box, where the program clicks.
-inline Point TileCentre(TilePosition t) {
-    const Point box = TileBoxTopLeft(t);
+inline Point TileCentre(TilePlace t) {
+    const Point box = standin::LetterBoxTopLeft(t);
     return Point{box.x + 12, box.y + 15};
 }
 

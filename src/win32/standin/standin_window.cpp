@@ -2,7 +2,7 @@
 
 #include <windowsx.h>
 
-#include "screen/game_window.h"
+#include "standin/game_facts.h"
 #include "standin/renderer.h"
 
 namespace quill::standin_win32 {
@@ -10,7 +10,7 @@ namespace {
 
 constexpr char kFrameClass[] = "QuillStandinBrowser";
 // The class of the browser's drawing area, which the program looks for.
-constexpr const char* kRenderChildClassName = kRenderChildClass.data();
+constexpr const char* kRenderChildClassName = standin::kDrawingAreaClass.data();
 // The drawing area starts at a size the game is not laid out for, as a
 // browser window freshly opened would; the program has to fix it.
 constexpr int kFirstChildWidth = 900;
