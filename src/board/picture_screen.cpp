@@ -62,10 +62,6 @@ public:
     bool TimerEnabled(Timer) override { return false; }
     void ProcessEvents() override {}
     void WaitForEvents(Tick) override {}
-    std::string ProgramFolder() override { return {}; }
-    std::string EnsureFile(const std::string&) override { return "no files here"; }
-    FileRead ReadFile(const std::string&) override { return {false, {}, "no files here"}; }
-    std::string WriteFileAtomic(const std::string&, std::span<const std::uint8_t>) override { return "no files here"; }
 
 private:
     std::string info_;

@@ -97,10 +97,6 @@ public:
     bool TimerEnabled(Timer) override { return false; }
     void ProcessEvents() override {}
     void WaitForEvents(Tick) override {}
-    std::string ProgramFolder() override { return "./"; }
-    std::string EnsureFile(const std::string&) override { return {}; }
-    FileRead ReadFile(const std::string&) override { return {}; }
-    std::string WriteFileAtomic(const std::string&, std::span<const std::uint8_t>) override { return {}; }
 };
 
 // Hands out the scripted numbers in order, then falls back to a seeded

@@ -13,11 +13,11 @@ namespace {
 class OptionEditorTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        m.shell.Files().Put(kSettingsPath, SettingsFile({{907, 100}, {908, 50}, {909, 0}, {103, 1}, {104, 4}}));
+        m.files.Put(kSettingsPath, SettingsFile({{907, 100}, {908, 50}, {909, 0}, {103, 1}, {104, 4}}));
         m.StartUp();
     }
     std::uint8_t FileByte(int position) const {
-        return m.shell.Files().Get(kSettingsPath).value().at(static_cast<std::size_t>(position - 1));
+        return m.files.Get(kSettingsPath).value().at(static_cast<std::size_t>(position - 1));
     }
 
     MainOnSim m;
@@ -69,7 +69,7 @@ TEST_F(OptionEditorTest, EachOptionOpensSlidesAndSaves) {
         EXPECT_EQ(m.Info(), c.confirm);
         EXPECT_EQ(m.shell.MenuCaption(c.menu), c.caption);
         EXPECT_EQ(FileByte(c.position), c.slideTo);
-        EXPECT_EQ(m.shell.Files().Get(kSettingsPath)->size(), 1024u);
+        EXPECT_EQ(m.files.Get(kSettingsPath)->size(), 1024u);
         EXPECT_EQ(m.main.settings().Value(c.option), c.slideTo);
         EXPECT_EQ(m.shell.ClientHeight(), height);
         EXPECT_EQ(m.shell.Background(), kNormalColor);
@@ -114,13 +114,13 @@ TEST_F(OptionEditorTest, ASliderChangeBeforeAnyOptionWasOpenedChangesNothing) {
 }
 
 TEST_F(OptionEditorTest, ASaveThatCannotBeWrittenIsReportedAndTheValueKeptForThisRun) {
-    const std::vector<std::uint8_t> before = m.shell.Files().Get(kSettingsPath).value();
-    m.shell.Files().SetReadOnly(true);
+    const std::vector<std::uint8_t> before = m.files.Get(kSettingsPath).value();
+    m.files.SetReadOnly(true);
     m.Choose(Menu::Speed);
     m.shell.SlideTo(60);
     m.Choose(Menu::Save);
     EXPECT_EQ(m.Info(), "Not saved: folder is read-only");
-    EXPECT_EQ(m.shell.Files().Get(kSettingsPath), before);
+    EXPECT_EQ(m.files.Get(kSettingsPath), before);
     EXPECT_EQ(m.main.settings().Value(Option::Speed), 60);
     EXPECT_EQ(m.shell.MenuCaption(Menu::Speed), "Speed  60");
     EXPECT_TRUE(m.shell.MenuItem(Menu::Start).visible);  // the editor is closed all the same
