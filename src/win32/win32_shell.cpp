@@ -53,11 +53,10 @@ void Win32Shell::CreateControls() {
     slider_.Create(window_, instance_, kIdSlider);
     MoveWindow(slider_.Handle(), Layout::kMargin, Layout::kSliderTop, Layout::kTextWidth, Layout::kSliderHeight, FALSE);
     // Hidden copies of the menu captions, for readers outside the process.
-    for (int i = 0; i < kMenuCount; ++i) {
-        const Menu item = static_cast<Menu>(i);
-        mirrors_.at(static_cast<std::size_t>(i)) = CreateWindowExW(
-            0, L"STATIC", Widen(menus_.Caption(item)).c_str(), WS_CHILD | SS_NOPREFIX, 0, 0, 0, 0, window_,
-            reinterpret_cast<HMENU>(static_cast<INT_PTR>(MenuMirrorId(item))), instance_, nullptr);
+    for (const MenuRow& row : kMenuTree) {
+        mirrors_.at(static_cast<std::size_t>(MenuIndex(row.item))) = CreateWindowExW(
+            0, L"STATIC", Widen(menus_.Caption(row.item)).c_str(), WS_CHILD | SS_NOPREFIX, 0, 0, 0, 0, window_,
+            reinterpret_cast<HMENU>(static_cast<INT_PTR>(MenuMirrorId(row.item))), instance_, nullptr);
     }
 }
 

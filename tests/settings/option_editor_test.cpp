@@ -84,6 +84,24 @@ TEST_F(OptionEditorTest, EachOptionOpensSlidesAndSaves) {
     }
 }
 
+TEST(OptionHelpTextTest, TheWindowCaptionStandsBetweenThePiecesOfTheLastThree) {
+    EXPECT_EQ(OptionHelpText(Option::ThinkTime),
+              "How many seconds do you want to allow the auto to search for words before it clicks the best one "
+              "found at that point?");
+    EXPECT_EQ(OptionHelpText(Option::MaxLength),
+              "What word length do you want the auto to shoot for? Slide the bar to what's 'good enough'.");
+    const std::vector<std::pair<Option, std::string>> withCaption = {
+        {Option::Speed, "for everything Quill clicks. If you"},
+        {Option::Frequency, "Would you like Quill to completely stop clicking"},
+        {Option::Duration, "how many minutes do you want Quill to rest?"},
+    };
+    for (const auto& [option, piece] : withCaption) {
+        const std::string text = OptionHelpText(option);
+        EXPECT_NE(text.find(piece), std::string::npos) << text;
+        EXPECT_EQ(text.find("Quill"), text.rfind("Quill")) << "the caption once only: " << text;
+    }
+}
+
 TEST_F(OptionEditorTest, FrequencyShowsTheClockTextAllTheWayAlongTheSlider) {
     m.Choose(Menu::Frequency);
     EXPECT_EQ(m.Info(), "4:06");
