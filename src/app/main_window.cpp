@@ -1,24 +1,27 @@
 #include "app/main_window.h"
 
+#include <optional>
+
 #include "extras/extras.h"
 #include "platform/time_text.h"
 
 namespace quill {
 
-Main::Main(Desktop& desktop, Shell& shell, Random& random)
+Main::Main(Desktop& desktop, Shell& shell, Files& files, Random& random)
     : desktop_(desktop),
       shell_(shell),
+      files_(files),
       random_(random),
       screen_(desktop, shell, random, *this),
       board_(screen_, desktop, *this, random, words_, pendingWord_),
-      optionEditor_(shell, settings_, [this](Color c) { SetColors(c); }) {}
+      optionEditor_(shell, files, settings_, [this](Color c) { SetColors(c); }) {}
 
 void Main::Form_Activate() {
     if (started_) return;
     started_ = true;
     random_.Seed(desktop_.TimeOfDaySeed());
     SetColors(kNormalColor);
-    const std::string settingsProblem = settings_.LoadSettings(shell_);
+    const std::string settingsProblem = settings_.LoadSettings(files_, shell_);
     restStartTick_ = 0;
     words_.ExpandWords(
         BuiltInWordText(), TwoLetterWords(), [this](std::string_view text) { shell_.SetLabelText(Label::Info, text); },
@@ -26,6 +29,7 @@ void Main::Form_Activate() {
     shell_.MakeTopmost();
     shell_.SetMenuEnabled(Menu::Start, true);
     shell_.SetMenuEnabled(Menu::Options, true);
+    ready_ = true;
     // A settings file that could not be read is not fatal: play goes on with
     // the defaults, and the user is told why the options look reset.
     shell_.SetLabelText(Label::Info,
@@ -33,37 +37,33 @@ void Main::Form_Activate() {
 }
 
 void Main::MenuChosen(Menu item) {
-    switch (item) {
-        case Menu::Start:
-            mnuStart_Click();
-            break;
-        case Menu::Think:
-            optionEditor_.Open(Option::ThinkTime);
-            break;
-        case Menu::Length:
-            optionEditor_.Open(Option::MaxLength);
-            break;
-        case Menu::Speed:
-            optionEditor_.Open(Option::Speed);
-            break;
-        case Menu::Frequency:
-            optionEditor_.Open(Option::Frequency);
-            break;
-        case Menu::Duration:
-            optionEditor_.Open(Option::Duration);
-            break;
-        case Menu::Save:
-            optionEditor_.mnuSave_Click();
-            break;
-        case Menu::Picture:
-            mnuPicture_Click(desktop_, shell_, *this, settings_.appFolder());
-            break;
-        case Menu::About:
-            mnuAbout_Click(shell_);
-            break;
-        default:
-            break;  // Quit is the shell's: it closes the window and ends the process.
+    if (!CommandAvailable(item)) return;
+    inCommand_ = true;
+    if (const std::optional<Option> option = OptionOfMenu(item)) {
+        optionEditor_.Open(*option);
+    } else if (item == Menu::Start) {
+        mnuStart_Click();
+    } else if (item == Menu::Save) {
+        optionEditor_.mnuSave_Click();
+    } else if (item == Menu::Picture) {
+        mnuPicture_Click(desktop_, shell_, files_, *this, settings_.appFolder());
+    } else if (item == Menu::About) {
+        mnuAbout_Click(shell_);
     }
+    // Quit is the shell's: it closes the window and ends the process.
+    inCommand_ = false;
+}
+
+bool Main::CommandAvailable(Menu item) const {
+    // A command may have been queued while its item could still be chosen and
+    // arrive after Start, Pause or an open option changed the menus, or while
+    // another command waits (the picture's pauses, a message box's own loop).
+    // Each is judged here by what it needs now, as the menus would show it.
+    if (!ready_ || inCommand_) return false;
+    if (item == Menu::Save) return optionEditor_.IsOpen();
+    if (optionEditor_.IsOpen()) return false;  // Start and Options are hidden while an option is open
+    if (item == Menu::Start) return true;
+    return !running_;  // the Options menu is disabled while play runs
 }
 
 void Main::TimerFired(Timer timer) {

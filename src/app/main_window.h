@@ -11,6 +11,7 @@
 #include "platform/appearance.h"
 #include "platform/control.h"
 #include "platform/desktop.h"
+#include "platform/files.h"
 #include "platform/random.h"
 #include "platform/shell.h"
 #include "screen/screen.h"
@@ -24,7 +25,7 @@ inline constexpr const char* kStartCaption = "&Start";
 
 class Main final : public ShellEvents, public Control {
 public:
-    Main(Desktop& desktop, Shell& shell, Random& random);
+    Main(Desktop& desktop, Shell& shell, Files& files, Random& random);
 
     // ShellEvents
     void Form_Activate() override;
@@ -61,9 +62,12 @@ private:
     // corners: true when a step of play may run.
     bool TrackGameWindow();
     void RunStep();
+    // Whether a menu command may run now, judged when it is handled.
+    bool CommandAvailable(Menu item) const;
 
     Desktop& desktop_;
     Shell& shell_;
+    Files& files_;
     Random& random_;
 
     Settings settings_;
@@ -73,7 +77,9 @@ private:
     BoardPlayer board_;
     OptionEditor optionEditor_;
 
-    bool started_ = false;     // start-up has run
+    bool started_ = false;     // start-up has begun
+    bool ready_ = false;       // start-up is done: Start and Options were enabled
+    bool inCommand_ = false;   // a menu command is being handled
     bool running_ = false;     // mirrors the Start caption: "&Start" means paused
     bool inMainTick_ = false;  // a main tick never starts while one runs
     std::int32_t playSeconds_ = 0;

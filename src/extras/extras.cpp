@@ -5,7 +5,7 @@
 
 namespace quill {
 
-void mnuPicture_Click(Desktop& desktop, Shell& shell, Control& control, const std::string& appFolder) {
+void mnuPicture_Click(Desktop& desktop, Shell& shell, Files& files, Control& control, const std::string& appFolder) {
     shell.Hide();
     control.Pause(1000);
     const Size size = desktop.ScreenSize();
@@ -13,7 +13,7 @@ void mnuPicture_Click(Desktop& desktop, Shell& shell, Control& control, const st
     const std::vector<std::uint8_t> file = EncodeBitmapFile(Image::Of(desktop.CaptureWholeScreen()), size);
     control.Pause(500);
     const std::string path = appFolder + "Quill.bmp";
-    const std::string problem = shell.WriteFileAtomic(path, file);
+    const std::string problem = files.Replace(path, file);
     control.Pause(500);
     shell.SetLabelText(Label::Info, problem.empty() ? "Picture saved" : "Picture not saved");
     shell.Show();

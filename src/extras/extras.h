@@ -5,6 +5,7 @@
 
 #include "platform/control.h"
 #include "platform/desktop.h"
+#include "platform/files.h"
 #include "platform/shell.h"
 
 namespace quill {
@@ -14,7 +15,7 @@ inline constexpr int kVersion = 9;
 // Hides the window, saves the whole screen as "Quill.bmp" in the program's
 // folder, shows the window again and tells the user where the picture is,
 // or what went wrong.
-void mnuPicture_Click(Desktop& desktop, Shell& shell, Control& control, const std::string& appFolder);
+void mnuPicture_Click(Desktop& desktop, Shell& shell, Files& files, Control& control, const std::string& appFolder);
 
 void mnuAbout_Click(Shell& shell);
 

@@ -1,37 +1,20 @@
 // What the program does to its own window: labels, menus, the slider,
-// timers, message boxes, event processing, and the files beside the program.
+// timers, message boxes and event processing. The menus themselves are
+// listed in platform/menu_tree.h.
 // The win32 backend is the real window; the sim backend records everything
 // so tests can look at it.
 #pragma once
 
 #include <cstdint>
-#include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
+#include "platform/menu_tree.h"
 #include "platform/types.h"
 
 namespace quill {
 
 enum class Label { Info, Option, Talk };  // lblInfo, lblOption, lblTalk
-
-enum class Menu {
-    Options,    // mnuOptions "&Options"
-    Game,       // mnuGame "&Game"
-    Think,      // mnuThink
-    Length,     // mnuLength
-    Speed,      // mnuSpeed
-    Snoozy,     // mnuSnoozy "&Snoozy"
-    Frequency,  // mnuFrequency
-    Duration,   // mnuDuration
-    Picture,    // mnuPicture "&Picture"
-    About,      // mnuAbout "&About"
-    Quit,       // mnuQuit "&Quit"
-    Start,      // mnuStart "&Start", on the bar
-    Save,       // mnuSave "&Save", on the bar
-};
-inline constexpr int kMenuCount = 13;
 
 // Timer1 (main tick, 100 ms), Timer3 (play clock, 1000 ms), Timer4 (Ctrl key, 50 ms).
 enum class Timer { Main, Clock, HotKey };
@@ -44,17 +27,14 @@ enum class MessageIcon { Information, Exclamation };
 class ShellEvents {
 public:
     virtual ~ShellEvents() = default;
-    virtual void Form_Activate() = 0;          // first activation: start-up
-    virtual void MenuChosen(Menu item) = 0;    // a menu command
+    virtual void Form_Activate() = 0;  // first activation: start-up
+    // A menu command. The shell takes a click only on an item the user can
+    // reach at that moment, but a command already queued is delivered even
+    // when its item was disabled or hidden since (Windows does the same), so
+    // the program checks its own state when it handles the command.
+    virtual void MenuChosen(Menu item) = 0;
     virtual void TimerFired(Timer timer) = 0;  // a timer fell due
     virtual void scrBar_Change() = 0;          // the slider's value changed
-};
-
-// Result of reading a file: ok with its bytes, or a plain-words error.
-struct FileRead {
-    bool ok = false;
-    std::vector<std::uint8_t> bytes;
-    std::string error;
 };
 
 class Shell {
@@ -99,16 +79,6 @@ public:
     virtual void ProcessEvents() = 0;
     // Blocks until an event is pending or the tick count reaches `deadline`.
     virtual void WaitForEvents(Tick deadline) = 0;
-
-    // The folder that holds the program, ending in its path separator.
-    virtual std::string ProgramFolder() = 0;
-    // Creates an empty file when none exists; "" or what went wrong, in plain words.
-    virtual std::string EnsureFile(const std::string& path) = 0;
-    virtual FileRead ReadFile(const std::string& path) = 0;
-    // Replaces the file in one step: a temporary file beside it, flushed,
-    // then renamed over it. The old file stays whole when anything fails.
-    // "" or what went wrong, in plain words.
-    virtual std::string WriteFileAtomic(const std::string& path, std::span<const std::uint8_t> bytes) = 0;
 };
 
 }  // namespace quill

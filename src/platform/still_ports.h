@@ -7,7 +7,6 @@
 
 #include <array>
 #include <cstdint>
-#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -45,7 +44,7 @@ public:
     void Beep() override {}
 };
 
-// Labels keep their text; everything else is dropped, and there are no files.
+// Labels keep their text; everything else is dropped.
 class SilentShell : public Shell {
 public:
     void SetLabelText(Label label, std::string_view text) override { labels_.at(Index(label)) = text; }
@@ -72,10 +71,6 @@ public:
     bool TimerEnabled(Timer) override { return false; }
     void ProcessEvents() override {}
     void WaitForEvents(Tick) override {}
-    std::string ProgramFolder() override { return {}; }
-    std::string EnsureFile(const std::string&) override { return "no files here"; }
-    FileRead ReadFile(const std::string&) override { return {false, {}, "no files here"}; }
-    std::string WriteFileAtomic(const std::string&, std::span<const std::uint8_t>) override { return "no files here"; }
 
 private:
     static std::size_t Index(Label label) { return static_cast<std::size_t>(label); }

@@ -1,91 +1,48 @@
 #include "settings/option_editor.h"
 
-#include <optional>
 #include <string>
 
 #include "platform/appearance.h"
 
 namespace quill {
-namespace {
 
-struct EditorEntry {
-    Option option;
-    const char* name;                                            // lblOption
-    const char* confirm;                                         // lblInfo after Save
-    std::optional<std::pair<std::int32_t, std::int32_t>> range;  // none: the idle 0 to 100
-    bool snoozy;                                                 // shown as clock text
-};
-
-const EditorEntry& Entry(Option option) {
-    static const std::array<EditorEntry, 5> entries = {{
-        {Option::Speed, "Speed", "Speed saved", std::nullopt, false},
-        {Option::Frequency, "Frequency", "Frequency saved", std::nullopt, true},
-        {Option::Duration, "Duration", "Duration saved", std::nullopt, true},
-        {Option::ThinkTime, "Think Time", "Think saved", std::pair{1, 10}, false},
-        {Option::MaxLength, "Max Length", "Max saved", std::pair{3, 7}, false},
-    }};
-    return entries.at(static_cast<std::size_t>(option) - 1);
+std::string OptionHelpText(Option option) {
+    const OptionFacts& facts = FactsOf(option);
+    if (facts.helpAfter.empty()) return std::string(facts.helpBefore);
+    return std::string(facts.helpBefore) + kCaption + std::string(facts.helpAfter);
 }
 
-const EditorEntry* EntryAt(std::int32_t position) {
-    for (Option option : kOptions) {
-        if (Settings::optionPosition(option) == position) return &Entry(option);
+namespace {
+
+// The option open at `position`, if that is an option's place.
+const OptionFacts* OptionAt(std::int32_t position) {
+    for (const OptionFacts& facts : kOptionFacts) {
+        if (facts.position == position) return &facts;
     }
     return nullptr;
 }
 
-std::string ShownValue(const EditorEntry& entry, std::int32_t value) {
-    return entry.snoozy ? SnoozyText(value) : std::to_string(value);
-}
-
 }  // namespace
 
-std::string OptionHelpText(Option option) {
-    const std::string caption = kCaption;
-    switch (option) {
-        case Option::ThinkTime:
-            return "How many seconds do you want to allow the auto to search for words before it clicks the best "
-                   "one found at that point?";
-        case Option::MaxLength:
-            return "What word length do you want the auto to shoot for? Slide the bar to what's 'good enough'.";
-        case Option::Speed:
-            return "This setting controls the overall game Speed for everything " + caption +
-                   " clicks. If you are having any problems, lowering the Speed here could fix it. Please note "
-                   "that I sometimes program for tomorrow's computers, so the fastest 100 Speed might not work for "
-                   "everyone quite yet.";
-        case Option::Frequency:
-            return "Would you like " + caption +
-                   " to completely stop clicking once in a while? I have included an entire range of minutes "
-                   "(even seconds) to choose from. One great way to assist a sluggish game's java is to pause very "
-                   "quickly every couple of seconds. Set this Frequency option to force random breaks as often as "
-                   "you need them.";
-        case Option::Duration:
-            return "This option stores the actual number of minutes that the auto will stop and snoozy for you. "
-                   "With nothing being clicked, it will appear that you have stepped away from your machine for the "
-                   "Duration you specify here. Approximately how many minutes do you want " +
-                   caption + " to rest?";
-    }
-    return {};
-}
-
-OptionEditor::OptionEditor(Shell& shell, Settings& settings, SetColors setColors)
-    : shell_(shell), settings_(settings), setColors_(std::move(setColors)) {}
+OptionEditor::OptionEditor(Shell& shell, Files& files, Settings& settings, SetColors setColors)
+    : shell_(shell), files_(files), settings_(settings), setColors_(std::move(setColors)) {}
 
 void OptionEditor::Open(Option option) {
     if (open_) return;  // the menus that open an option are hidden while one is open
-    const EditorEntry& entry = Entry(option);
+    const OptionFacts& facts = FactsOf(option);
     setColors_(kEditColor);
     shell_.SetMenuVisible(Menu::Start, false);
     shell_.SetMenuVisible(Menu::Options, false);
     editedPosition = Settings::optionPosition(option);
     const std::int32_t value = settings_.Value(option);
-    if (entry.range) {
-        shell_.SetSliderMin(entry.range->first);
-        shell_.SetSliderMax(entry.range->second);
+    // The slider rests at 0 to 100 between edits; only a narrower range is set.
+    if (facts.min != kIdleMin || facts.max != kIdleMax) {
+        shell_.SetSliderMin(facts.min);
+        shell_.SetSliderMax(facts.max);
     }
     shell_.SetSliderValue(value);
-    shell_.SetLabelText(Label::Info, ShownValue(entry, value));
-    shell_.SetLabelText(Label::Option, entry.name);
+    shell_.SetLabelText(Label::Info, ShownValue(option, value));
+    shell_.SetLabelText(Label::Option, std::string(facts.name));
     grownBy_ = shell_.SetTalkText(OptionHelpText(option)) + 50;
     shell_.SetClientHeight(shell_.ClientHeight() + grownBy_);
     shell_.SetSliderEnabled(true);
@@ -94,9 +51,9 @@ void OptionEditor::Open(Option option) {
 }
 
 void OptionEditor::scrBar_Change() {
-    const EditorEntry* entry = EntryAt(editedPosition);
-    if (entry == nullptr) return;  // no option opened yet
-    shell_.SetLabelText(Label::Info, ShownValue(*entry, shell_.SliderValue()));
+    const OptionFacts* facts = OptionAt(editedPosition);
+    if (facts == nullptr) return;  // no option opened yet
+    shell_.SetLabelText(Label::Info, ShownValue(facts->option, shell_.SliderValue()));
 }
 
 void OptionEditor::mnuSave_Click() {
@@ -108,19 +65,19 @@ void OptionEditor::mnuSave_Click() {
     shell_.SetLabelText(Label::Option, "");
     shell_.SetTalkText("");
     shell_.SetClientHeight(shell_.ClientHeight() - grownBy_);
-    shell_.SetSliderMin(0);
-    shell_.SetSliderMax(100);
+    shell_.SetSliderMin(kIdleMin);
+    shell_.SetSliderMax(kIdleMax);
     shell_.SetMenuVisible(Menu::Options, true);
     shell_.SetMenuVisible(Menu::Start, true);
     open_ = false;
 
-    const EditorEntry* entry = EntryAt(editedPosition);
-    if (entry == nullptr) return;
-    settings_.SetValue(entry->option, v);
-    const std::string problem = settings_.SaveSettings(shell_);
-    shell_.SetMenuCaption(OptionMenu(entry->option), OptionCaption(entry->option, v));
+    const OptionFacts* facts = OptionAt(editedPosition);
+    if (facts == nullptr) return;
+    settings_.SetValue(facts->option, v);
+    const std::string problem = settings_.SaveSettings(files_);
+    shell_.SetMenuCaption(facts->menu, OptionCaption(facts->option, v));
     // A file that cannot be written keeps the value for this run only; say so.
-    shell_.SetLabelText(Label::Info, problem.empty() ? std::string(entry->confirm) : "Not saved: " + problem);
+    shell_.SetLabelText(Label::Info, problem.empty() ? std::string(facts->confirm) : "Not saved: " + problem);
 }
 
 }  // namespace quill

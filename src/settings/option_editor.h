@@ -6,15 +6,20 @@
 #include <cstdint>
 #include <functional>
 
+#include "platform/files.h"
 #include "platform/shell.h"
 #include "settings/settings.h"
 
 namespace quill {
 
+// The slider's range while no option is open.
+inline constexpr std::int32_t kIdleMin = 0;
+inline constexpr std::int32_t kIdleMax = 100;
+
 class OptionEditor {
 public:
     using SetColors = std::function<void(Color)>;
-    OptionEditor(Shell& shell, Settings& settings, SetColors setColors);
+    OptionEditor(Shell& shell, Files& files, Settings& settings, SetColors setColors);
 
     void Open(Option option);  // mnuThink_Click and its family
     void scrBar_Change();
@@ -26,6 +31,7 @@ public:
 
 private:
     Shell& shell_;
+    Files& files_;
     Settings& settings_;
     SetColors setColors_;
     bool open_ = false;

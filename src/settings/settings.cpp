@@ -3,31 +3,6 @@
 #include "platform/time_text.h"
 
 namespace quill {
-namespace {
-
-struct OptionRule {
-    std::int32_t position;
-    std::int32_t min;
-    std::int32_t max;
-    std::int32_t repairBelow;  // value a too-small stored value becomes
-    std::int32_t repairAbove;  // value a too-large stored value becomes
-    const char* label;
-    Menu menu;
-    bool snoozy;
-};
-
-const OptionRule& Rule(Option option) {
-    static const std::array<OptionRule, 5> rules = {{
-        {907, 0, 100, 0, 100, "Speed  ", Menu::Speed, false},
-        {908, 0, 100, 0, 0, "Frequency  ", Menu::Frequency, true},
-        {909, 0, 100, 0, 0, "Duration  ", Menu::Duration, true},
-        {103, 1, 10, 1, 1, "Think Time  ", Menu::Think, false},
-        {104, 3, 7, 4, 4, "Max Length  ", Menu::Length, false},
-    }};
-    return rules.at(static_cast<std::size_t>(option) - 1);
-}
-
-}  // namespace
 
 std::int32_t SnoozySeconds(std::int32_t n) {
     if (n <= 0) return 0;
@@ -44,14 +19,17 @@ std::int32_t SnoozySeconds(std::int32_t n) {
 
 std::string SnoozyText(std::int32_t n) { return TimeText(SnoozySeconds(n)); }
 
-Menu OptionMenu(Option option) { return Rule(option).menu; }
-
-std::string OptionCaption(Option option, std::int32_t value) {
-    const OptionRule& rule = Rule(option);
-    return rule.label + (rule.snoozy ? SnoozyText(value) : std::to_string(value));
+std::string ShownValue(Option option, std::int32_t value) {
+    return FactsOf(option).clockText ? SnoozyText(value) : std::to_string(value);
 }
 
-std::int32_t Settings::optionPosition(Option option) { return Rule(option).position; }
+Menu OptionMenu(Option option) { return FactsOf(option).menu; }
+
+std::string OptionCaption(Option option, std::int32_t value) {
+    return std::string(FactsOf(option).captionLabel) + ShownValue(option, value);
+}
+
+std::int32_t Settings::optionPosition(Option option) { return FactsOf(option).position; }
 
 std::int32_t Settings::Value(Option option) const {
     return static_cast<unsigned char>(settingsText.at(static_cast<std::size_t>(optionPosition(option) - 1)));
@@ -61,35 +39,42 @@ void Settings::SetValue(Option option, std::int32_t value) {
     settingsText.at(static_cast<std::size_t>(optionPosition(option) - 1)) = static_cast<char>(value);
 }
 
-std::string Settings::LoadSettings(Shell& shell) {
-    appFolder_ = shell.ProgramFolder();
-    if (appFolder_.empty() || appFolder_.back() != '\\') appFolder_ += '\\';
-
-    std::string problem = shell.EnsureFile(FilePath());
-    settingsText.assign(kSettingsSize, '\xff');
-    if (problem.empty()) {
-        const FileRead file = shell.ReadFile(FilePath());
-        if (!file.ok) {
-            problem = file.error;
-        } else if (file.bytes.size() == kSettingsSize) {
-            settingsText.assign(file.bytes.begin(), file.bytes.end());
-        }
-    }
-
+Settings ParseSettings(std::span<const std::uint8_t> bytes) {
+    Settings settings;
+    if (bytes.size() == kSettingsSize) settings.settingsText.assign(bytes.begin(), bytes.end());
     for (Option option : kOptions) {
-        const OptionRule& rule = Rule(option);
-        std::int32_t value = Value(option);
-        if (value < rule.min) value = rule.repairBelow;
-        if (value > rule.max) value = rule.repairAbove;
-        shell.SetMenuCaption(rule.menu, OptionCaption(option, value));
-        SetValue(option, value);
+        const OptionFacts& facts = FactsOf(option);
+        const std::int32_t value = settings.Value(option);
+        if (value < facts.min || value > facts.max) settings.SetValue(option, facts.repaired);
     }
+    return settings;
+}
+
+std::vector<std::uint8_t> SettingsBytes(const Settings& settings) {
+    return std::vector<std::uint8_t>(settings.settingsText.begin(), settings.settingsText.end());
+}
+
+std::string Settings::LoadSettings(Files& files, Shell& shell) {
+    std::string folder = files.ProgramFolder();
+    if (folder.empty() || folder.back() != '\\') folder += '\\';
+    const std::string path = folder + kSettingsFileName;
+
+    // Creating the file first means a first start leaves an empty one behind.
+    std::string problem = files.CreateIfMissing(path);
+    FileRead file;
+    if (problem.empty()) {
+        // Anything longer than a settings file is not one: its size is enough.
+        file = files.Read(path, kSettingsSize);
+        if (!file.ok) problem = file.error;
+    }
+    // A file that could not be read counts as no file: the blank store.
+    *this = ParseSettings(file.ok && !file.tooLong ? std::span<const std::uint8_t>(file.bytes)
+                                                   : std::span<const std::uint8_t>());
+    appFolder_ = folder;
+    for (Option option : kOptions) shell.SetMenuCaption(OptionMenu(option), OptionCaption(option, Value(option)));
     return problem;
 }
 
-std::string Settings::SaveSettings(Shell& shell) const {
-    const auto* data = reinterpret_cast<const std::uint8_t*>(settingsText.data());
-    return shell.WriteFileAtomic(FilePath(), std::span<const std::uint8_t>(data, settingsText.size()));
-}
+std::string Settings::SaveSettings(Files& files) const { return files.Replace(FilePath(), SettingsBytes(*this)); }
 
 }  // namespace quill

@@ -1,25 +1,28 @@
 // The five options, kept as single characters of one 1024-character text and
 // stored as exactly 1024 raw bytes in "Hollowbright.sav" beside the program.
+// The bytes are turned into settings and back by plain functions; only
+// LoadSettings and SaveSettings touch the file.
 #pragma once
 
-#include <array>
 #include <cstdint>
+#include <span>
 #include <string>
+#include <vector>
 
+#include "platform/files.h"
 #include "platform/shell.h"
+#include "settings/option_facts.h"
 
 namespace quill {
 
-enum class Option { Speed = 1, Frequency = 2, Duration = 3, ThinkTime = 4, MaxLength = 5 };
-inline constexpr std::array<Option, 5> kOptions = {Option::Speed, Option::Frequency, Option::Duration,
-                                                   Option::ThinkTime, Option::MaxLength};
-inline constexpr std::size_t kSettingsSize = 1024;
 inline constexpr const char* kSettingsFileName = "Hollowbright.sav";
 
 // The scale that turns a Frequency or Duration value into seconds.
 std::int32_t SnoozySeconds(std::int32_t n);
 std::string SnoozyText(std::int32_t n);
 
+// A value as its option shows it: the number, or the clock text of the rests.
+std::string ShownValue(Option option, std::int32_t value);
 // The menu that shows an option, and its caption for a value ("Speed  100").
 Menu OptionMenu(Option option);
 std::string OptionCaption(Option option, std::int32_t value);
@@ -29,9 +32,9 @@ public:
     // Reads the file (creating it empty when missing), repairs the values and
     // writes the five menu captions. Answers "" or a few plain words about a
     // file that could not be read; the program then goes on with defaults.
-    std::string LoadSettings(Shell& shell);
+    std::string LoadSettings(Files& files, Shell& shell);
     // Rewrites the whole file in one step. "" or what went wrong.
-    std::string SaveSettings(Shell& shell) const;
+    std::string SaveSettings(Files& files) const;
 
     // Position (1-based) of an option in settingsText.
     static std::int32_t optionPosition(Option option);
@@ -47,5 +50,12 @@ public:
 private:
     std::string appFolder_;
 };
+
+// The settings a file's bytes hold. Exactly 1024 bytes are a settings file;
+// any other length is not and gives a blank store (code 255 everywhere).
+// Values outside their range are repaired; every other byte is kept as it is.
+Settings ParseSettings(std::span<const std::uint8_t> bytes);
+// The 1024 bytes to write: one byte per character of settingsText.
+std::vector<std::uint8_t> SettingsBytes(const Settings& settings);
 
 }  // namespace quill

@@ -2,23 +2,23 @@
 
 namespace quill::sim {
 
-// Problems are worded as the Windows backend words them.
-
-std::string SimFiles::EnsureFile(const std::string& path) {
+std::string SimFiles::CreateIfMissing(const std::string& path) {
     if (files_.contains(path)) return "";
     if (readOnly_) return "folder is read-only";
     files_[path] = {};
     return "";
 }
 
-FileRead SimFiles::ReadFile(const std::string& path) const {
-    if (unreadable_.contains(path)) return FileRead{false, {}, "file is locked"};
+FileRead SimFiles::Read(const std::string& path, std::size_t maxBytes) {
+    if (unreadable_.contains(path)) return FileRead{false, false, {}, "file is locked"};
     const auto it = files_.find(path);
-    if (it == files_.end()) return FileRead{false, {}, "file not found"};
-    return FileRead{true, it->second, ""};
+    if (it == files_.end()) return FileRead{false, false, {}, "file not found"};
+    if (it->second.size() > maxBytes) return FileRead{true, true, {}, ""};
+    bytesRead_ += it->second.size();
+    return FileRead{true, false, it->second, ""};
 }
 
-std::string SimFiles::WriteFileAtomic(const std::string& path, std::span<const std::uint8_t> bytes) {
+std::string SimFiles::Replace(const std::string& path, std::span<const std::uint8_t> bytes) {
     if (readOnly_) return "folder is read-only";
     files_[path].assign(bytes.begin(), bytes.end());
     ++writes_;

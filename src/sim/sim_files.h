@@ -1,6 +1,13 @@
-// The files beside the program, kept in memory so tests need no disk, with
-// the failures a real folder can have: a folder the user may not write to,
-// and a file that cannot be read.
+// The files beside the program, kept in memory so tests need no disk.
+//
+// Implements the Files port: the program's folder, create if missing, read
+// with a size limit, replace in one step.
+// Where it differs from the Windows backend (win32/file_store): there is no
+// disk, no temporary file and no rename, so a replacement is whole or absent
+// by construction; the failures a real folder can have are switched on by a
+// test instead of coming from the system: a folder the user may not write to,
+// and a file that cannot be read. Problems are worded as the Windows backend
+// words them.
 #pragma once
 
 #include <cstdint>
@@ -11,16 +18,19 @@
 #include <string>
 #include <vector>
 
-#include "platform/shell.h"
+#include "platform/files.h"
 
 namespace quill::sim {
 
-class SimFiles {
+class SimFiles final : public Files {
 public:
-    // What the Shell port asks for.
-    std::string EnsureFile(const std::string& path);
-    FileRead ReadFile(const std::string& path) const;
-    std::string WriteFileAtomic(const std::string& path, std::span<const std::uint8_t> bytes);
+    explicit SimFiles(std::string programFolder = "C:\\Quill\\") : programFolder_(std::move(programFolder)) {}
+
+    // Files
+    std::string ProgramFolder() override { return programFolder_; }
+    std::string CreateIfMissing(const std::string& path) override;
+    FileRead Read(const std::string& path, std::size_t maxBytes) override;
+    std::string Replace(const std::string& path, std::span<const std::uint8_t> bytes) override;
 
     // Setting the scene and looking at it.
     void Put(const std::string& path, std::vector<std::uint8_t> bytes) { files_[path] = std::move(bytes); }
@@ -31,13 +41,18 @@ public:
     // Nothing can be created or replaced, as in a folder without write access.
     void SetReadOnly(bool readOnly) { readOnly_ = readOnly; }
     void SetUnreadable(const std::string& path, bool unreadable);
-    int WriteCount() const { return writes_; }  // successful writes
+    int WriteCount() const { return writes_; }  // successful replacements
+    // Bytes handed to the program by reads, so a test can see that a long
+    // file was judged by its size alone.
+    std::size_t BytesRead() const { return bytesRead_; }
 
 private:
+    std::string programFolder_;
     std::map<std::string, std::vector<std::uint8_t>> files_;
     std::set<std::string> unreadable_;
     bool readOnly_ = false;
     int writes_ = 0;
+    std::size_t bytesRead_ = 0;
 };
 
 }  // namespace quill::sim

@@ -1,45 +1,13 @@
 #include "sim/sim_shell.h"
 
 #include <algorithm>
-#include <optional>
 #include <utility>
 
 namespace quill::sim {
 namespace {
 
-constexpr std::array<std::string_view, kMenuCount> kMenuNames = {
-    "mnuOptions",  "mnuGame",    "mnuThink", "mnuLength", "mnuSpeed", "mnuSnoozy", "mnuFrequency",
-    "mnuDuration", "mnuPicture", "mnuAbout", "mnuQuit",   "mnuStart", "mnuSave"};
-// Captions exactly as the menus are defined, before start-up writes the option values in.
-constexpr std::array<std::string_view, kMenuCount> kMenuCaptions = {
-    "&Options",  "&Game",    "Think Time", "Max Length", "Speed",  "&Snoozy", "&Frequency",
-    "&Duration", "&Picture", "&About",     "&Quit",      "&Start", "&Save"};
 constexpr std::array<std::string_view, 3> kLabelNames = {"lblInfo", "lblOption", "lblTalk"};
 constexpr std::array<std::string_view, kTimerCount> kTimerNames = {"Timer1", "Timer3", "Timer4"};
-
-// The menu an item sits in; Options, Start and Save sit on the bar.
-std::optional<Menu> Parent(Menu item) {
-    switch (item) {
-        case Menu::Think:
-        case Menu::Length:
-        case Menu::Speed:
-            return Menu::Game;
-        case Menu::Frequency:
-        case Menu::Duration:
-            return Menu::Snoozy;
-        case Menu::Game:
-        case Menu::Snoozy:
-        case Menu::Picture:
-        case Menu::About:
-        case Menu::Quit:
-            return Menu::Options;
-        case Menu::Options:
-        case Menu::Start:
-        case Menu::Save:
-            return std::nullopt;
-    }
-    return std::nullopt;
-}
 
 // Lines of a greedy word wrap: a word that does not fit goes to the next line.
 std::int32_t WrappedLines(std::string_view text) {
@@ -65,14 +33,11 @@ std::int32_t WrappedLines(std::string_view text) {
 
 }  // namespace
 
-std::string_view MenuName(Menu item) { return kMenuNames.at(static_cast<std::size_t>(item)); }
+std::string_view MenuName(Menu item) { return MenuRowOf(item).name; }
 
-SimShell::SimShell(SimClock& clock, SimDesktop& desktop, std::string programFolder)
-    : clock_(clock), desktop_(desktop), programFolder_(std::move(programFolder)) {
-    for (std::size_t i = 0; i < menus_.size(); ++i) menus_[i].caption = kMenuCaptions[i];
-    menus_[Index(Menu::Options)].enabled = false;
-    menus_[Index(Menu::Start)].enabled = false;
-    menus_[Index(Menu::Save)].visible = false;
+SimShell::SimShell(SimClock& clock, SimDesktop& desktop) : clock_(clock), desktop_(desktop) {
+    for (const MenuRow& row : kMenuTree)
+        menus_.at(Index(row.item)) = MenuState{std::string(row.caption), row.enabled, row.visible};
     // Form_Load: the inner area 128 x 32, the window in the screen's top-right corner.
     window_ = desktop_.AddWindow("Quill", "ThunderRT6FormDC", Rect{}, background_);
     PlaceWindow();
@@ -83,11 +48,10 @@ void SimShell::Activate() {
 }
 
 bool SimShell::MenuReachable(Menu item) const {
-    for (std::optional<Menu> m = item; m; m = Parent(*m)) {
-        const MenuState& state = menus_.at(Index(*m));
-        if (!state.enabled || !state.visible) return false;
-    }
-    return true;
+    return quill::MenuReachable(item, [this](Menu m) {
+        const MenuState& state = menus_.at(Index(m));
+        return state.enabled && state.visible;
+    });
 }
 
 bool SimShell::Choose(Menu item) {
@@ -258,21 +222,6 @@ void SimShell::WaitForEvents(Tick deadline) {
     }
     if (const auto input = desktop_.NextInputDue()) until = std::min(until, std::max(*input, clock_.NowMicros()));
     clock_.AdvanceToMicros(until);
-}
-
-std::string SimShell::EnsureFile(const std::string& path) {
-    Log("EnsureFile " + path);
-    return files_.EnsureFile(path);
-}
-
-FileRead SimShell::ReadFile(const std::string& path) {
-    Log("ReadFile " + path);
-    return files_.ReadFile(path);
-}
-
-std::string SimShell::WriteFileAtomic(const std::string& path, std::span<const std::uint8_t> bytes) {
-    Log("WriteFileAtomic " + path);
-    return files_.WriteFileAtomic(path, bytes);
 }
 
 void SimShell::Log(std::string line) {

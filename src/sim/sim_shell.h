@@ -2,6 +2,14 @@
 // state and message box so tests can look at them, runs the timers and the
 // menu commands a test posts on the virtual clock, and keeps the window's
 // place on the simulated desktop (a topmost window titled "Quill").
+//
+// Implements the Shell port. Where it differs from the Windows window
+// (win32/win32_shell): nothing is drawn but the window's fill on the
+// simulated desktop; lblTalk wraps at a fixed number of characters; a message
+// box is answered at once; time is the virtual clock's, and a wait jumps to
+// the next due event. Menu commands follow Windows: a click is taken only on
+// an item reachable at that moment, and a command already queued is
+// delivered when the events are processed, whatever the menus show by then.
 #pragma once
 
 #include <array>
@@ -15,7 +23,6 @@
 #include "platform/shell.h"
 #include "sim/sim_clock.h"
 #include "sim/sim_desktop.h"
-#include "sim/sim_files.h"
 
 namespace quill::sim {
 
@@ -56,7 +63,7 @@ std::string_view MenuName(Menu item);
 
 class SimShell final : public Shell {
 public:
-    SimShell(SimClock& clock, SimDesktop& desktop, std::string programFolder = "C:\\Quill\\");
+    SimShell(SimClock& clock, SimDesktop& desktop);
 
     // The program's side.
     void Attach(ShellEvents& events) { events_ = &events; }
@@ -65,7 +72,10 @@ public:
 
     // The user's side. Choose posts a menu command as a click on the menu
     // would: only when the item and every menu above it are enabled and
-    // visible (answers whether it was posted). PostCommand posts regardless.
+    // visible at the moment of the click (answers whether it was posted).
+    // Once posted, the command is delivered at the next event pass even if
+    // its item is disabled or hidden in between, as on Windows.
+    // PostCommand posts regardless, as another program posting WM_COMMAND.
     bool Choose(Menu item);
     void PostCommand(Menu item) { commands_.push_back(item); }
     // Runs `action` in the first event pass at or after `when`, as something
@@ -101,7 +111,6 @@ public:
     const std::vector<MessageBoxShown>& Messages() const { return messages_; }
     std::int64_t PassCount() const { return passes_; }
     int TimerFireCount(Timer timer) const { return timers_.at(Index(timer)).fired; }
-    SimFiles& Files() { return files_; }
     // Every call of the Shell port as one line ("SetMenuEnabled mnuStart 1"), when switched on.
     void RecordCalls(bool on) { recordCalls_ = on; }
     const std::vector<std::string>& Calls() const { return calls_; }
@@ -131,10 +140,6 @@ public:
     bool TimerEnabled(Timer timer) override { return timers_.at(Index(timer)).enabled; }
     void ProcessEvents() override;
     void WaitForEvents(Tick deadline) override;
-    std::string ProgramFolder() override { return programFolder_; }
-    std::string EnsureFile(const std::string& path) override;
-    FileRead ReadFile(const std::string& path) override;
-    std::string WriteFileAtomic(const std::string& path, std::span<const std::uint8_t> bytes) override;
 
 private:
     struct LabelState {
@@ -166,8 +171,6 @@ private:
 
     SimClock& clock_;
     SimDesktop& desktop_;
-    std::string programFolder_;
-    SimFiles files_;
     ShellEvents* events_ = nullptr;
     WindowId window_ = 0;
 

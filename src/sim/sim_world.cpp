@@ -5,7 +5,8 @@ namespace quill::sim {
 SimWorld::SimWorld(const SimWorldOptions& options)
     : clock(options.startTick, options.passCostMicros),
       desktop(clock, options.screen),
-      shell(clock, desktop, options.programFolder) {}
+      shell(clock, desktop),
+      files(options.programFolder) {}
 
 SimBrowser SimWorld::AddBrowser(const std::string& title, Point inner, Size innerSize, SimContent* content) {
     const Rect outer{inner.x - kBrowserFrameSide, inner.y - kBrowserFrameTop,

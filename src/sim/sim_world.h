@@ -1,5 +1,5 @@
-// The whole simulated world in one bundle: the virtual clock, the desktop
-// and the program's own window, wired together.
+// The whole simulated world in one bundle: the virtual clock, the desktop,
+// the program's own window and the files beside it, wired together.
 #pragma once
 
 #include <string>
@@ -7,6 +7,7 @@
 #include "screen/game_window.h"
 #include "sim/sim_clock.h"
 #include "sim/sim_desktop.h"
+#include "sim/sim_files.h"
 #include "sim/sim_shell.h"
 
 namespace quill::sim {
@@ -45,6 +46,7 @@ public:
     SimClock clock;
     SimDesktop desktop;
     SimShell shell;
+    SimFiles files;  // the program's folder and the files in it
 };
 
 }  // namespace quill::sim

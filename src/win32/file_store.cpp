@@ -3,7 +3,6 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <limits>
 #include <string_view>
 #include <vector>
 
@@ -12,9 +11,6 @@
 
 namespace quill::win32 {
 namespace {
-
-// A settings file or a desktop picture; anything larger is not ours.
-constexpr LONGLONG kLargestFile = 512LL * 1024 * 1024;
 
 std::string SystemText(DWORD error) {
     wchar_t* buffer = nullptr;
@@ -68,7 +64,7 @@ bool WriteAll(HANDLE file, std::span<const std::uint8_t> bytes) {
 
 }  // namespace
 
-std::string ProgramFolder() {
+std::string FileStore::ProgramFolder() {
     std::wstring path(MAX_PATH, L'\0');
     for (;;) {
         const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
@@ -85,7 +81,7 @@ std::string ProgramFolder() {
     return folder;
 }
 
-std::string EnsureFile(const std::string& path) {
+std::string FileStore::CreateIfMissing(const std::string& path) {
     // Reading access is enough to create a file, and it lets an existing
     // read-only file count as present.
     const KernelHandle file(CreateFileW(Widen(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
@@ -94,7 +90,7 @@ std::string EnsureFile(const std::string& path) {
     return {};
 }
 
-FileRead ReadWholeFile(const std::string& path) {
+FileRead FileStore::Read(const std::string& path, std::size_t maxBytes) {
     FileRead result;
     const KernelHandle file(CreateFileW(Widen(path).c_str(), GENERIC_READ,
                                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
@@ -108,8 +104,9 @@ FileRead ReadWholeFile(const std::string& path) {
         result.error = Problem(GetLastError(), false);
         return result;
     }
-    if (size.QuadPart > kLargestFile) {
-        result.error = "file is too large";
+    result.ok = true;
+    if (static_cast<ULONGLONG>(size.QuadPart) > maxBytes) {
+        result.tooLong = true;  // judged by its size: not a byte is read
         return result;
     }
     result.bytes.resize(static_cast<std::size_t>(size.QuadPart));
@@ -118,6 +115,7 @@ FileRead ReadWholeFile(const std::string& path) {
         DWORD got = 0;
         const DWORD want = static_cast<DWORD>(std::min<std::size_t>(result.bytes.size() - done, 1u << 20));
         if (!::ReadFile(file.get(), result.bytes.data() + done, want, &got, nullptr)) {
+            result.ok = false;
             result.bytes.clear();
             result.error = Problem(GetLastError(), false);
             return result;
@@ -126,11 +124,10 @@ FileRead ReadWholeFile(const std::string& path) {
         done += got;
     }
     result.bytes.resize(done);
-    result.ok = true;
     return result;
 }
 
-std::string WriteFileAtomic(const std::string& path, std::span<const std::uint8_t> bytes) {
+std::string FileStore::Replace(const std::string& path, std::span<const std::uint8_t> bytes) {
     const std::wstring target = Widen(path);
     // The temporary file sits in the same folder, so the final rename never
     // crosses a volume and either happens whole or not at all.

@@ -1,19 +1,29 @@
-// The files beside the program: created, read whole, and replaced in one
-// step. Errors come back in a few plain words for the status line.
+// The files beside the program on Windows.
+//
+// Implements the Files port: the folder of the running executable, create if
+// missing, read with a size limit (judged by the file's size before any byte
+// is read), and replace in one step through a temporary file in the same
+// folder, flushed and renamed over the old one.
+// The simulated backend (sim/sim_files) keeps the files in memory: it has no
+// temporary file, and its failures are switched on by tests rather than
+// coming from the system, worded as this backend words them.
 #pragma once
 
 #include <cstdint>
 #include <span>
 #include <string>
 
-#include "platform/shell.h"
+#include "platform/files.h"
 
 namespace quill::win32 {
 
-// The folder that holds the running program, ending in "\".
-std::string ProgramFolder();
-std::string EnsureFile(const std::string& path);
-FileRead ReadWholeFile(const std::string& path);
-std::string WriteFileAtomic(const std::string& path, std::span<const std::uint8_t> bytes);
+class FileStore final : public Files {
+public:
+    // The folder that holds the running program, ending in "\".
+    std::string ProgramFolder() override;
+    std::string CreateIfMissing(const std::string& path) override;
+    FileRead Read(const std::string& path, std::size_t maxBytes) override;
+    std::string Replace(const std::string& path, std::span<const std::uint8_t> bytes) override;
+};
 
 }  // namespace quill::win32

@@ -1,9 +1,10 @@
-// Quill's entry point: the real desktop, the real window, one random
+// Quill's entry point: the real desktop, the real window, the real files, one random
 // generator and the program, then the message loop until the window closes.
 #include <windows.h>
 
 #include "app/main_window.h"
 #include "platform/random.h"
+#include "win32/file_store.h"
 #include "win32/win32_desktop.h"
 #include "win32/win32_shell.h"
 
@@ -15,8 +16,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
         MessageBoxW(nullptr, L"Quill could not create its window.", L"Quill", MB_OK | MB_ICONERROR);
         return 1;
     }
+    quill::win32::FileStore files;
     quill::Mt19937Random random;
-    quill::Main program(desktop, shell, random);
+    quill::Main program(desktop, shell, files, random);
     shell.Attach(program);
     shell.ShowFirst(showCommand);
     return shell.Run();

@@ -4,79 +4,50 @@
 #include "win32/unicode.h"
 
 namespace quill::win32 {
-namespace {
-
-struct MenuShape {
-    Menu item;
-    std::optional<Menu> parent;  // none: on the bar
-    bool popup;
-    const char* caption;
-};
-
-// The menus in the order they are shown, each after its parent.
-constexpr std::array<MenuShape, kMenuCount> kShape = {{
-    {Menu::Options, std::nullopt, true, "&Options"},
-    {Menu::Game, Menu::Options, true, "&Game"},
-    {Menu::Think, Menu::Game, false, "Think Time"},
-    {Menu::Length, Menu::Game, false, "Max Length"},
-    {Menu::Speed, Menu::Game, false, "Speed"},
-    {Menu::Snoozy, Menu::Options, true, "&Snoozy"},
-    {Menu::Frequency, Menu::Snoozy, false, "&Frequency"},
-    {Menu::Duration, Menu::Snoozy, false, "&Duration"},
-    {Menu::Picture, Menu::Options, false, "&Picture"},
-    {Menu::About, Menu::Options, false, "&About"},
-    {Menu::Quit, Menu::Options, false, "&Quit"},
-    {Menu::Start, std::nullopt, false, "&Start"},
-    {Menu::Save, std::nullopt, false, "&Save"},
-}};
-
-const MenuShape& Shape(Menu item) { return kShape.at(static_cast<std::size_t>(item)); }
-
-}  // namespace
 
 MenuBar::MenuBar() : bar_(CreateMenu()) {
-    for (const MenuShape& shape : kShape) {
-        Item& item = At(shape.item);
-        item.caption = shape.caption;
-        if (shape.popup) item.submenu = CreatePopupMenu();
+    for (const MenuRow& row : kMenuTree) {
+        Item& item = At(row.item);
+        item.caption = row.caption;
+        item.enabled = row.enabled;
+        item.visible = row.visible;
+        if (row.popup) item.submenu = CreatePopupMenu();
     }
-    At(Menu::Options).enabled = false;
-    At(Menu::Start).enabled = false;
-    At(Menu::Save).visible = false;
-    for (const MenuShape& shape : kShape) {
-        if (At(shape.item).visible) Insert(shape.item);
+    // Down the table, so every menu exists before its items go in.
+    for (const MenuRow& row : kMenuTree) {
+        if (At(row.item).visible) Insert(row.item);
     }
 }
 
 MenuBar::~MenuBar() {
     // Items in a menu go with it when the window destroys its bar; a popup
     // taken out of the bar while hidden is ours to destroy.
-    for (const MenuShape& shape : kShape) {
-        const Item& item = At(shape.item);
+    for (const MenuRow& row : kMenuTree) {
+        const Item& item = At(row.item);
         if (item.submenu != nullptr && !item.visible) DestroyMenu(item.submenu);
     }
     if (window_ == nullptr) DestroyMenu(bar_);
 }
 
-bool MenuBar::OnBar(Menu item) { return !Shape(item).parent.has_value(); }
+bool MenuBar::OnBar(Menu item) { return !MenuRowOf(item).parent.has_value(); }
 
 std::optional<Menu> MenuBar::FromCommand(UINT id) {
-    for (const MenuShape& shape : kShape) {
-        if (!shape.popup && static_cast<UINT>(MenuCommandId(shape.item)) == id) return shape.item;
+    for (const MenuRow& row : kMenuTree) {
+        if (!row.popup && static_cast<UINT>(MenuCommandId(row.item)) == id) return row.item;
     }
     return std::nullopt;
 }
 
 HMENU MenuBar::ParentMenu(Menu item) const {
-    const std::optional<Menu> parent = Shape(item).parent;
+    const std::optional<Menu> parent = MenuRowOf(item).parent;
     return parent ? At(*parent).submenu : bar_;
 }
 
 UINT MenuBar::Position(Menu item) const {
     UINT position = 0;
-    for (const MenuShape& shape : kShape) {
-        if (shape.item == item) break;
-        if (shape.parent == Shape(item).parent && At(shape.item).visible) ++position;
+    for (const MenuRow& row : kMenuTree) {
+        if (row.item == item) break;
+        if (row.parent == MenuRowOf(item).parent && At(row.item).visible) ++position;
     }
     return position;
 }

@@ -16,7 +16,7 @@ namespace quill::win32 {
 
 class MenuBar {
 public:
-    // Builds the menus as the window starts: Options and Start disabled, Save hidden.
+    // Builds the menus as the window starts, as the menu tree lists them.
     MenuBar();
     ~MenuBar();
     MenuBar(const MenuBar&) = delete;

@@ -98,9 +98,11 @@ void Win32Shell::OnActivate(WPARAM wParam) {
 void Win32Shell::OnCommand(WPARAM wParam, LPARAM lParam) {
     if (lParam != 0) return;  // from a control, not from the menu
     const std::optional<Menu> item = MenuBar::FromCommand(LOWORD(wParam));
-    // A command counts only when the user could have chosen it: a grey or
-    // hidden item, or one inside a grey menu, does nothing.
-    if (!item || !Reachable(*item)) return;
+    // Windows sends a menu command only for an item the user could reach at
+    // the click, but one already queued arrives even when the item has been
+    // greyed or hidden since; the program judges each command as it handles
+    // it, so it is passed on as it comes.
+    if (!item) return;
     if (*item == Menu::Quit) {
         DestroyWindow(window_);
         return;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "win32/control_ids.h"
-#include "win32/file_store.h"
 #include "win32/unicode.h"
 
 namespace quill::win32 {
@@ -54,11 +53,10 @@ void Win32Shell::CreateControls() {
     slider_.Create(window_, instance_, kIdSlider);
     MoveWindow(slider_.Handle(), Layout::kMargin, Layout::kSliderTop, Layout::kTextWidth, Layout::kSliderHeight, FALSE);
     // Hidden copies of the menu captions, for readers outside the process.
-    for (int i = 0; i < kMenuCount; ++i) {
-        const Menu item = static_cast<Menu>(i);
-        mirrors_.at(static_cast<std::size_t>(i)) = CreateWindowExW(
-            0, L"STATIC", Widen(menus_.Caption(item)).c_str(), WS_CHILD | SS_NOPREFIX, 0, 0, 0, 0, window_,
-            reinterpret_cast<HMENU>(static_cast<INT_PTR>(MenuMirrorId(item))), instance_, nullptr);
+    for (const MenuRow& row : kMenuTree) {
+        mirrors_.at(static_cast<std::size_t>(MenuIndex(row.item))) = CreateWindowExW(
+            0, L"STATIC", Widen(menus_.Caption(row.item)).c_str(), WS_CHILD | SS_NOPREFIX, 0, 0, 0, 0, window_,
+            reinterpret_cast<HMENU>(static_cast<INT_PTR>(MenuMirrorId(row.item))), instance_, nullptr);
     }
 }
 
@@ -118,30 +116,6 @@ void Win32Shell::SetMenuVisible(Menu item, bool visible) {
     MenuChanged(item);
 }
 
-bool Win32Shell::Reachable(Menu item) const {
-    switch (item) {
-        case Menu::Think:
-        case Menu::Length:
-        case Menu::Speed:
-            if (!Reachable(Menu::Game)) return false;
-            break;
-        case Menu::Frequency:
-        case Menu::Duration:
-            if (!Reachable(Menu::Snoozy)) return false;
-            break;
-        case Menu::Game:
-        case Menu::Snoozy:
-        case Menu::Picture:
-        case Menu::About:
-        case Menu::Quit:
-            if (!Reachable(Menu::Options)) return false;
-            break;
-        default:
-            break;
-    }
-    return menus_.Visible(item) && menus_.Enabled(item);
-}
-
 // --- the slider
 
 void Win32Shell::SliderMoved(bool changed) {
@@ -192,14 +166,5 @@ void Win32Shell::SetTimerEnabled(Timer timer, bool enabled) {
 }
 
 bool Win32Shell::TimerEnabled(Timer timer) { return timers_.at(static_cast<std::size_t>(timer)); }
-
-// --- files
-
-std::string Win32Shell::ProgramFolder() { return win32::ProgramFolder(); }
-std::string Win32Shell::EnsureFile(const std::string& path) { return win32::EnsureFile(path); }
-FileRead Win32Shell::ReadFile(const std::string& path) { return ReadWholeFile(path); }
-std::string Win32Shell::WriteFileAtomic(const std::string& path, std::span<const std::uint8_t> bytes) {
-    return win32::WriteFileAtomic(path, bytes);
-}
 
 }  // namespace quill::win32

@@ -2,6 +2,13 @@
 // area in the top-right corner of the primary screen, the menu bar, the three
 // labels, the slider and the three timers. It delivers the window's events
 // to the program through ShellEvents.
+//
+// Implements the Shell port. The simulated window (sim/sim_shell) differs in
+// what has no meaning without a screen: it draws nothing, wraps lblTalk at a
+// fixed number of characters, answers message boxes at once and runs on a
+// virtual clock. Both take menu commands alike: Windows offers only the items
+// the user can reach at the click, and a command already queued is delivered
+// whatever the menus show by the time it is handled.
 #pragma once
 
 #include <windows.h>
@@ -66,11 +73,6 @@ public:
     void ProcessEvents() override;
     void WaitForEvents(Tick deadline) override;
 
-    std::string ProgramFolder() override;
-    std::string EnsureFile(const std::string& path) override;
-    FileRead ReadFile(const std::string& path) override;
-    std::string WriteFileAtomic(const std::string& path, std::span<const std::uint8_t> bytes) override;
-
 private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
@@ -88,8 +90,6 @@ private:
     void FitClientArea();
     void MenuChanged(Menu item);
     void SliderMoved(bool changed);
-    // A menu item the user could choose now: it and every menu above it shown and enabled.
-    bool Reachable(Menu item) const;
 
     HINSTANCE instance_;
     HWND window_ = nullptr;

@@ -17,7 +17,7 @@ namespace quill::sim {
 
 struct MainOnSim {
     explicit MainOnSim(const SimWorldOptions& options = {}, std::vector<double> script = {})
-        : world(options), random(std::move(script)), main(world.desktop, world.shell, random) {
+        : world(options), random(std::move(script)), main(world.desktop, world.shell, world.files, random) {
         world.shell.Attach(main);
     }
 
@@ -53,6 +53,7 @@ struct MainOnSim {
     ScriptedRandom random;
     Main main;
     SimShell& shell = world.shell;
+    SimFiles& files = world.files;
     SimDesktop& desktop = world.desktop;
 };
 

@@ -17,7 +17,7 @@ TEST(StartUpTest, FromABlankFolderTheWindowIsReadyAndNothingRuns) {
 
     EXPECT_EQ(m.random.Seeds(), (std::vector<std::uint64_t>{4242}));
     EXPECT_EQ(m.random.Draws(), 0u);
-    EXPECT_EQ(m.shell.Files().Get("C:\\Quill\\Hollowbright.sav"), std::vector<std::uint8_t>{});
+    EXPECT_EQ(m.files.Get("C:\\Quill\\Hollowbright.sav"), std::vector<std::uint8_t>{});
     const std::vector<std::pair<Menu, std::string>> captions = {
         {Menu::Speed, "Speed  100"},    {Menu::Frequency, "Frequency  0:00"}, {Menu::Duration, "Duration  0:00"},
         {Menu::Think, "Think Time  1"}, {Menu::Length, "Max Length  4"},      {Menu::Start, "&Start"}};
@@ -43,14 +43,14 @@ TEST(StartUpTest, RunsInOrderAndOnlyAtTheFirstActivation) {
     m.shell.RecordCalls(true);
     m.StartUp();
     const std::vector<std::string>& calls = m.shell.Calls();
-    const std::ptrdiff_t file = IndexOf(calls, "EnsureFile C:\\Quill\\Hollowbright.sav");
+    const std::ptrdiff_t loaded = IndexOf(calls, "SetMenuCaption mnuSpeed Speed  100");
     const std::ptrdiff_t expanding = IndexOf(calls, "SetLabelText lblInfo Expanding words");
     const std::ptrdiff_t topmost = IndexOf(calls, "MakeTopmost");
     const std::ptrdiff_t start = IndexOf(calls, "SetMenuEnabled mnuStart 1");
     const std::ptrdiff_t options = IndexOf(calls, "SetMenuEnabled mnuOptions 1");
     const std::ptrdiff_t ready = IndexOf(calls, "SetLabelText lblInfo Click Start to begin");
-    EXPECT_GE(file, 0);
-    EXPECT_LT(file, expanding);
+    EXPECT_GE(loaded, 0);
+    EXPECT_LT(loaded, expanding);
     EXPECT_LT(expanding, topmost);
     EXPECT_LT(topmost, start);
     EXPECT_LT(topmost, options);
@@ -66,9 +66,9 @@ TEST(StartUpTest, RunsInOrderAndOnlyAtTheFirstActivation) {
 
 TEST(StartUpTest, AFolderThatCannotBeWrittenIsReportedAndPlayGoesOnWithTheDefaults) {
     MainOnSim m;
-    m.shell.Files().SetReadOnly(true);
+    m.files.SetReadOnly(true);
     m.StartUp();
-    EXPECT_FALSE(m.shell.Files().Exists("C:\\Quill\\Hollowbright.sav"));
+    EXPECT_FALSE(m.files.Exists("C:\\Quill\\Hollowbright.sav"));
     EXPECT_EQ(m.Info(), "Settings not loaded: folder is read-only");
     EXPECT_EQ(m.shell.MenuCaption(Menu::Speed), "Speed  100");
     EXPECT_TRUE(m.shell.MenuItem(Menu::Start).enabled);
@@ -80,12 +80,12 @@ TEST(StartUpTest, AnUnreadableSettingsFileIsReportedAndItsBytesAreNotUsed) {
     MainOnSim m;
     std::vector<std::uint8_t> file(1024, 255);
     file.at(906) = 30;  // Speed 30
-    m.shell.Files().Put("C:\\Quill\\Hollowbright.sav", file);
-    m.shell.Files().SetUnreadable("C:\\Quill\\Hollowbright.sav", true);
+    m.files.Put("C:\\Quill\\Hollowbright.sav", file);
+    m.files.SetUnreadable("C:\\Quill\\Hollowbright.sav", true);
     m.StartUp();
     EXPECT_EQ(m.Info(), "Settings not loaded: file is locked");
     EXPECT_EQ(m.shell.MenuCaption(Menu::Speed), "Speed  100");
-    EXPECT_EQ(m.shell.Files().Get("C:\\Quill\\Hollowbright.sav"), file);
+    EXPECT_EQ(m.files.Get("C:\\Quill\\Hollowbright.sav"), file);
 }
 
 }  // namespace

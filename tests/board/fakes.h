@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
-#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -72,7 +71,6 @@ public:
     std::string LabelText(Label label) override { return label == Label::Info ? info : std::string(); }
     void SetLabelBold(Label, bool bold) override { boldChanges.push_back(bold); }
     std::int32_t ClientHeight() override { return 32; }
-    std::string ProgramFolder() override { return "./"; }
 };
 
 // Hands out the scripted numbers in order, then falls back to a seeded

@@ -26,7 +26,7 @@ TEST_F(ExtrasTest, ThePictureIsTheWholeScreenWithoutQuillsOwnWindow) {
     const WindowId red = m.desktop.AddWindow("Red", "Plain", Rect{10, 20, 110, 70}, Rgb(255, 0, 0));
     m.Choose(Menu::Picture);
 
-    const std::optional<std::vector<std::uint8_t>> file = m.shell.Files().Get(kPicturePath);
+    const std::optional<std::vector<std::uint8_t>> file = m.files.Get(kPicturePath);
     ASSERT_TRUE(file.has_value());
     const DecodedBitmap picture = DecodeBitmapFile(*file);
     ASSERT_TRUE(picture.bitmap.has_value()) << picture.error;
@@ -52,16 +52,16 @@ TEST_F(ExtrasTest, ThePictureIsTheWholeScreenWithoutQuillsOwnWindow) {
     m.Choose(Menu::Picture);
     ASSERT_EQ(m.shell.Messages().size(), 2u);
     EXPECT_EQ(m.shell.Messages()[1].text, PictureMessage());
-    const DecodedBitmap second = DecodeBitmapFile(m.shell.Files().Get(kPicturePath).value());
+    const DecodedBitmap second = DecodeBitmapFile(m.files.Get(kPicturePath).value());
     ASSERT_TRUE(second.bitmap.has_value());
     EXPECT_EQ(Image::Of(*second.bitmap).At(10, 20), Rgb(0, 0, 255));
     EXPECT_FALSE(m.main.IsRunning());
 }
 
 TEST_F(ExtrasTest, APictureThatCannotBeWrittenLeavesNoFileAndSaysWhatWentWrong) {
-    m.shell.Files().SetReadOnly(true);
+    m.files.SetReadOnly(true);
     m.Choose(Menu::Picture);
-    EXPECT_FALSE(m.shell.Files().Exists(kPicturePath));
+    EXPECT_FALSE(m.files.Exists(kPicturePath));
     EXPECT_TRUE(m.shell.Visible());
     EXPECT_NE(m.Info(), "Picture saved");
     ASSERT_EQ(m.shell.Messages().size(), 1u);

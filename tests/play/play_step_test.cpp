@@ -30,7 +30,7 @@ protected:
 
     sim::SimWorld world;
     sim::ScriptedRandom random{{}, 0.5};
-    Main main{world.desktop, world.shell, random};
+    Main main{world.desktop, world.shell, world.files, random};
     testing::GamePicture game;
     sim::SimBrowser browser;
 };

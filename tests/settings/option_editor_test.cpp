@@ -13,11 +13,11 @@ namespace {
 class OptionEditorTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        m.shell.Files().Put(kSettingsPath, SettingsFile({{907, 100}, {908, 50}, {909, 0}, {103, 1}, {104, 4}}));
+        m.files.Put(kSettingsPath, SettingsFile({{907, 100}, {908, 50}, {909, 0}, {103, 1}, {104, 4}}));
         m.StartUp();
     }
     std::uint8_t FileByte(int position) const {
-        return m.shell.Files().Get(kSettingsPath).value().at(static_cast<std::size_t>(position - 1));
+        return m.files.Get(kSettingsPath).value().at(static_cast<std::size_t>(position - 1));
     }
 
     MainOnSim m;
@@ -69,7 +69,7 @@ TEST_F(OptionEditorTest, EachOptionOpensSlidesAndSaves) {
         EXPECT_EQ(m.Info(), c.confirm);
         EXPECT_EQ(m.shell.MenuCaption(c.menu), c.caption);
         EXPECT_EQ(FileByte(c.position), c.slideTo);
-        EXPECT_EQ(m.shell.Files().Get(kSettingsPath)->size(), 1024u);
+        EXPECT_EQ(m.files.Get(kSettingsPath)->size(), 1024u);
         EXPECT_EQ(m.main.settings().Value(c.option), c.slideTo);
         EXPECT_EQ(m.shell.ClientHeight(), height);
         EXPECT_EQ(m.shell.Background(), kNormalColor);
@@ -81,6 +81,24 @@ TEST_F(OptionEditorTest, EachOptionOpensSlidesAndSaves) {
         EXPECT_FALSE(m.shell.SliderEnabled());
         EXPECT_EQ(m.shell.SliderMin(), 0);
         EXPECT_EQ(m.shell.SliderMax(), 100);
+    }
+}
+
+TEST(OptionHelpTextTest, TheWindowCaptionStandsBetweenThePiecesOfTheLastThree) {
+    EXPECT_EQ(OptionHelpText(Option::ThinkTime),
+              "How many seconds do you want to allow the auto to search for words before it clicks the best one "
+              "found at that point?");
+    EXPECT_EQ(OptionHelpText(Option::MaxLength),
+              "What word length do you want the auto to shoot for? Slide the bar to what's 'good enough'.");
+    const std::vector<std::pair<Option, std::string>> withCaption = {
+        {Option::Speed, "for everything Quill clicks. If you"},
+        {Option::Frequency, "Would you like Quill to completely stop clicking"},
+        {Option::Duration, "how many minutes do you want Quill to rest?"},
+    };
+    for (const auto& [option, piece] : withCaption) {
+        const std::string text = OptionHelpText(option);
+        EXPECT_NE(text.find(piece), std::string::npos) << text;
+        EXPECT_EQ(text.find("Quill"), text.rfind("Quill")) << "the caption once only: " << text;
     }
 }
 
@@ -114,13 +132,13 @@ TEST_F(OptionEditorTest, ASliderChangeBeforeAnyOptionWasOpenedChangesNothing) {
 }
 
 TEST_F(OptionEditorTest, ASaveThatCannotBeWrittenIsReportedAndTheValueKeptForThisRun) {
-    const std::vector<std::uint8_t> before = m.shell.Files().Get(kSettingsPath).value();
-    m.shell.Files().SetReadOnly(true);
+    const std::vector<std::uint8_t> before = m.files.Get(kSettingsPath).value();
+    m.files.SetReadOnly(true);
     m.Choose(Menu::Speed);
     m.shell.SlideTo(60);
     m.Choose(Menu::Save);
     EXPECT_EQ(m.Info(), "Not saved: folder is read-only");
-    EXPECT_EQ(m.shell.Files().Get(kSettingsPath), before);
+    EXPECT_EQ(m.files.Get(kSettingsPath), before);
     EXPECT_EQ(m.main.settings().Value(Option::Speed), 60);
     EXPECT_EQ(m.shell.MenuCaption(Menu::Speed), "Speed  60");
     EXPECT_TRUE(m.shell.MenuItem(Menu::Start).visible);  // the editor is closed all the same

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/main_on_sim.h"
 #include "sim/sim_world.h"
 
 namespace quill::sim {
@@ -60,7 +61,6 @@ TEST_F(SimShellTest, StartsAsAFreshlyCreatedWindow) {
     EXPECT_EQ(shell.ClientSize(), (Size{128, 32}));
     EXPECT_FALSE(shell.Topmost());
     for (Timer t : {Timer::Main, Timer::Clock, Timer::HotKey}) EXPECT_FALSE(shell.TimerEnabled(t));
-    EXPECT_EQ(shell.ProgramFolder(), "C:\\Quill\\");
 }
 
 TEST_F(SimShellTest, EachPassCostsTheFixedTimeAndAWaitJumpsToTheNextEvent) {
@@ -138,6 +138,34 @@ TEST_F(SimShellTest, OnlyReachableMenuItemsCanBeChosen) {
     EXPECT_EQ(events.events, (std::vector<std::string>{"mnuThink", "mnuAbout"}));
 }
 
+TEST_F(SimShellTest, ACommandChosenWhileReachableIsDeliveredEvenIfItsItemIsGreyedBeforeItIsHandled) {
+    // As on Windows: the click is judged when it is made; a WM_COMMAND already
+    // in the queue still arrives, and the program must judge it then.
+    shell.SetMenuEnabled(Menu::Options, true);
+    shell.SetMenuEnabled(Menu::Start, true);
+    ASSERT_TRUE(shell.Choose(Menu::Think));
+    ASSERT_TRUE(shell.Choose(Menu::Start));
+    shell.SetMenuEnabled(Menu::Options, false);
+    shell.SetMenuVisible(Menu::Start, false);
+    EXPECT_FALSE(shell.Choose(Menu::Think));  // a new click is refused
+    shell.ProcessEvents();
+    EXPECT_EQ(events.events, (std::vector<std::string>{"mnuThink", "mnuStart"}));
+}
+
+TEST_F(SimShellTest, TheMenusStartAsTheMenuTreeSaysAndAreReachedThroughTheirParents) {
+    // Nothing is reachable until Options and Start are enabled; Save is hidden.
+    for (const MenuRow& row : kMenuTree) EXPECT_FALSE(shell.MenuReachable(row.item)) << row.name;
+    shell.SetMenuEnabled(Menu::Options, true);
+    shell.SetMenuEnabled(Menu::Start, true);
+    for (const MenuRow& row : kMenuTree) EXPECT_EQ(shell.MenuReachable(row.item), row.item != Menu::Save) << row.name;
+    // Hiding a submenu takes its items with it, and nothing else.
+    shell.SetMenuVisible(Menu::Game, false);
+    const std::vector<std::pair<Menu, bool>> afterHiding = {{Menu::Game, false},    {Menu::Think, false},
+                                                            {Menu::Speed, false},   {Menu::Snoozy, true},
+                                                            {Menu::Duration, true}, {Menu::Quit, true}};
+    for (const auto& [item, reachable] : afterHiding) EXPECT_EQ(shell.MenuReachable(item), reachable) << MenuName(item);
+}
+
 TEST_F(SimShellTest, QuitClosesTheWindowAndEndsEveryEvent) {
     shell.SetMenuEnabled(Menu::Options, true);
     shell.SetTimerEnabled(Timer::Main, true);
@@ -195,28 +223,110 @@ TEST_F(SimShellTest, LabelWritesAreKeptWithTheirTimesAndMessageBoxesWithTheScene
     EXPECT_EQ(shell.Messages()[0].icon, MessageIcon::Exclamation);
 }
 
+// The program judges a queued command when it handles it: two commands
+// chosen in one breath, each while it could be reached, of which the first
+// makes the second unavailable.
+class QueuedCommandTest : public ::testing::Test {
+protected:
+    void SetUp() override { m.StartUp(); }
+    void ChooseBoth(Menu first, Menu second) {
+        ASSERT_TRUE(m.shell.Choose(first));
+        ASSERT_TRUE(m.shell.Choose(second));
+        m.shell.ProcessEvents();
+    }
+    bool EditorOpen() const { return m.shell.SliderEnabled() || m.shell.MenuItem(Menu::Save).visible; }
+
+    MainOnSim m;
+};
+
+TEST_F(QueuedCommandTest, AnOptionChosenBeforeStartIsHandledAfterItDoesNotOpenWhilePlayRuns) {
+    ChooseBoth(Menu::Start, Menu::Think);
+    EXPECT_TRUE(m.main.IsRunning());
+    EXPECT_FALSE(EditorOpen());
+    EXPECT_EQ(m.shell.LabelText(Label::Option), "");
+    EXPECT_EQ(m.shell.ClientHeight(), kClientHeight);
+    EXPECT_FALSE(m.shell.MenuItem(Menu::Options).enabled);
+    EXPECT_NE(m.shell.Background(), kEditColor);
+}
+
+TEST_F(QueuedCommandTest, StartChosenBeforeAnOptionOpensIsDroppedWhileTheOptionIsOpen) {
+    ChooseBoth(Menu::Speed, Menu::Start);
+    EXPECT_FALSE(m.main.IsRunning());
+    EXPECT_TRUE(EditorOpen());
+    for (Timer t : {Timer::Main, Timer::Clock, Timer::HotKey}) EXPECT_FALSE(m.shell.TimerEnabled(t));
+    EXPECT_EQ(m.shell.MenuCaption(Menu::Start), "&Start");
+    // Save still closes the editor, and Start works again afterwards.
+    m.Choose(Menu::Save);
+    m.ClickStart();
+    EXPECT_TRUE(m.main.IsRunning());
+}
+
+TEST_F(QueuedCommandTest, SaveChosenTwiceSavesOnce) {
+    m.Choose(Menu::Think);
+    ChooseBoth(Menu::Save, Menu::Save);
+    EXPECT_EQ(m.InfoWrites("Think saved"), 1);
+    EXPECT_EQ(m.files.WriteCount(), 1);
+    EXPECT_FALSE(EditorOpen());
+}
+
+TEST_F(QueuedCommandTest, StartQueuedBehindThePictureIsDroppedWhileThePictureIsTaken) {
+    // The picture's own waits process events with the window hidden; a Start
+    // met there would let play click the game while the picture is taken.
+    ChooseBoth(Menu::Picture, Menu::Start);
+    EXPECT_FALSE(m.main.IsRunning());
+    EXPECT_EQ(m.Info(), "Picture saved");
+    EXPECT_TRUE(m.shell.Visible());
+    EXPECT_EQ(m.shell.Messages().size(), 1u);
+    EXPECT_TRUE(m.files.Exists("C:\\Quill\\Quill.bmp"));
+}
+
+TEST(QueuedCommandStartUpTest, CommandsQueuedDuringStartUpAreDropped) {
+    MainOnSim fresh;
+    fresh.shell.PostCommand(Menu::Start);
+    fresh.shell.PostCommand(Menu::Think);
+    fresh.StartUp();  // expanding the words processes events
+    EXPECT_FALSE(fresh.main.IsRunning());
+    EXPECT_FALSE(fresh.shell.SliderEnabled());
+    EXPECT_EQ(fresh.Info(), "Click Start to begin");
+}
+
 TEST(SimFilesTest, FailuresLeaveTheFilesAsTheyWere) {
-    SimFiles files;
+    SimFiles files("D:\\Games\\");
+    EXPECT_EQ(files.ProgramFolder(), "D:\\Games\\");
     const std::string path = "C:\\Quill\\a.sav";
-    EXPECT_EQ(files.EnsureFile(path), "");
+    EXPECT_EQ(files.CreateIfMissing(path), "");
     EXPECT_EQ(files.Get(path), std::vector<std::uint8_t>{});
     const std::vector<std::uint8_t> bytes = {1, 2, 3};
-    EXPECT_EQ(files.WriteFileAtomic(path, bytes), "");
-    EXPECT_EQ(files.EnsureFile(path), "");  // an existing file is left alone
-    EXPECT_EQ(files.ReadFile(path).bytes, bytes);
+    EXPECT_EQ(files.Replace(path, bytes), "");
+    EXPECT_EQ(files.CreateIfMissing(path), "");  // an existing file is left alone
+    EXPECT_EQ(files.Read(path, 3).bytes, bytes);
 
     files.SetReadOnly(true);
-    EXPECT_NE(files.WriteFileAtomic(path, std::vector<std::uint8_t>{9}), "");
-    EXPECT_NE(files.EnsureFile("C:\\Quill\\new.sav"), "");
+    EXPECT_EQ(files.Replace(path, std::vector<std::uint8_t>{9}), "folder is read-only");
+    EXPECT_EQ(files.CreateIfMissing("C:\\Quill\\new.sav"), "folder is read-only");
     EXPECT_FALSE(files.Exists("C:\\Quill\\new.sav"));
     EXPECT_EQ(files.Get(path), bytes);
     EXPECT_EQ(files.WriteCount(), 1);
 
     files.SetUnreadable(path, true);
-    const FileRead read = files.ReadFile(path);
+    const FileRead read = files.Read(path, 3);
     EXPECT_FALSE(read.ok);
-    EXPECT_NE(read.error, "");
-    EXPECT_FALSE(files.ReadFile("C:\\Quill\\missing").ok);
+    EXPECT_EQ(read.error, "file is locked");
+    EXPECT_EQ(files.Read("C:\\Quill\\missing", 3).error, "file not found");
+}
+
+TEST(SimFilesTest, AFileLongerThanAskedForIsAnsweredWithoutItsBytes) {
+    SimFiles files;
+    files.Put("a", std::vector<std::uint8_t>(5, 7));
+    const FileRead tooLong = files.Read("a", 4);
+    EXPECT_TRUE(tooLong.ok);
+    EXPECT_TRUE(tooLong.tooLong);
+    EXPECT_TRUE(tooLong.bytes.empty());
+    EXPECT_EQ(files.BytesRead(), 0u);
+    const FileRead exact = files.Read("a", 5);
+    EXPECT_FALSE(exact.tooLong);
+    EXPECT_EQ(exact.bytes.size(), 5u);
+    EXPECT_EQ(files.BytesRead(), 5u);
 }
 
 TEST(SimClockTest, RealisticModeAlsoCountsTheRealTimeSpentComputing) {

@@ -144,7 +144,7 @@ SimulationSummary RunSimulation(const SimulationOptions& options, const StatusLi
     world.clock.SetRealistic(options.realistic);
     world.desktop.SetTimeOfDaySeed(options.seed);
     world.desktop.MoveCursorAsUser(kUserCursor);
-    world.shell.Files().Put(world.shell.ProgramFolder() + kSettingsFileName, SettingsFile(options));
+    world.files.Put(world.files.ProgramFolder() + kSettingsFileName, SettingsFile(options));
 
     WordList dictionary;
     dictionary.ExpandWords(BuiltInWordText(), TwoLetterWords());
@@ -161,7 +161,7 @@ SimulationSummary RunSimulation(const SimulationOptions& options, const StatusLi
     world.desktop.SetInputModel(input);
 
     Mt19937Random random;
-    Main main(world.desktop, world.shell, random);
+    Main main(world.desktop, world.shell, world.files, random);
     world.shell.Attach(main);
     world.shell.Activate();
     world.shell.Choose(Menu::Start);
