@@ -44,7 +44,7 @@ SimShell::SimShell(SimClock& clock, SimDesktop& desktop) : clock_(clock), deskto
 }
 
 void SimShell::Activate() {
-    if (events_ != nullptr && !closed_) events_->Form_Activate();
+    if (events_ != nullptr && !closed_) Deliver([this] { events_->Form_Activate(); });
 }
 
 bool SimShell::MenuReachable(Menu item) const {
@@ -200,7 +200,10 @@ void SimShell::ProcessEvents() {
     clock_.ChargePass();
     ++passes_;
     desktop_.DeliverInput();
-    if (closed_) return;
+    if (closed_) {
+        EndProcessIfInside();
+        return;
+    }
     RunWorldActions();
     while (!commands_.empty() && !closed_) {
         const Menu item = commands_.front();
@@ -211,6 +214,7 @@ void SimShell::ProcessEvents() {
 }
 
 void SimShell::WaitForEvents(Tick deadline) {
+    if (closed_) EndProcessIfInside();
     clock_.ChargeComputing();
     if (EventPending()) return;
     std::int64_t until = deadline * 1000;
@@ -224,6 +228,28 @@ void SimShell::WaitForEvents(Tick deadline) {
     clock_.AdvanceToMicros(until);
 }
 
+void SimShell::Deliver(const std::function<void()>& handler) {
+    struct Inside {
+        explicit Inside(int& depth) : depth_(depth) { ++depth_; }
+        ~Inside() { --depth_; }
+        Inside(const Inside&) = delete;
+        Inside& operator=(const Inside&) = delete;
+        int& depth_;
+    };
+    try {
+        const Inside inside(handling_);
+        handler();
+    } catch (const ProcessEnded&) {
+        // Unwound through all of the program's code: the outermost delivery
+        // stops here, as a message loop would no longer exist.
+        if (handling_ > 0) throw;
+    }
+}
+
+void SimShell::EndProcessIfInside() const {
+    if (handling_ > 0) throw ProcessEnded{};
+}
+
 void SimShell::Log(std::string line) {
     if (recordCalls_) calls_.push_back(std::move(line));
 }
@@ -234,7 +260,7 @@ void SimShell::MoveSlider(std::int32_t value) {
     const std::int32_t clamped = std::clamp(value, lo, hi);
     if (clamped == sliderValue_) return;
     sliderValue_ = clamped;
-    if (events_ != nullptr) events_->scrBar_Change();
+    if (events_ != nullptr) Deliver([this] { events_->scrBar_Change(); });
 }
 
 void SimShell::PlaceWindow() { desktop_.SetWindowRect(window_, OuterRect()); }
@@ -268,9 +294,10 @@ void SimShell::DeliverCommand(Menu item) {
         // Quit closes the window and ends the process at once; nothing more is delivered.
         closed_ = true;
         Hide();
+        EndProcessIfInside();
         return;
     }
-    if (events_ != nullptr) events_->MenuChosen(item);
+    if (events_ != nullptr) Deliver([this, item] { events_->MenuChosen(item); });
 }
 
 void SimShell::FireDueTimers() {
@@ -284,7 +311,7 @@ void SimShell::FireDueTimers() {
         if (closed_ || !t.enabled || t.dueMicros > clock_.NowMicros()) continue;
         t.dueMicros = clock_.NowMicros() + std::int64_t{TimerInterval(timer)} * 1000;
         ++t.fired;
-        if (events_ != nullptr) events_->TimerFired(timer);
+        if (events_ != nullptr) Deliver([this, timer] { events_->TimerFired(timer); });
     }
 }
 

@@ -10,6 +10,10 @@
 // the next due event. Menu commands follow Windows: a click is taken only on
 // an item reachable at that moment, and a command already queued is
 // delivered when the events are processed, whatever the menus show by then.
+// Quit and closing the window end the program there and then, as Windows
+// ends the process: from the program's call into the shell that finds the
+// window closed, nothing more of the program runs, not even the rest of the
+// step that was waiting.
 #pragma once
 
 #include <array>
@@ -25,6 +29,11 @@
 #include "sim/sim_desktop.h"
 
 namespace quill::sim {
+
+// Thrown through the program's code when its process ends inside an event
+// handler. It is no std::exception, so the step's own fault handler cannot
+// take it for a fault and let the step go on.
+struct ProcessEnded {};
 
 // The window's frame around its inner area, in pixels: borders, title bar
 // and menu bar.
@@ -78,6 +87,9 @@ public:
     // PostCommand posts regardless, as another program posting WM_COMMAND.
     bool Choose(Menu item);
     void PostCommand(Menu item) { commands_.push_back(item); }
+    // The user closes the window (its close box, Alt+F4): it ends the
+    // program as Quit does, whatever the menus show.
+    void CloseWindow() { commands_.push_back(Menu::Quit); }
     // Runs `action` in the first event pass at or after `when`, as something
     // happening in the world (the user pressing Ctrl, a click on a menu).
     void At(Tick when, std::function<void()> action);
@@ -161,6 +173,12 @@ private:
         return static_cast<std::size_t>(e);
     }
     void Log(std::string line);
+    // Hands one event to the program. Where the program's process ends
+    // inside it, the unwinding stops at the outermost handler.
+    void Deliver(const std::function<void()>& handler);
+    // Ends the program's process when the shell is inside one of its
+    // handlers: nothing after the call that found the window closed runs.
+    void EndProcessIfInside() const;
     // Clamps the slider's value into its range, raising scrBar_Change when it moves.
     void MoveSlider(std::int32_t value);
     void PlaceWindow();
@@ -194,6 +212,9 @@ private:
     std::deque<Menu> commands_;
     std::vector<WorldAction> actions_;  // in order of posting
     std::int64_t passes_ = 0;
+
+    // How deep the shell is inside the program's event handlers.
+    int handling_ = 0;
 
     bool recordCalls_ = false;
     std::vector<std::string> calls_;

@@ -107,6 +107,19 @@ TEST_F(PlayStepTest, PausingBeforeTheClickLeavesTheCaptionAndClicksNothing) {
     EXPECT_TRUE(sawCaption);
 }
 
+TEST_F(PlayStepTest, ClosingTheWindowBeforeTheClickEndsTheProgramThereAndThen) {
+    main.settings().SetValue(Option::Speed, 0);  // a step delay of seconds: time to close the window in
+    game.Show(Row(9));
+    world.shell.At(world.clock.NowMs() + 300, [this] { world.shell.CloseWindow(); });
+    world.shell.RunFor(10000);  // the main tick, through the window's own events
+    EXPECT_TRUE(world.shell.Closed());
+    EXPECT_TRUE(game.clicks.empty());
+    EXPECT_TRUE(world.desktop.Clicks().empty());
+    bool sawCaption = false;
+    for (const auto& write : world.shell.InfoHistory()) sawCaption = sawCaption || write.text == "Continue";
+    EXPECT_TRUE(sawCaption) << "the step had begun before the window closed";
+}
+
 TEST_F(PlayStepTest, AtFullSpeedTheClickFollowsAtOnceAndSettlesForTheAddendAlone) {
     game.Show(Row(14));
     const Tick before = world.clock.NowMs();
