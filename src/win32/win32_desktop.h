@@ -1,5 +1,7 @@
 // The desktop as Windows shows it: windows found by title and class, the
-// cursor, synthetic clicks, the keyboard's Ctrl key and screen captures.
+// cursor, synthetic clicks, the keyboard's Ctrl key, and copies of the
+// screen: the game's drawing area for each step, the whole screen for the
+// desktop picture.
 //
 // A click is one SendInput batch: an absolute move to the target, press,
 // release, an absolute move back. SendInput is queued and SetCursorPos is

@@ -8,7 +8,9 @@
 // fixed number of characters, answers message boxes at once and runs on a
 // virtual clock. Both take menu commands alike: Windows offers only the items
 // the user can reach at the click, and a command already queued is delivered
-// whatever the menus show by the time it is handled.
+// whatever the menus show by the time it is handled. Both end the program
+// when Quit is chosen or the window is closed, from inside a wait of a step
+// too, before the step can click again.
 #pragma once
 
 #include <windows.h>
