@@ -9,11 +9,11 @@
 // has a hidden mirror control, since menus of another process cannot be read
 // under Wine), menu states by a registered message, the slider by SBM_GETPOS;
 // it drives the window by posting WM_COMMAND, WM_HSCROLL and WM_SYSCOMMAND.
-#include <algorithm>
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
