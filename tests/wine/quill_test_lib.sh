@@ -127,8 +127,9 @@ mouse_off_times() {  # file
 # spent (ms, user + system) of a process, from /proc: "RSS_KB CPU_MS". Fails
 # when the process is gone.
 process_usage() {  # pid
-    # Each screen copy under Wine passes through a buffer as large as the
-    # screen that lives for a few milliseconds: the lowest of ten readings
+    # Each screen copy under Wine passes through a buffer as large as what
+    # it copies (the game's drawing area; the whole screen for the desktop
+    # picture) that lives for a few milliseconds: the lowest of ten readings
     # over half a second is the memory that stays.
     local status stat rss lowest=""
     for _ in 1 2 3 4 5 6 7 8 9 10; do
