@@ -38,7 +38,14 @@ void Main::Form_Activate() {
 
 void Main::MenuChosen(Menu item) {
     if (!CommandAvailable(item)) return;
-    inCommand_ = true;
+    // Cleared on every way out, a fault's too, or no command would be taken again.
+    struct InCommand {
+        explicit InCommand(bool& flag) : flag_(flag) { flag_ = true; }
+        ~InCommand() { flag_ = false; }
+        InCommand(const InCommand&) = delete;
+        InCommand& operator=(const InCommand&) = delete;
+        bool& flag_;
+    } const inCommand(inCommand_);
     if (const std::optional<Option> option = OptionOfMenu(item)) {
         optionEditor_.Open(*option);
     } else if (item == Menu::Start) {
@@ -51,7 +58,6 @@ void Main::MenuChosen(Menu item) {
         mnuAbout_Click(shell_);
     }
     // Quit is the shell's: it closes the window and ends the process.
-    inCommand_ = false;
 }
 
 bool Main::CommandAvailable(Menu item) const {
