@@ -1,7 +1,6 @@
 // The main tick: every 100 ms while playing, find the game's browser window,
 // keep its drawing area at the size the game is laid out for, and hand one
 // step of play over.
-#include <array>
 #include <exception>
 #include <string_view>
 
@@ -11,12 +10,6 @@
 #include "screen/game_window.h"
 
 namespace quill {
-namespace {
-
-// Points just inside the game's corners that must belong to the drawing area.
-constexpr std::array<Point, 4> kCornerPoints = {{{1, 1}, {798, 1}, {798, 598}, {1, 598}}};
-
-}  // namespace
 
 void Main::Timer1_Timer() {
     if (inMainTick_) return;

@@ -27,6 +27,9 @@ inline constexpr std::int32_t kChildWidth = 848;
 inline constexpr std::int32_t kChildHeight = 600;
 // Where the cursor is parked, from the board origin: in the strip right of the game.
 inline constexpr Point kParkPoint{823, 462};
+// Points just inside the game area's corners, from the board origin, in the
+// order they are tested: each must show the drawing area, or something covers the game.
+inline constexpr std::array<Point, 4> kCornerPoints = {{{1, 1}, {798, 1}, {798, 598}, {1, 598}}};
 
 // What can stand between the program and the game, as the status line says it.
 inline constexpr std::string_view kGameNotFound = "Game not found";

@@ -5,6 +5,7 @@
 // slip in either copy fails a case.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -139,6 +140,7 @@ TEST(WrittenTables, BrowserWindowTitlesClassAndSizes) {
     EXPECT_EQ(kGameWidth, 800);
     EXPECT_EQ(kGameHeight, 600);
     EXPECT_EQ(kParkPoint, (Point{823, 462}));
+    EXPECT_EQ(kCornerPoints, (std::array<Point, 4>{{{1, 1}, {798, 1}, {798, 598}, {1, 598}}}));
 }
 
 TEST(WrittenTables, TileBoxesAndSubmit) {
