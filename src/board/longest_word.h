@@ -1,7 +1,9 @@
-// The exhaustive search: every path through the board that spells the start
-// of a dictionary word, to find the longest word the board holds. Too slow
-// for play with a time budget, but the yardstick for the timed search and
-// the answer the inspection tool gives.
+// The exhaustive search: the longest word the board holds. It follows only
+// paths that spell the start of a dictionary word which could still beat the
+// best found, and no word is longer than a path's room, so its work is
+// bounded by the dictionary however the board repeats its letters. Too slow
+// for play with a time budget, but the yardstick for the timed search and the
+// answer the inspection tool gives.
 #pragma once
 
 #include <cstdint>
@@ -27,7 +29,7 @@ std::vector<std::string_view> WordsOf(const WordList& words, std::size_t minLeng
 
 class LongestWordFinder {
 public:
-    // Takes the words of three or more letters, the ones play may choose.
+    // Takes the words play may choose: three letters up to a path's room.
     explicit LongestWordFinder(const WordList& words);
 
     // The longest word traceable on the board, the higher-valued among equally
@@ -42,10 +44,13 @@ private:
         std::uint32_t letters = 0;
         std::uint32_t first = 0;
         bool word = false;
+        std::uint8_t longest = 0;  // the longest word at or below, in letters
+        std::int32_t richest = 0;  // the best value among the words of that length
     };
     std::optional<std::uint32_t> Child(std::uint32_t node, char letter) const;
 
     struct Trace;
+    bool WorthFollowing(const Trace& trace, std::uint32_t node) const;
     void Extend(Trace& trace, TilePosition tile, std::uint32_t node) const;
 
     std::vector<Node> nodes_;

@@ -65,11 +65,14 @@ constexpr Point TileBoxTopLeft(TilePosition tile) { return TileBoxTopLeft(tile.c
 // The game's Submit button, relative to the board origin.
 inline constexpr Rect kSubmitButton{21, 166, 21 + 243, 166 + 33};
 
+// The most tiles a word's path has room for; play never chooses a longer word.
+inline constexpr int kLongestPath = 8;
+
 // The word the search chose, waiting to be clicked in at a later step.
 // "?" means nothing is pending.
 struct PendingWord {
     std::string text = "?";
-    std::array<TilePosition, 9> tiles{};  // 1 to tileCount are used
+    std::array<TilePosition, kLongestPath + 1> tiles{};  // 1 to tileCount are used
     std::int16_t tileCount = 0;
 
     bool IsPending() const { return text != "?"; }

@@ -17,7 +17,7 @@ struct Walk {
     explicit Walk(const TileGrid& grid) : cells(grid) {}
 
     TileGrid cells;
-    std::array<TilePosition, 9> path{};  // 1 to length are used, like the PendingWord's tiles
+    std::array<TilePosition, kLongestPath + 1> path{};  // 1 to length are used, like the PendingWord's tiles
     std::int16_t length = 0;
     std::string word;
     std::int32_t score = 0;

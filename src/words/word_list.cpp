@@ -89,13 +89,11 @@ void WordList::ExpandWords(std::string_view frontCoded, std::string_view supplem
     BuildIndex();
 }
 
-// Indexes exactly what the search can find: a run of capitals with a space on
-// both sides, in the list of its own first letter.
-void WordList::BuildIndex() {
-    std::size_t words = 0;
-    for (const std::string& list : lists_) words += static_cast<std::size_t>(std::count(list.begin(), list.end(), ' '));
-    index_.reserve(words);
-
+// The one reading of the lists into words, shared by the index and by every
+// user of Words(): a run of capitals with a space on both sides, in the list
+// of its own first letter. That is exactly what the substring search finds.
+std::vector<std::string_view> WordList::Words() const {
+    std::vector<std::string_view> words;
     for (int slot = 1; slot < kSlots; ++slot) {
         const std::string_view list = lists_.at(static_cast<std::size_t>(slot));
         std::size_t space = list.find(' ');
@@ -103,10 +101,17 @@ void WordList::BuildIndex() {
             const std::size_t next = list.find(' ', space + 1);
             if (next == std::string_view::npos) break;
             const std::string_view word = list.substr(space + 1, next - space - 1);
-            if (IsPlainWord(word) && SlotOf(word.front()) == static_cast<std::size_t>(slot)) index_.emplace(word);
+            if (IsPlainWord(word) && SlotOf(word.front()) == static_cast<std::size_t>(slot)) words.push_back(word);
             space = next;
         }
     }
+    return words;
+}
+
+void WordList::BuildIndex() {
+    const std::vector<std::string_view> words = Words();
+    index_.reserve(words.size());
+    for (std::string_view word : words) index_.emplace(word);
 }
 
 bool WordList::IsWord(std::string_view word) const { return IsPlainWord(word) && index_.contains(word); }

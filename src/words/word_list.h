@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_set>
+#include <vector>
 
 namespace quill {
 
@@ -46,6 +47,10 @@ public:
 
     // Slot 0 to 26 (1 = A).
     const std::string& List(int slot) const { return lists_.at(static_cast<std::size_t>(slot)); }
+
+    // Every word IsWord accepts, lists A to Z, each in its own order; a word
+    // listed twice comes twice. The views point into the lists.
+    std::vector<std::string_view> Words() const;
 
 private:
     // Lets the index be asked with a string_view, without building a string.

@@ -62,6 +62,35 @@ TEST(LongestWord, TheQuTileIsOneTile) {
     EXPECT_EQ(found->path.size(), 4u);
 }
 
+TEST(LongestWord, AnswersOnlyWhatIsWordAccepts) {
+    // "CAT" stands in the list of A and "XAT" is not in any list: neither is
+    // a word, though both are runs of capitals in the text.
+    WordList words;
+    words.ExpandWords("0CAT1AB0XAT00", "");
+    const LongestWordFinder finder(words);
+    EXPECT_FALSE(
+        finder.Longest(GridOf({"CAT....", "........", ".......", "XAT.....", ".......", "........", "......."})));
+}
+
+// A board of one letter and a dictionary of that letter repeated: every path
+// spells the start of a word. The search must still end, with a word no
+// longer than a path has room for.
+TEST(LongestWord, ABoardOfOneLetterEndsWithTheLongestWordAPathHolds) {
+    std::vector<std::string> repeated;
+    for (std::size_t length = 3; length <= 40; ++length) repeated.emplace_back(length, 'E');
+    repeated.push_back(std::string(20, 'E') + "Z");  // a Z the board lacks, at the end of a long run
+    const WordList words = board_test::TinyWordList(repeated);
+    const LongestWordFinder finder(words);
+    TileGrid grid;
+    for (const TilePosition& t : AllTiles()) grid.Set(t, 'E');
+
+    const std::optional<FoundWord> found = finder.Longest(grid);
+
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->word, std::string(kLongestPath, 'E'));
+    EXPECT_EQ(found->path.size(), static_cast<std::size_t>(kLongestPath));
+}
+
 // On random boards every answer must be a dictionary word, spelled by its
 // path of distinct neighbouring tiles.
 TEST(LongestWord, AnswersAreWordsTracedThroughNeighbours) {

@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quill {
@@ -124,6 +127,23 @@ TEST(WordListLookup, FindsOnlyWholeWordsOfTheRightList) {
                          Case{"", false}, Case{" ", false}, Case{"1AB", false}, Case{"[AB", false}}) {
         EXPECT_EQ(words.IsWord(c.word), c.found) << '"' << c.word << '"';
         EXPECT_EQ(words.IsWordBySearch(c.word), c.found) << '"' << c.word << '"';
+    }
+}
+
+// Words() is the one reading of the lists that the index and every other
+// user share: exactly the texts IsWord accepts, wherever the text puts them.
+TEST(WordListLookup, WordsAreExactlyWhatIsWordAccepts) {
+    // "XAT" stands in the list of C; the supplement's "a!" and odd "B" are skipped.
+    const WordList words = Expanded("0AAH0BE2D0XAT0", "ADBYa!B");
+    const std::vector<std::string_view> listed = words.Words();
+    EXPECT_EQ(listed, (std::vector<std::string_view>{"AAH", "AD", "BE", "BED", "BY"}));
+    for (std::string_view word : listed) EXPECT_TRUE(words.IsWord(word)) << word;
+    for (int slot = 1; slot <= 26; ++slot) {
+        std::istringstream in(words.List(slot));
+        for (std::string text; in >> text;) {
+            const bool listedHere = std::ranges::find(listed, std::string_view(text)) != listed.end();
+            EXPECT_EQ(words.IsWord(text), listedHere) << text;
+        }
     }
 }
 
