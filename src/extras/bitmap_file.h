@@ -21,7 +21,8 @@ struct DecodedBitmap {
     std::string error;  // why it could not be read, when it could not
 };
 
-// Reads an uncompressed 24- or 32-bit bitmap, bottom-up or top-down.
+// Reads an uncompressed 24- or 32-bit bitmap, bottom-up or top-down; a 32-bit
+// one may say where its colours lie with red, green and blue bit masks.
 DecodedBitmap DecodeBitmapFile(std::span<const std::uint8_t> bytes);
 
 }  // namespace quill

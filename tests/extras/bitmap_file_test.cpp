@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace quill {
@@ -58,6 +59,72 @@ TEST(BitmapFileTest, A32BitTopDownFileIsRead) {
     EXPECT_EQ(image.At(1, 0), Rgb(0, 255, 0));
     EXPECT_EQ(image.At(0, 1), Rgb(0, 0, 255));
     EXPECT_EQ(image.At(1, 1), Rgb(255, 255, 255));
+}
+
+// A one-pixel 32-bit BI_BITFIELDS file: the masks after a 40-byte header,
+// then the pixel.
+std::vector<std::uint8_t> MaskedPixel(std::uint32_t red, std::uint32_t green, std::uint32_t blue, std::uint32_t pixel) {
+    std::vector<std::uint8_t> file(66 + 4, 0);
+    file[0] = 'B';
+    file[1] = 'M';
+    Put32(file, 2, static_cast<std::uint32_t>(file.size()));
+    Put32(file, 10, 66);
+    Put32(file, 14, 40);
+    Put32(file, 18, 1);
+    Put32(file, 22, 1);
+    file[26] = 1;
+    file[28] = 32;
+    Put32(file, 30, 3);  // BI_BITFIELDS
+    Put32(file, 54, red);
+    Put32(file, 58, green);
+    Put32(file, 62, blue);
+    Put32(file, 66, pixel);
+    return file;
+}
+
+TEST(BitmapFileTest, ColourMasksSayWhereEachColourLies) {
+    struct Case {
+        const char* name;
+        std::uint32_t red, green, blue, pixel;
+        Color expected;
+    };
+    for (const Case& c : {
+             Case{"the usual masks", 0xFF0000, 0xFF00, 0xFF, 0x00102030, Rgb(0x10, 0x20, 0x30)},
+             Case{"red in the low byte", 0xFF, 0xFF00, 0xFF0000, 0x00102030, Rgb(0x30, 0x20, 0x10)},
+             Case{"ten bits each", 0x3FF00000, 0xFFC00, 0x3FF, (1023u << 20) | (0u << 10) | 512u, Rgb(255, 0, 128)},
+             Case{"five, six, five", 0xF800, 0x7E0, 0x1F, (31u << 11) | (32u << 5) | 0u, Rgb(255, 130, 0)},
+         }) {
+        const DecodedBitmap decoded = DecodeBitmapFile(MaskedPixel(c.red, c.green, c.blue, c.pixel));
+        ASSERT_TRUE(decoded.bitmap.has_value()) << c.name << ": " << decoded.error;
+        EXPECT_EQ(Image::Of(*decoded.bitmap).At(0, 0), c.expected) << c.name;
+    }
+}
+
+TEST(BitmapFileTest, MasksThatAreNotPlainColoursAreRefused) {
+    for (const auto& [name, file] : std::vector<std::pair<const char*, std::vector<std::uint8_t>>>{
+             {"no red", MaskedPixel(0, 0xFF00, 0xFF, 0)},
+             {"red and green overlap", MaskedPixel(0xFFF000, 0xFF00, 0xFF, 0)},
+             {"green in two pieces", MaskedPixel(0xFF0000, 0xF00F00, 0xFF, 0)},
+         }) {
+        const DecodedBitmap decoded = DecodeBitmapFile(file);
+        EXPECT_FALSE(decoded.bitmap.has_value()) << name;
+        EXPECT_EQ(decoded.error, "bitmap colour masks are not plain red, green and blue bit fields") << name;
+    }
+}
+
+TEST(BitmapFileTest, PixelsInsideTheHeadersAreRefused) {
+    const std::vector<std::uint8_t> good = EncodeBitmapFile(Image::Of(Sample(2, 2)), {2, 2});
+    for (std::uint32_t offset : {0u, 14u, 53u}) {
+        std::vector<std::uint8_t> file = good;
+        Put32(file, 10, offset);
+        const DecodedBitmap decoded = DecodeBitmapFile(file);
+        EXPECT_FALSE(decoded.bitmap.has_value()) << offset;
+        EXPECT_EQ(decoded.error, "bitmap pixel data would overlap its header") << offset;
+    }
+    // With masks after the header, the pixels start after the masks.
+    std::vector<std::uint8_t> masked = MaskedPixel(0xFF0000, 0xFF00, 0xFF, 0);
+    Put32(masked, 10, 54);
+    EXPECT_EQ(DecodeBitmapFile(masked).error, "bitmap pixel data would overlap its header");
 }
 
 TEST(BitmapFileTest, GarbageAndCutFilesAreErrorsNotCrashes) {
