@@ -1,5 +1,6 @@
 // Snoozy rests: while playing, stop clicking at random times for a random
 // while, showing the time left, then carry on by itself.
+#include <algorithm>
 #include <cmath>
 
 #include "app/main_window.h"
@@ -9,12 +10,15 @@ namespace quill {
 namespace {
 
 // Uniform between half and one and a half times the scale value, in single
-// precision like the scale itself, as whole milliseconds.
+// precision like the scale itself, as whole milliseconds. A draw is below 1
+// and so is every span below one and a half times the mean, though single
+// precision would round a draw just below 1 up to 1, and the sum up to the bound.
 Tick RandomSpan(Random& random, std::int32_t scaleSeconds) {
     const float mean = static_cast<float>(SnoozySeconds(scaleSeconds));
-    const float r = static_cast<float>(random.Next());
+    const float r = std::min(static_cast<float>(random.Next()), std::nextafter(1.0f, 0.0f));
     const float seconds = r * mean + mean / 2.0f;
-    return static_cast<Tick>(seconds * 1000.0f);
+    const auto beyond = static_cast<Tick>(std::ceil(1.5 * static_cast<double>(mean) * 1000.0));
+    return std::min(static_cast<Tick>(seconds * 1000.0f), beyond - 1);
 }
 
 }  // namespace

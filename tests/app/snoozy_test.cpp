@@ -65,6 +65,9 @@ TEST(SnoozyTest, RestsStartAndLastBetweenHalfAndOneAndAHalfTimesTheScale) {
         {100, 0.0, 500, 1'799'500, 1'799'500},
         {100, 0.5, 1000, 3'599'000, 3'599'000},
         {100, 0.9999, 1499, 5'398'000, 5'398'499},
+        // Draws so close to 1 that single precision would round them up to 1.
+        {1, 0.99999999, 1499, 1499, 1499},
+        {100, 0.99999999, 1499, 5'398'000, 5'398'499},
     };
     for (const Case& c : cases) {
         // Frequency 1 draws the same r for the gap before the rest; the rest's length is drawn second.
