@@ -41,6 +41,8 @@ class Shell {
 public:
     virtual ~Shell() = default;
 
+    // lblInfo shows what fits of a long text in its two lines, ending in
+    // "..."; LabelText still answers the whole text.
     virtual void SetLabelText(Label label, std::string_view text) = 0;
     virtual std::string LabelText(Label label) = 0;
     virtual void SetLabelBold(Label label, bool bold) = 0;
@@ -60,8 +62,8 @@ public:
     virtual std::int32_t SliderValue() = 0;
     virtual void SetSliderEnabled(bool enabled) = 0;
 
-    // Puts a help text into lblTalk, centred and wrapped to the window's
-    // width, and answers the label's height in pixels. An empty text empties it.
+    // Puts a help text into lblTalk, wrapped to the window's width and
+    // left-aligned, and answers the label's height in pixels. An empty text empties it.
     virtual std::int32_t SetTalkText(std::string_view text) = 0;
 
     // Height of the window's inner area in pixels, and changing it.

@@ -4,13 +4,14 @@ namespace quill::sim {
 
 std::string SimFiles::CreateIfMissing(const std::string& path) {
     if (files_.contains(path)) return "";
-    if (readOnly_) return "folder is read-only";
+    if (readOnly_) return systemWords_.empty() ? "folder is read-only" : systemWords_;
     files_[path] = {};
     return "";
 }
 
 FileRead SimFiles::Read(const std::string& path, std::size_t maxBytes) {
-    if (unreadable_.contains(path)) return FileRead{false, false, {}, "file is locked"};
+    if (unreadable_.contains(path))
+        return FileRead{false, false, {}, systemWords_.empty() ? "file is locked" : systemWords_};
     const auto it = files_.find(path);
     if (it == files_.end()) return FileRead{false, false, {}, "file not found"};
     if (it->second.size() > maxBytes) return FileRead{true, true, {}, ""};
@@ -19,7 +20,7 @@ FileRead SimFiles::Read(const std::string& path, std::size_t maxBytes) {
 }
 
 std::string SimFiles::Replace(const std::string& path, std::span<const std::uint8_t> bytes) {
-    if (readOnly_) return "folder is read-only";
+    if (readOnly_) return systemWords_.empty() ? "folder is read-only" : systemWords_;
     files_[path].assign(bytes.begin(), bytes.end());
     ++writes_;
     return "";

@@ -41,6 +41,10 @@ public:
     // Nothing can be created or replaced, as in a folder without write access.
     void SetReadOnly(bool readOnly) { readOnly_ = readOnly; }
     void SetUnreadable(const std::string& path, bool unreadable);
+    // Words every failure with the system's own message instead, as the
+    // Windows backend does for failures it has no short words for; those
+    // messages can be long. Empty: back to the short words.
+    void SetSystemWords(std::string words) { systemWords_ = std::move(words); }
     int WriteCount() const { return writes_; }  // successful replacements
     // Bytes handed to the program by reads, so a test can see that a long
     // file was judged by its size alone.
@@ -51,6 +55,7 @@ private:
     std::map<std::string, std::vector<std::uint8_t>> files_;
     std::set<std::string> unreadable_;
     bool readOnly_ = false;
+    std::string systemWords_;
     int writes_ = 0;
     std::size_t bytesRead_ = 0;
 };

@@ -3,25 +3,34 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/fit_text.h"
+
 namespace quill::sim {
 namespace {
 
 constexpr std::array<std::string_view, 3> kLabelNames = {"lblInfo", "lblOption", "lblTalk"};
 constexpr std::array<std::string_view, kTimerCount> kTimerNames = {"Timer1", "Timer3", "Timer4"};
 
-// Lines of a greedy word wrap: a word that does not fit goes to the next line.
-std::int32_t WrappedLines(std::string_view text) {
+// Characters, not bytes: a byte that continues a character does not count.
+std::size_t CharactersOf(std::string_view text) {
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+// Lines of a greedy word wrap: a word that does not fit goes to the next
+// line, and a word longer than a line is broken over as many as it needs.
+std::int32_t WrappedLines(std::string_view text, std::size_t lineChars) {
     std::int32_t lines = 0;
     std::size_t lineLength = 0;
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t end = text.find(' ', start);
         if (end == std::string_view::npos) end = text.size();
-        const std::size_t word = end - start;
+        const std::size_t word = CharactersOf(text.substr(start, end - start));
         if (word > 0) {
-            if (lines == 0 || lineLength + 1 + word > kTalkLineChars) {
-                ++lines;
-                lineLength = word;
+            if (lines == 0 || lineLength + 1 + word > lineChars) {
+                lines += static_cast<std::int32_t>((word + lineChars - 1) / lineChars);
+                lineLength = (word - 1) % lineChars + 1;
             } else {
                 lineLength += 1 + word;
             }
@@ -99,8 +108,13 @@ Rect SimShell::OuterRect() const {
 void SimShell::SetLabelText(Label label, std::string_view text) {
     Log(std::string("SetLabelText ") + std::string(kLabelNames.at(Index(label))) + " " + std::string(text));
     labels_.at(Index(label)).text = text;
-    if (label == Label::Info) infoHistory_.push_back(LabelWrite{clock_.NowMs(), std::string(text)});
+    if (label == Label::Info) {
+        infoHistory_.push_back(LabelWrite{clock_.NowMs(), std::string(text)});
+        shownInfo_ = ShortenToFit(text, FitsStatusLine);
+    }
 }
+
+bool FitsStatusLine(std::string_view text) { return WrappedLines(text, kStatusLineChars) <= kStatusLines; }
 
 void SimShell::SetLabelBold(Label label, bool bold) {
     Log(std::string("SetLabelBold ") + std::string(kLabelNames.at(Index(label))) + (bold ? " 1" : " 0"));
@@ -154,7 +168,7 @@ void SimShell::SetSliderEnabled(bool enabled) {
 std::int32_t SimShell::SetTalkText(std::string_view text) {
     Log("SetTalkText " + std::string(text));
     talkText_ = text;
-    return WrappedLines(text) * kTalkLineHeight;
+    return WrappedLines(text, kTalkLineChars) * kTalkLineHeight;
 }
 
 void SimShell::SetClientHeight(std::int32_t height) {

@@ -5,7 +5,8 @@
 //
 // Implements the Shell port. Where it differs from the Windows window
 // (win32/win32_shell): nothing is drawn but the window's fill on the
-// simulated desktop; lblTalk wraps at a fixed number of characters; a message
+// simulated desktop; lblTalk and lblInfo wrap at a fixed number of characters
+// (lblInfo shortened to two lines as the Windows window shortens it); a message
 // box is answered at once; time is the virtual clock's, and a wait jumps to
 // the next due event. Menu commands follow Windows: a click is taken only on
 // an item reachable at that moment, and a command already queued is
@@ -46,6 +47,11 @@ inline constexpr std::int32_t kClientHeight = 32;
 // lblTalk wraps at about this many characters a line, each line this high.
 inline constexpr std::size_t kTalkLineChars = 20;
 inline constexpr std::int32_t kTalkLineHeight = 13;
+// lblInfo shows two lines of about this many characters; a longer text is
+// shortened to what fits, as the Windows window shortens it.
+inline constexpr std::size_t kStatusLineChars = 20;
+inline constexpr std::int32_t kStatusLines = 2;
+bool FitsStatusLine(std::string_view text);
 
 struct LabelWrite {
     Tick time = 0;
@@ -106,6 +112,8 @@ public:
 
     // What a test looks at.
     const std::vector<LabelWrite>& InfoHistory() const { return infoHistory_; }
+    // What lblInfo shows of its text now.
+    const std::string& ShownInfo() const { return shownInfo_; }
     bool LabelBold(Label label) const { return labels_.at(Index(label)).bold; }
     Color Background() const { return background_; }
     Color TextColor() const { return textColor_; }
@@ -194,6 +202,7 @@ private:
 
     std::array<LabelState, 3> labels_{};
     std::vector<LabelWrite> infoHistory_;
+    std::string shownInfo_;
     Color background_ = Rgb(240, 240, 240);
     Color textColor_ = Rgb(0, 0, 0);
     std::array<MenuState, kMenuCount> menus_;

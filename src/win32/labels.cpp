@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/fit_text.h"
 #include "win32/control_ids.h"
 #include "win32/unicode.h"
 
@@ -38,10 +39,13 @@ void Labels::Create(HWND parent, HINSTANCE instance) {
     brush_.Reset(CreateSolidBrush(background_));
     const std::array<int, 3> ids = {kIdInfo, kIdOption, kIdTalk};
     for (std::size_t i = 0; i < entries_.size(); ++i) {
-        // SS_NOPREFIX: an "&" in a status text is shown, not taken as a mnemonic.
+        // SS_NOPREFIX: an "&" in a status text is shown, not taken as a
+        // mnemonic. SS_EDITCONTROL: a word wider than the label is broken, as
+        // WrappedHeight measures it. The help text is left-aligned, the others centred.
+        const DWORD alignment = ids[i] == kIdTalk ? SS_LEFT : SS_CENTER;
         entries_[i].control =
-            CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_CENTER | SS_NOPREFIX, 0, 0, 0, 0, parent,
-                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(ids[i])), instance, nullptr);
+            CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | alignment | SS_NOPREFIX | SS_EDITCONTROL, 0, 0,
+                            0, 0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(ids[i])), instance, nullptr);
         SendMessageW(entries_[i].control, WM_SETFONT, reinterpret_cast<WPARAM>(normal_.get()), FALSE);
     }
     MoveWindow(At(Label::Option).control, Layout::kMargin, Layout::kOptionTop, Layout::kTextWidth,
@@ -57,14 +61,19 @@ int Labels::WrappedHeight(const std::wstring& text, HFONT font) const {
     const Selection selected(dc.get(), font);
     RECT r{0, 0, Layout::kTextWidth, 0};
     DrawTextW(dc.get(), text.c_str(), static_cast<int>(text.size()), &r,
-              DT_CALCRECT | DT_WORDBREAK | DT_CENTER | DT_NOPREFIX);
+              DT_CALCRECT | DT_WORDBREAK | DT_EDITCONTROL | DT_NOPREFIX);
     return r.bottom - r.top;
 }
 
+// The status line shows as much of its text as two lines hold; the rest is
+// cut off behind "...", so that it is never clipped out of sight.
 void Labels::PlaceInfo() {
-    const Entry& info = At(Label::Info);
-    const int height =
-        std::clamp(WrappedHeight(Widen(info.text), FontOf(info)), kFontPixels + 3, int{Layout::kBandHeight});
+    Entry& info = At(Label::Info);
+    const HFONT font = FontOf(info);
+    const std::wstring shown = Widen(ShortenToFit(
+        info.text, [&](std::string_view t) { return WrappedHeight(Widen(t), font) <= Layout::kBandHeight; }));
+    SetWindowTextW(info.control, shown.c_str());
+    const int height = std::clamp(WrappedHeight(shown, font), kFontPixels + 3, int{Layout::kBandHeight});
     MoveWindow(info.control, Layout::kMargin, (Layout::kBandHeight - height) / 2, Layout::kTextWidth, height, TRUE);
 }
 
@@ -72,8 +81,11 @@ void Labels::SetText(Label label, std::string_view text) {
     Entry& entry = At(label);
     if (entry.text == text) return;
     entry.text = std::string(text);
-    SetWindowTextW(entry.control, Widen(text).c_str());
-    if (label == Label::Info) PlaceInfo();
+    if (label == Label::Info) {
+        PlaceInfo();
+    } else {
+        SetWindowTextW(entry.control, Widen(text).c_str());
+    }
 }
 
 void Labels::SetBold(Label label, bool bold) {

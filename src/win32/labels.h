@@ -36,7 +36,7 @@ public:
     void SetText(Label label, std::string_view text);
     const std::string& Text(Label label) const { return At(label).text; }
     void SetBold(Label label, bool bold);
-    // Fills lblTalk with a centred, wrapped text and answers its height.
+    // Fills lblTalk with a left-aligned, wrapped text and answers its height.
     std::int32_t SetTalkText(std::string_view text);
 
     void SetColors(Color background, Color text);
@@ -55,7 +55,8 @@ private:
     HFONT FontOf(const Entry& entry) const { return entry.bold ? bold_.get() : normal_.get(); }
     // Height of a text wrapped to the label width in a font.
     int WrappedHeight(const std::wstring& text, HFONT font) const;
-    // lblInfo sits in the middle of the top band whatever the number of lines.
+    // lblInfo shows what fits of its text in the middle of the top band,
+    // whatever the number of lines.
     void PlaceInfo();
 
     HWND parent_ = nullptr;

@@ -88,5 +88,19 @@ TEST(StartUpTest, AnUnreadableSettingsFileIsReportedAndItsBytesAreNotUsed) {
     EXPECT_EQ(m.files.Get("C:\\Quill\\Hollowbright.sav"), file);
 }
 
+TEST(StartUpTest, ALongReasonIsShortenedToTheStatusLine) {
+    MainOnSim m;
+    m.files.SetReadOnly(true);
+    const std::string words = "The process cannot access the file because it is being used by another process.";
+    m.files.SetSystemWords(words);
+    m.StartUp();
+    EXPECT_EQ(m.Info(), "Settings not loaded: " + words);
+    const std::string& shown = m.shell.ShownInfo();
+    EXPECT_TRUE(FitsStatusLine(shown)) << shown;
+    EXPECT_FALSE(FitsStatusLine(m.Info()));
+    EXPECT_TRUE(shown.starts_with("Settings not loaded: The")) << shown;
+    EXPECT_TRUE(shown.ends_with("...")) << shown;
+}
+
 }  // namespace
 }  // namespace quill::sim
