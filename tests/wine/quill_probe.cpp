@@ -49,6 +49,7 @@ const char* const kUsage =
     "                            left right thumb (thumb needs POS)\n"
     "  client-rect               width and height of the inner area\n"
     "  control-rect CONTROL      left top right bottom of info, option, talk or slider\n"
+    "  alignment CONTROL         left, center or right: how the label aligns its text\n"
     "  window-rect               left top right bottom of the outer window\n"
     "  screen-size               width and height of the primary screen\n"
     "  window-at X Y             the window under a screen point: handle, class,\n"
@@ -429,6 +430,12 @@ int Run(int argc, char** argv) {
         if (control == nullptr || !GetWindowRect(control, &r)) Fail("cannot find the control");
         Print(std::to_string(r.left) + " " + std::to_string(r.top) + " " + std::to_string(r.right) + " " +
               std::to_string(r.bottom));
+    } else if (command == "alignment") {
+        need(1);
+        const HWND control = GetDlgItem(RequireQuill(), ControlId(argv[2]));
+        if (control == nullptr) Fail("cannot find the control");
+        const auto type = static_cast<DWORD>(GetWindowLongPtrW(control, GWL_STYLE)) & SS_TYPEMASK;
+        Print(type == SS_LEFT ? "left" : type == SS_CENTER ? "center" : type == SS_RIGHT ? "right" : "other");
     } else if (command == "close") {
         PostMessageW(RequireQuill(), WM_CLOSE, 0, 0);
     } else if (command == "fake-browser") {

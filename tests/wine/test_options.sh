@@ -28,6 +28,8 @@ read -r width height <<<"$(probe client-rect)"
 check_eq "width while editing" "128" "$width"
 ((height > 32 + 50)) || wine_env_fail "the window did not grow for the help text (inner height $height)"
 echo "ok - the window grew to $height pixels for the help text"
+check_eq "help text alignment" "left" "$(probe alignment talk)"
+check_eq "status alignment" "center" "$(probe alignment info)"
 read -r wl wt wr wb <<<"$(probe window-rect)"
 wine_env_screenshot quill-option-editor "$((wr - wl))x$((wb - wt))+$wl+$wt"
 
