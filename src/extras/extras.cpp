@@ -9,11 +9,20 @@ void mnuPicture_Click(Desktop& desktop, Shell& shell, Files& files, Control& con
     shell.Hide();
     control.Pause(1000);
     const Size size = desktop.ScreenSize();
-    // The screen's copy is held only until it is encoded.
-    const std::vector<std::uint8_t> file = EncodeBitmapFile(Image::Of(desktop.CaptureWholeScreen()), size);
-    control.Pause(500);
     const std::string path = appFolder + "Quill.bmp";
-    const std::string problem = files.Replace(path, file);
+    std::string problem;
+    {
+        // The screen's copy is held only until it is encoded.
+        const Bitmap screen = desktop.CaptureWholeScreen();
+        if (screen.width < size.width || screen.height < size.height) {
+            problem = "The screen could not be copied.";
+            control.Pause(500);
+        } else {
+            const std::vector<std::uint8_t> file = EncodeBitmapFile(Image::Of(screen), size);
+            control.Pause(500);
+            problem = files.Replace(path, file);
+        }
+    }
     control.Pause(500);
     shell.SetLabelText(Label::Info, problem.empty() ? "Picture saved" : "Picture not saved");
     shell.Show();

@@ -53,7 +53,9 @@ public:
     // a failed copy, read as failed reads.
     virtual Image CaptureGame(Rect area) = 0;
     // Copies the whole primary screen into pixels of the caller's own, for
-    // the desktop picture; the backend keeps nothing of it.
+    // the desktop picture, as it looks once every change already made to the
+    // windows (a window just hidden) has reached the screen; the backend
+    // keeps nothing of it. An empty bitmap when the copy fails.
     virtual Bitmap CaptureWholeScreen() = 0;
     // Size of the primary screen in pixels.
     virtual Size ScreenSize() = 0;

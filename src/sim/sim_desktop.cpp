@@ -92,7 +92,17 @@ void SimDesktop::SetMinimized(WindowId window, bool minimized) {
 }
 
 void SimDesktop::SetVisible(WindowId window, bool visible) {
-    if (SimWindow* w = Find(window)) w->visible = visible;
+    SimWindow* w = Find(window);
+    if (w == nullptr || w->visible == visible) return;
+    // The screen still shows the window as it was until the next frame.
+    w->visibleOnScreen = OnScreen(*w);
+    w->visible = visible;
+    w->composedAtMicros = (clock_.NowMicros() / kFrameMicros + 1) * kFrameMicros;
+}
+
+bool SimDesktop::OnScreen(const SimWindow& w) const {
+    const bool visible = clock_.NowMicros() >= w.composedAtMicros ? w.visible : w.visibleOnScreen;
+    return visible && !w.minimized;
 }
 
 void SimDesktop::SetRefusesResize(WindowId window, bool refuses) {
@@ -333,7 +343,7 @@ void SimDesktop::WaitForInput(std::int64_t micros) {
 void SimDesktop::Compose() {
     std::fill(screen_.pixels.begin(), screen_.pixels.end(), PixelOf(kDesktopColor));
     for (auto w = windows_.rbegin(); w != windows_.rend(); ++w) {
-        if (!Shown(*w)) continue;
+        if (!OnScreen(*w)) continue;
         Fill(w->rect, w->fill);
         for (auto c = w->children.rbegin(); c != w->children.rend(); ++c) {
             if (c->content != nullptr) {
@@ -367,6 +377,10 @@ Image SimDesktop::CaptureGame(Rect area) {
 Bitmap SimDesktop::CaptureWholeScreen() {
     ++captures_;
     if (captureFails_) return Bitmap{};
+    // Like a compositor flush: wait for the frame that shows every change made so far.
+    std::int64_t composed = clock_.NowMicros();
+    for (const SimWindow& w : windows_) composed = std::max(composed, w.composedAtMicros);
+    WaitForInput(composed - clock_.NowMicros());
     Compose();
     return screen_;
 }

@@ -30,6 +30,8 @@
 namespace quill::sim {
 
 inline constexpr Color kDesktopColor = Rgb(0, 128, 128);
+// The composed screen catches up with the windows once a frame, 60 times a second.
+inline constexpr std::int64_t kFrameMicros = 16'667;
 
 struct SimChild {
     WindowId id = 0;
@@ -47,6 +49,11 @@ struct SimWindow {
     Color fill = Rgb(192, 192, 192);
     bool minimized = false;
     bool visible = true;
+    // What the composed screen shows of the window until the next frame
+    // after its last change of `visible`: a hidden window stays in sight
+    // until then, as under a compositor.
+    bool visibleOnScreen = true;
+    std::int64_t composedAtMicros = 0;
     bool topmost = false;
     bool refusesResize = false;  // a window that ignores every new size
     int resizeRequests = 0;      // every ResizeWindow, refused or not
@@ -200,6 +207,8 @@ private:
     void Fill(Rect rect, Color color);
     // Paints every shown window, back to front, into the screen image.
     void Compose();
+    // Whether the composed screen shows the window now.
+    bool OnScreen(const SimWindow& w) const;
 
     SimClock& clock_;
     Size screenSize_;

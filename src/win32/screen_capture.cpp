@@ -11,6 +11,24 @@ Rect VirtualScreen() {
     return Rect{left, top, left + GetSystemMetrics(SM_CXVIRTUALSCREEN), top + GetSystemMetrics(SM_CYVIRTUALSCREEN)};
 }
 
+// Waits until the desktop compositor has drawn every change already made to
+// the windows, so that a window just hidden is gone from what a copy of the
+// screen shows. dwmapi.dll is looked up when needed, so the program still
+// starts where it is missing; without a compositor there is nothing to wait for.
+void WaitForCompositor() {
+    const HMODULE dwm = LoadLibraryW(L"dwmapi.dll");
+    if (dwm == nullptr) return;
+    using IsCompositionEnabled = HRESULT(WINAPI*)(BOOL*);
+    using Flush = HRESULT(WINAPI*)();
+    // Through a pointer to a function of no arguments, the way GetProcAddress's answer is meant to be cast.
+    const auto enabled = reinterpret_cast<IsCompositionEnabled>(
+        reinterpret_cast<void (*)()>(GetProcAddress(dwm, "DwmIsCompositionEnabled")));
+    const auto flush = reinterpret_cast<Flush>(reinterpret_cast<void (*)()>(GetProcAddress(dwm, "DwmFlush")));
+    BOOL composing = FALSE;
+    if (enabled != nullptr && flush != nullptr && SUCCEEDED(enabled(&composing)) && composing) flush();
+    FreeLibrary(dwm);
+}
+
 }  // namespace
 
 bool ScreenCapture::Fit(std::int32_t width, std::int32_t height) {
@@ -68,6 +86,7 @@ Image ScreenCapture::Capture(Rect area) {
 }
 
 Bitmap CaptureWholeScreen() {
+    WaitForCompositor();
     const Rect screen{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
     ScreenCapture whole;
     const Image image = whole.Capture(screen);

@@ -38,7 +38,8 @@ private:
     std::int32_t height_ = 0;
 };
 
-// The whole primary screen as pixels of the caller's own; an empty bitmap
+// The whole primary screen as pixels of the caller's own, once the
+// compositor has drawn the windows as they are now; an empty bitmap
 // when the copy fails.
 Bitmap CaptureWholeScreen();
 

@@ -63,13 +63,28 @@ TEST_F(ExtrasTest, APictureThatCannotBeWrittenLeavesNoFileAndSaysWhatWentWrong) 
     m.Choose(Menu::Picture);
     EXPECT_FALSE(m.files.Exists(kPicturePath));
     EXPECT_TRUE(m.shell.Visible());
-    EXPECT_NE(m.Info(), "Picture saved");
+    EXPECT_EQ(m.Info(), "Picture not saved");
     ASSERT_EQ(m.shell.Messages().size(), 1u);
     const MessageBoxShown& box = m.shell.Messages()[0];
     EXPECT_NE(box.text, PictureMessage());
     EXPECT_NE(box.text.find(kPicturePath), std::string::npos) << box.text;
     EXPECT_NE(box.text.find("folder is read-only"), std::string::npos) << box.text;  // the file system's own words
     EXPECT_TRUE(box.windowVisible);
+}
+
+TEST_F(ExtrasTest, AScreenThatCannotBeCopiedKeepsTheLastPictureAndSaysSo) {
+    m.Choose(Menu::Picture);
+    const std::optional<std::vector<std::uint8_t>> last = m.files.Get(kPicturePath);
+    ASSERT_TRUE(last.has_value());
+    m.desktop.SetCaptureFails(true);
+    m.Choose(Menu::Picture);
+    EXPECT_EQ(m.files.Get(kPicturePath), last);
+    EXPECT_EQ(m.Info(), "Picture not saved");
+    EXPECT_TRUE(m.shell.Visible());
+    ASSERT_EQ(m.shell.Messages().size(), 2u);
+    EXPECT_EQ(m.shell.Messages()[1].text, std::string("The picture could not be saved as\r\n") + kPicturePath +
+                                              "\r\n\r\nThe screen could not be copied.");
+    EXPECT_EQ(m.shell.Messages()[1].info, "Picture not saved");
 }
 
 TEST_F(ExtrasTest, AboutShowsTheVersionAndDatesAndChangesNothing) {

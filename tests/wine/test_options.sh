@@ -77,7 +77,9 @@ probe command save
 check_eq "status after Save" "Frequency saved" "$(probe wait-label info 'Frequency saved' 5000)"
 check_eq "Frequency in the file (byte 908)" "100" "$(byte_at 908)"
 
-# The desktop picture, beside the program.
+# The desktop picture, beside the program, without Quill's own window in it:
+# the window's place in the picture holds only the colour around it.
+read -r ql qt qr qb <<<"$(probe window-rect)"
 probe command picture
 picture=$(probe msgbox 20000)
 check_eq "picture message title" "Picture" "$(head -n 1 <<<"$picture")"
@@ -86,6 +88,9 @@ check_eq "status while the message is open" "Picture saved" "$(probe label info)
 probe dismiss 5000
 read -r screen_w screen_h <<<"$(probe screen-size)"
 check_eq "picture size" "${screen_w}x${screen_h}" "$(identify -format '%wx%h' "$app/Quill.bmp")"
+around=$(convert "$app/Quill.bmp" -crop "1x1+$((ql - 3))+$(((qt + qb) / 2))" +repage -format '%[hex:p{0,0}]' info:)
+inside=$(convert "$app/Quill.bmp" -crop "$((qr - ql))x$((qb - qt))+$ql+$qt" +repage -unique-colors -format '%w %[hex:p{0,0}]' info:)
+check_eq "colours where Quill's window was, in the picture" "1 $around" "$inside"
 
 # Closing the window ends the process; the next start reads the saved values.
 probe close
