@@ -267,10 +267,18 @@ TEST_F(SimDesktopTest, CaptureComposesTheWindowsBackToFrontIncludingQuillsOwnWin
     EXPECT_EQ(again.pixels, game.pixels);
     EXPECT_EQ(again.At(quill.left, 30), Rgb(0, 0, 0));
     EXPECT_EQ(again.At(550, 350), PatternContent::Expected({650, 330}));
+    // A window just hidden stays on the composed screen until the next frame;
+    // a copy of the whole screen waits for that frame, as after a compositor flush.
     world.shell.Hide();
     again = desktop.CaptureGame(area);
+    EXPECT_EQ(again.At(quill.left, 30), Rgb(0, 0, 0));
+    const Tick hiddenAt = world.clock.NowMs();
+    EXPECT_EQ(Image::Of(desktop.CaptureWholeScreen()).At(quill.left, 30),
+              PatternContent::Expected({quill.left + 100, 10}));
+    EXPECT_LE(world.clock.NowMs() - hiddenAt, 17);
+    again = desktop.CaptureGame(area);
     EXPECT_EQ(again.At(quill.left, 30), PatternContent::Expected({quill.left + 100, 10}));
-    EXPECT_EQ(desktop.CaptureCount(), 4);
+    EXPECT_EQ(desktop.CaptureCount(), 6);
 }
 
 TEST(SimWorldTest, QuillsWindowStandsInTheTopRightCornerAndFollowsItsHeight) {
