@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Runs every test: the source's formatting, the native suites (plain and
-# under AddressSanitizer and UndefinedBehaviorSanitizer), then the Windows
-# programs under Wine in a virtual display. Installs what is missing first.
+# under AddressSanitizer and UndefinedBehaviorSanitizer), a short run of the
+# fuzz targets, then the Windows programs under Wine in a virtual display.
+# Installs what is missing first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 
 echo "== formatting (clang-format, the repository's .clang-format)"
-find src standin tools tests bench \( -name '*.h' -o -name '*.cpp' \) -print0 | xargs -0 clang-format --dry-run -Werror
+find src standin tools tests bench fuzz \( -name '*.h' -o -name '*.cpp' \) -print0 | xargs -0 clang-format --dry-run -Werror
 
 echo "== native tests under sanitizers"
 scripts/build.sh linux-asan
@@ -16,6 +17,21 @@ ctest --preset linux-asan -j2
 echo "== native tests, release build"
 scripts/build.sh linux
 ctest --preset linux -j2
+
+echo "== fuzz targets, smoke run"
+# Each target reads its committed seeds, then makes a fixed number of
+# mutated inputs from a fixed seed, so a run is the same every time. New
+# inputs go to a scratch folder, never into the committed corpus. An input
+# that runs for more than ten seconds counts as a hang.
+scripts/build.sh fuzz
+for source in fuzz/*.cpp; do
+  target=$(basename "$source" .cpp)
+  smoke="build/fuzz/smoke/$target"
+  rm -rf "$smoke" && mkdir -p "$smoke/corpus" "$smoke/found"
+  echo "-- $target"
+  "build/fuzz/fuzz_$target" "$smoke/corpus" "fuzz/corpus/$target" -runs=2000 -seed=1 -timeout=10 -rss_limit_mb=2048 \
+    -artifact_prefix="$smoke/found/" >"$smoke/log" 2>&1 || { tail -n 40 "$smoke/log"; exit 1; }
+done
 
 echo "== Windows build"
 scripts/build.sh windows

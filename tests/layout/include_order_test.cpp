@@ -67,10 +67,13 @@ std::vector<Include> IncludesUnder(const fs::path& root, const fs::path& folder)
     return found;
 }
 
-// The layer a file belongs to: src/<folder>/..., standin/... or tools/...
+// The layer a file belongs to: src/<folder>/..., standin/... or tools/...;
+// "" for a file of no layer (the tests, benchmarks and fuzz targets, which
+// may include any layer).
 std::string_view FolderOf(std::string_view file) {
     if (file.starts_with("standin/")) return "standin";
     if (file.starts_with("tools/")) return "tools";
+    if (!file.starts_with("src/")) return "";
     file.remove_prefix(std::string_view("src/").size());
     return file.substr(0, file.find('/'));
 }
@@ -109,6 +112,10 @@ TEST(IncludeOrder, TheJudgeKnowsTheOrder) {
         {{"standin/x.cpp", "screen/screen_table.h"}, false},
         {{"src/win32/standin/x.cpp", "board/tile_grid.h"}, false},
         {{"src/win32/standin/x.cpp", "win32/handles.h"}, true},
+        {{"tests/board/x.cpp", "sim/sim_world.h"}, true},
+        {{"bench/x.cpp", "standin/x.h"}, true},
+        {{"fuzz/x.cpp", "tools/quill_sim/command_line.h"}, true},
+        {{"fuzz/x.cpp", "board/tile_grid.h"}, true},
     };
     for (const auto& c : cases) EXPECT_EQ(Judge(c.inc).empty(), c.allowed) << c.inc.file << " -> " << c.inc.header;
 }
@@ -116,12 +123,17 @@ TEST(IncludeOrder, TheJudgeKnowsTheOrder) {
 TEST(IncludeOrder, NoIncludeRunsAgainstTheLayers) {
     const fs::path root = QUILL_SOURCE_DIR;
     std::size_t seen = 0;
+    // The layers' folders only: the tests, benchmarks and fuzz targets may
+    // include anything.
     for (const char* folder : {"src", "standin", "tools"}) {
+        std::size_t inFolder = 0;
         for (const Include& inc : IncludesUnder(root, folder)) {
             ++seen;
+            ++inFolder;
             const std::string why = Judge(inc);
             EXPECT_TRUE(why.empty()) << inc.file << " includes \"" << inc.header << "\": " << why;
         }
+        EXPECT_GT(inFolder, 0u) << "no includes were read under " << folder;
     }
     EXPECT_GT(seen, 100u) << "the source tree was not found at " << root;
 }
