@@ -10,19 +10,15 @@ void mnuPicture_Click(Desktop& desktop, Shell& shell, Files& files, Control& con
     control.Pause(1000);
     const Size size = desktop.ScreenSize();
     const std::string path = appFolder + "Quill.bmp";
-    std::string problem;
+    std::vector<std::uint8_t> file;
     {
         // The screen's copy is held only until it is encoded.
         const Bitmap screen = desktop.CaptureWholeScreen();
-        if (screen.width < size.width || screen.height < size.height) {
-            problem = "The screen could not be copied.";
-            control.Pause(500);
-        } else {
-            const std::vector<std::uint8_t> file = EncodeBitmapFile(Image::Of(screen), size);
-            control.Pause(500);
-            problem = files.Replace(path, file);
-        }
+        if (screen.width >= size.width && screen.height >= size.height)
+            file = EncodeBitmapFile(Image::Of(screen), size);
     }
+    control.Pause(500);
+    const std::string problem = file.empty() ? "The screen could not be copied." : files.Replace(path, file);
     control.Pause(500);
     shell.SetLabelText(Label::Info, problem.empty() ? "Picture saved" : "Picture not saved");
     shell.Show();

@@ -70,10 +70,15 @@ int Labels::WrappedHeight(const std::wstring& text, HFONT font) const {
 void Labels::PlaceInfo() {
     Entry& info = At(Label::Info);
     const HFONT font = FontOf(info);
-    const std::wstring shown = Widen(ShortenToFit(
-        info.text, [&](std::string_view t) { return WrappedHeight(Widen(t), font) <= Layout::kBandHeight; }));
+    std::wstring shown = Widen(info.text);
+    int wrapped = WrappedHeight(shown, font);
+    if (wrapped > Layout::kBandHeight) {  // measured again only for a text that does not fit
+        shown = Widen(ShortenToFit(
+            info.text, [&](std::string_view t) { return WrappedHeight(Widen(t), font) <= Layout::kBandHeight; }));
+        wrapped = WrappedHeight(shown, font);
+    }
     SetWindowTextW(info.control, shown.c_str());
-    const int height = std::clamp(WrappedHeight(shown, font), kFontPixels + 3, int{Layout::kBandHeight});
+    const int height = std::clamp(wrapped, kFontPixels + 3, int{Layout::kBandHeight});
     MoveWindow(info.control, Layout::kMargin, (Layout::kBandHeight - height) / 2, Layout::kTextWidth, height, TRUE);
 }
 

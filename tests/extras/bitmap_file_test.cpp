@@ -37,18 +37,27 @@ TEST(BitmapFileTest, A24BitFileRoundTripsWithRowsPaddedToFourBytes) {
     }
 }
 
-TEST(BitmapFileTest, A32BitTopDownFileIsRead) {
-    const std::int32_t w = 2, h = 2;
-    std::vector<std::uint8_t> file(54 + 16, 0);
+// A 32-bit file of `dataBytes` after a 40-byte header and `maskBytes` of
+// masks; its pixels are left zero.
+std::vector<std::uint8_t> File32(std::int32_t width, std::int32_t height, std::uint32_t compression,
+                                 std::size_t maskBytes, std::size_t dataBytes) {
+    std::vector<std::uint8_t> file(54 + maskBytes + dataBytes, 0);
     file[0] = 'B';
     file[1] = 'M';
     Put32(file, 2, static_cast<std::uint32_t>(file.size()));
-    Put32(file, 10, 54);
+    Put32(file, 10, static_cast<std::uint32_t>(54 + maskBytes));
     Put32(file, 14, 40);
-    Put32(file, 18, w);
-    Put32(file, 22, static_cast<std::uint32_t>(-h));  // negative: the first row is the top
+    Put32(file, 18, static_cast<std::uint32_t>(width));
+    Put32(file, 22, static_cast<std::uint32_t>(height));
     file[26] = 1;
     file[28] = 32;
+    Put32(file, 30, compression);
+    return file;
+}
+
+TEST(BitmapFileTest, A32BitTopDownFileIsRead) {
+    // A negative height: the first row is the top.
+    std::vector<std::uint8_t> file = File32(2, -2, 0, 0, 16);
     // Blue, green, red, unused: top row red then green, bottom row blue then white.
     const std::vector<std::uint8_t> pixels = {0, 0, 255, 0, 0, 255, 0, 0, 255, 0, 0, 0, 255, 255, 255, 0};
     std::copy(pixels.begin(), pixels.end(), file.begin() + 54);
@@ -64,17 +73,7 @@ TEST(BitmapFileTest, A32BitTopDownFileIsRead) {
 // A one-pixel 32-bit BI_BITFIELDS file: the masks after a 40-byte header,
 // then the pixel.
 std::vector<std::uint8_t> MaskedPixel(std::uint32_t red, std::uint32_t green, std::uint32_t blue, std::uint32_t pixel) {
-    std::vector<std::uint8_t> file(66 + 4, 0);
-    file[0] = 'B';
-    file[1] = 'M';
-    Put32(file, 2, static_cast<std::uint32_t>(file.size()));
-    Put32(file, 10, 66);
-    Put32(file, 14, 40);
-    Put32(file, 18, 1);
-    Put32(file, 22, 1);
-    file[26] = 1;
-    file[28] = 32;
-    Put32(file, 30, 3);  // BI_BITFIELDS
+    std::vector<std::uint8_t> file = File32(1, 1, 3, 12, 4);  // BI_BITFIELDS
     Put32(file, 54, red);
     Put32(file, 58, green);
     Put32(file, 62, blue);
