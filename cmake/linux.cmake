@@ -20,6 +20,11 @@ add_executable(quill_tests ${QUILL_TEST_SOURCES})
 target_include_directories(quill_tests PRIVATE tests)
 target_compile_definitions(quill_tests PRIVATE QUILL_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 target_link_libraries(quill_tests PRIVATE quill_play GTest::gtest GTest::gmock GTest::gtest_main)
+# The tests read quill-inspect's command line and run both tools to see how they answer.
+target_sources(quill_tests PRIVATE tools/quill_inspect/options.cpp)
+add_dependencies(quill_tests quill-sim quill-inspect)
+target_compile_definitions(quill_tests PRIVATE QUILL_SIM_EXE="$<TARGET_FILE:quill-sim>"
+                                               QUILL_INSPECT_EXE="$<TARGET_FILE:quill-inspect>")
 enable_testing()
 include(GoogleTest)
 gtest_discover_tests(quill_tests DISCOVERY_TIMEOUT 60)

@@ -1,7 +1,7 @@
 // The input as a command line, split into arguments at each NUL or newline
-// byte, read by quill-sim's and by quill-inspect's parsers. What either
-// accepts keeps every value within its range; what either refuses comes
-// with a reason.
+// byte, read by quill-sim's and by quill-inspect's parsers. Either answers
+// --help and --version wherever they stand; what either accepts keeps every
+// value within its range; what either refuses comes with a reason in one line.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -36,38 +36,62 @@ bool ArgumentGiven(const std::vector<std::string>& args, std::string_view name) 
     return false;
 }
 
+// --help anywhere asks for the usage, else --version anywhere for the
+// version; either way nothing else is read.
+template <typename Request>
+std::optional<Request> Asked(const std::vector<std::string>& args, Request help, Request version) {
+    if (ArgumentGiven(args, "--help")) return help;
+    if (ArgumentGiven(args, "--version")) return version;
+    return std::nullopt;
+}
+
 void CheckSim(const std::vector<std::string>& args) {
-    std::string error;
-    const std::optional<quill::play::CommandLine> line = quill::play::ParseCommandLine(args, error);
-    if (!line) {
-        Require(!error.empty(), "quill-sim says why it refuses a command line");
+    using quill::play::Request;
+    const quill::play::CommandLine line = quill::play::ParseCommandLine(args);
+    const std::optional<Request> asked = Asked(args, Request::kHelp, Request::kVersion);
+    if (asked) {
+        Require(line.request == *asked, "quill-sim answers --help, else --version, wherever it stands");
         return;
     }
-    const quill::play::SimulationOptions& o = line->options;
+    if (line.request == Request::kRefused) {
+        Require(!line.error.empty(), "quill-sim says why it refuses a command line");
+        Require(line.error.find('\n') == std::string::npos, "quill-sim says why in one line");
+        return;
+    }
+    Require(line.request == Request::kRun, "quill-sim runs what it does not refuse");
+    Require(line.error.empty(), "an accepted command line has no error");
+    const quill::play::SimulationOptions& o = line.options;
     Require(o.seconds >= 0 && o.seconds <= 10'000'000, "--seconds within 0 to 10000000");
     Require(o.games >= 0 && o.games <= 1'000'000, "--games within 0 to 1000000");
     for (const int byte : {o.speed, o.thinkTime, o.maxLength, o.frequency, o.duration}) {
         Require(byte >= 0 && byte <= 255, "the five settings within 0 to 255");
     }
-    Require(line->json == ArgumentGiven(args, "--json"), "--json is on exactly when given");
-    Require(line->signature == ArgumentGiven(args, "--signature"), "--signature is on exactly when given");
+    Require(line.json == ArgumentGiven(args, "--json"), "--json is on exactly when given");
+    Require(line.signature == ArgumentGiven(args, "--signature"), "--signature is on exactly when given");
 }
 
 void CheckInspect(const std::vector<std::string>& args) {
-    const quill_inspect::ParsedOptions parsed = quill_inspect::ParseOptions(args);
-    if (!parsed.options) {
-        Require(!parsed.error.empty(), "quill-inspect says why it refuses a command line");
+    using quill_inspect::Request;
+    const quill_inspect::Options o = quill_inspect::ParseOptions(args);
+    const std::optional<Request> asked = Asked(args, Request::kHelp, Request::kVersion);
+    if (asked) {
+        Require(o.request == *asked, "quill-inspect answers --help, else --version, wherever it stands");
         return;
     }
-    Require(parsed.error.empty(), "an accepted command line has no error");
-    const quill_inspect::Options& o = *parsed.options;
+    if (o.request == Request::kRefused) {
+        Require(!o.error.empty(), "quill-inspect says why it refuses a command line");
+        Require(o.error.find('\n') == std::string::npos, "quill-inspect says why in one line");
+        return;
+    }
+    Require(o.error.empty(), "an accepted command line has no error");
     Require(o.origin.x >= -1'000'000 && o.origin.x <= 1'000'000 && o.origin.y >= -1'000'000 && o.origin.y <= 1'000'000,
             "--origin within a million of 0");
-    if (o.listWords) {
+    if (o.request == Request::kWords) {
         Require(args.size() == 1 && args[0] == "--words", "--words stands alone");
     } else {
+        Require(o.request == Request::kInspect, "quill-inspect inspects what it does not refuse");
         Require(!o.picture.empty() || ArgumentGiven(args, ""), "a picture is named");
-        Require(!o.picture.starts_with("--"), "an option is not taken for a picture");
+        Require(!o.picture.starts_with("-") || o.picture == "-", "an option is not taken for a picture");
     }
 }
 

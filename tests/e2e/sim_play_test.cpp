@@ -2,7 +2,6 @@
 // world: whole games from a fresh start, on the virtual clock.
 #include <gtest/gtest.h>
 
-#include "tools/quill_sim/command_line.h"
 #include "tools/quill_sim/simulation.h"
 
 namespace quill::play {
@@ -115,37 +114,6 @@ TEST(SimPlay, TheSignatureRepeatsWithTheRunAndTellsAnotherRunApart) {
     options.seed = 2;
     options.speed = 90;
     EXPECT_NE(RunSimulation(options).signature, first);
-}
-
-TEST(SimCommandLine, ReadsEveryOptionAndRefusesMistakes) {
-    std::string error;
-    const auto line = ParseCommandLine({"--seed", "5", "--seconds", "90", "--games", "2", "--speed", "80", "--think",
-                                        "3", "--max-length", "6", "--frequency", "12", "--duration", "4", "--json"},
-                                       error);
-    ASSERT_TRUE(line) << error;
-    EXPECT_EQ(line->options.seed, 5u);
-    EXPECT_EQ(line->options.seconds, 90);
-    EXPECT_EQ(line->options.games, 2);
-    EXPECT_EQ(line->options.speed, 80);
-    EXPECT_EQ(line->options.thinkTime, 3);
-    EXPECT_EQ(line->options.maxLength, 6);
-    EXPECT_EQ(line->options.frequency, 12);
-    EXPECT_EQ(line->options.duration, 4);
-    EXPECT_TRUE(line->json);
-    EXPECT_TRUE(line->options.realistic);
-    EXPECT_FALSE(ParseCommandLine({"--fixed-cost"}, error)->options.realistic);
-    EXPECT_FALSE(line->options.faults);
-    EXPECT_TRUE(ParseCommandLine({"--faults"}, error)->options.faults);
-    EXPECT_FALSE(line->signature);
-    EXPECT_TRUE(ParseCommandLine({"--signature"}, error)->signature);
-
-    const std::vector<std::vector<std::string>> mistakes = {{"--speed", "256"}, {"--speed", "-1"}, {"--seconds"},
-                                                            {"--seed", "x"},    {"--colour", "1"}, {"stray"}};
-    for (const auto& args : mistakes) {
-        error.clear();
-        EXPECT_FALSE(ParseCommandLine(args, error)) << args.front();
-        EXPECT_FALSE(error.empty());
-    }
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 //
 //   quill-inspect PICTURE.bmp [--origin X,Y]   one JSON object on stdout
 //   quill-inspect --words                      the dictionary's words of 3+ tiles
+//   quill-inspect --help | --version
 //
-// Exit code 0 on success, 2 for bad arguments or a picture it cannot read.
+// Exit code 0 on success, 2 for bad arguments (one line naming the argument,
+// then the usage, on standard error) or a picture it cannot read.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -64,12 +66,22 @@ int Inspect(const quill_inspect::Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const quill_inspect::ParsedOptions parsed =
-        quill_inspect::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
-    if (!parsed.options) {
-        std::cerr << "quill-inspect: " << parsed.error << '\n' << quill_inspect::kUsage;
-        return kFailed;
+    using quill_inspect::Request;
+    const quill_inspect::Options options = quill_inspect::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+    switch (options.request) {
+        case Request::kHelp:
+            std::cout << quill_inspect::kUsage;
+            return 0;
+        case Request::kVersion:
+            std::cout << "quill-inspect " << QUILL_VERSION << '\n';
+            return 0;
+        case Request::kRefused:
+            std::cerr << "quill-inspect: " << options.error << '\n' << quill_inspect::kUsage;
+            return kFailed;
+        case Request::kWords:
+            return PrintWords();
+        case Request::kInspect:
+            break;
     }
-    if (parsed.options->listWords) return PrintWords();
-    return Inspect(*parsed.options);
+    return Inspect(options);
 }

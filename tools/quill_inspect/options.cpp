@@ -1,6 +1,8 @@
 #include "options.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "platform/number_text.h"
@@ -19,32 +21,52 @@ std::optional<quill::Point> ParsePoint(std::string_view text) {
     return quill::Point{*x, *y};
 }
 
-ParsedOptions Fail(std::string why) { return {std::nullopt, std::move(why)}; }
+bool Given(const std::vector<std::string>& args, std::string_view name) {
+    return std::find(args.begin(), args.end(), name) != args.end();
+}
+
+Options Only(Request request) {
+    Options options;
+    options.request = request;
+    return options;
+}
+
+Options Refuse(std::string why) {
+    Options options = Only(Request::kRefused);
+    options.error = std::move(why);
+    return options;
+}
 
 }  // namespace
 
-ParsedOptions ParseOptions(const std::vector<std::string>& args) {
-    if (args.size() == 1 && args[0] == "--words") return {Options{true, {}, {}}, {}};
+Options ParseOptions(const std::vector<std::string>& args) {
+    if (Given(args, "--help")) return Only(Request::kHelp);
+    if (Given(args, "--version")) return Only(Request::kVersion);
+    if (Given(args, "--words")) {
+        if (args.size() == 1) return Only(Request::kWords);
+        return Refuse("--words takes no picture and no other option");
+    }
     Options options;
     bool havePicture = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--origin") {
-            if (i + 1 == args.size()) return Fail("--origin needs X,Y");
+            if (i + 1 == args.size()) return Refuse("--origin needs a value X,Y");
             const auto origin = ParsePoint(args[++i]);
-            if (!origin) return Fail("--origin needs two whole numbers X,Y within a million of 0, not " + args[i]);
+            if (!origin)
+                return Refuse("bad value for --origin: " + args[i] + " (two whole numbers X,Y within a million of 0)");
             options.origin = *origin;
-        } else if (arg.starts_with("--")) {
-            return Fail("unknown option " + arg);
+        } else if (arg.starts_with("-") && arg.size() > 1) {
+            return Refuse("unknown option " + arg);
         } else if (havePicture) {
-            return Fail("one picture at a time");
+            return Refuse("one picture at a time, not also " + arg);
         } else {
             options.picture = arg;
             havePicture = true;
         }
     }
-    if (!havePicture) return Fail("no picture given");
-    return {options, {}};
+    if (!havePicture) return Refuse("no picture given");
+    return options;
 }
 
 }  // namespace quill_inspect

@@ -1,7 +1,6 @@
 // The command line of quill-inspect.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,19 +10,27 @@ namespace quill_inspect {
 
 inline constexpr const char* kUsage =
     "usage: quill-inspect PICTURE.bmp [--origin X,Y]\n"
-    "       quill-inspect --words\n";
+    "       quill-inspect --words\n"
+    "       quill-inspect --help | --version\n";
+
+// What quill-inspect's arguments ask for.
+enum class Request {
+    kInspect,  // tell what Quill sees in `picture`
+    kWords,    // list the dictionary's words
+    kHelp,     // print the usage
+    kVersion,  // print the version
+    kRefused,  // a mistake, told in `error`
+};
 
 struct Options {
-    bool listWords = false;
+    Request request = Request::kInspect;
     std::string picture;
     quill::Point origin;  // the game area's top-left corner in the picture
+    std::string error;    // one line naming the argument at fault
 };
 
-struct ParsedOptions {
-    std::optional<Options> options;
-    std::string error;
-};
-
-ParsedOptions ParseOptions(const std::vector<std::string>& args);
+// Reads the arguments (without the program name). --help anywhere asks for
+// the usage, else --version anywhere for the version.
+Options ParseOptions(const std::vector<std::string>& args);
 
 }  // namespace quill_inspect

@@ -1,84 +1,88 @@
 #include "tools/quill_sim/command_line.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <optional>
 
 #include "platform/number_text.h"
 
 namespace quill::play {
 namespace {
 
+bool Given(const std::vector<std::string>& args, const char* name) {
+    return std::find(args.begin(), args.end(), name) != args.end();
+}
+
+// Stores a value read from the text when it is one; says whether it was.
 template <typename T>
-bool Store(std::optional<T> value, T& out) {
-    if (value) out = *value;
-    return value.has_value();
+std::function<bool(const std::string&)> Whole(T& out, T min, T max) {
+    return [&out, min, max](const std::string& text) {
+        const std::optional<T> value = ParseWhole<T>(text, min, max);
+        if (value) out = *value;
+        return value.has_value();
+    };
 }
 
 }  // namespace
 
-std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
+CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     CommandLine line;
+    if (Given(args, "--help")) {
+        line.request = Request::kHelp;
+        return line;
+    }
+    if (Given(args, "--version")) {
+        line.request = Request::kVersion;
+        return line;
+    }
     SimulationOptions& o = line.options;
     // By hand, the tool counts real computing time on the virtual clock, as a
     // real machine would spend it; --fixed-cost makes a run reproducible.
     o.realistic = true;
-    // Option values are the settings file's raw bytes: 0 to 255.
+
     const struct {
         const char* name;
-        int* target;
-    } byteOptions[] = {{"--speed", &o.speed},
-                       {"--think", &o.thinkTime},
-                       {"--max-length", &o.maxLength},
-                       {"--frequency", &o.frequency},
-                       {"--duration", &o.duration}};
+        bool* target;
+        bool value;
+    } switches[] = {{"--json", &line.json, true},
+                    {"--signature", &line.signature, true},
+                    {"--fixed-cost", &o.realistic, false},
+                    {"--faults", &o.faults, true}};
+    // The five settings take the settings file's raw bytes: 0 to 255.
+    const struct {
+        const char* name;
+        std::function<bool(const std::string&)> store;
+    } valued[] = {{"--seed", Whole<std::uint64_t>(o.seed, 0, UINT64_MAX)},
+                  {"--seconds", Whole<std::int64_t>(o.seconds, 0, 10'000'000)},
+                  {"--games", Whole(o.games, 0, 1'000'000)},
+                  {"--speed", Whole(o.speed, 0, 255)},
+                  {"--think", Whole(o.thinkTime, 0, 255)},
+                  {"--max-length", Whole(o.maxLength, 0, 255)},
+                  {"--frequency", Whole(o.frequency, 0, 255)},
+                  {"--duration", Whole(o.duration, 0, 255)}};
 
+    const auto refuse = [&line](std::string why) {
+        line.request = Request::kRefused;
+        line.error = std::move(why);
+        return line;
+    };
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        if (arg == "--json") {
-            line.json = true;
+        const auto isSwitch =
+            std::find_if(std::begin(switches), std::end(switches), [&arg](const auto& s) { return arg == s.name; });
+        if (isSwitch != std::end(switches)) {
+            *isSwitch->target = isSwitch->value;
             continue;
         }
-        if (arg == "--signature") {
-            line.signature = true;
-            continue;
+        const auto option =
+            std::find_if(std::begin(valued), std::end(valued), [&arg](const auto& v) { return arg == v.name; });
+        if (option == std::end(valued)) {
+            return refuse(arg.starts_with("-") ? "unknown option " + arg : "unexpected argument " + arg);
         }
-        if (arg == "--fixed-cost") {
-            o.realistic = false;
-            continue;
-        }
-        if (arg == "--faults") {
-            o.faults = true;
-            continue;
-        }
-        if (i + 1 >= args.size()) {
-            error = arg.rfind("--", 0) == 0 ? arg + " needs a value" : "unknown argument " + arg;
-            return std::nullopt;
-        }
+        if (i + 1 == args.size()) return refuse(arg + " needs a value");
         const std::string& value = args[++i];
-        bool ok = false;
-        bool known = true;
-        if (arg == "--seed") {
-            ok = Store(ParseWhole<std::uint64_t>(value, 0, UINT64_MAX), o.seed);
-        } else if (arg == "--seconds") {
-            ok = Store(ParseWhole<std::int64_t>(value, 0, 10'000'000), o.seconds);
-        } else if (arg == "--games") {
-            ok = Store(ParseWhole<int>(value, 0, 1'000'000), o.games);
-        } else {
-            known = false;
-            for (const auto& option : byteOptions) {
-                if (arg == option.name) {
-                    known = true;
-                    ok = Store(ParseWhole<int>(value, 0, 255), *option.target);
-                }
-            }
-        }
-        if (!known) {
-            error = "unknown argument " + arg;
-            return std::nullopt;
-        }
-        if (!ok) {
-            error = "bad value for " + arg + ": " + value;
-            return std::nullopt;
-        }
+        if (!option->store(value)) return refuse("bad value for " + arg + ": " + value);
     }
     return line;
 }

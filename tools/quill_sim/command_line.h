@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,19 +7,30 @@
 
 namespace quill::play {
 
+// What quill-sim's arguments ask for.
+enum class Request {
+    kRun,      // play with `options`
+    kHelp,     // print the usage
+    kVersion,  // print the version
+    kRefused,  // a mistake, told in `error`
+};
+
 struct CommandLine {
+    Request request = Request::kRun;
     SimulationOptions options;
     bool json = false;
     bool signature = false;  // print only the run's signature
+    std::string error;       // one line naming the argument at fault
 };
 
-// Reads quill-sim's arguments (without the program name). On a mistake,
-// nothing, with `error` saying what was wrong.
-std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
+// Reads quill-sim's arguments (without the program name). --help anywhere
+// asks for the usage, else --version anywhere for the version.
+CommandLine ParseCommandLine(const std::vector<std::string>& args);
 
 inline constexpr const char* kUsage =
     "usage: quill-sim [--seed N] [--seconds N] [--games N] [--speed 0-255] [--think 0-255]\n"
     "                 [--max-length 0-255] [--frequency 0-255] [--duration 0-255] [--fixed-cost] [--faults]\n"
-    "                 [--json] [--signature]\n";
+    "                 [--json] [--signature]\n"
+    "       quill-sim --help | --version\n";
 
 }  // namespace quill::play

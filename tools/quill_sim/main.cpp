@@ -1,6 +1,9 @@
 // quill-sim: the whole program playing the game stand-in in the simulated
 // world, on a virtual clock, printing each change of the status line (or,
 // with --signature, only a hash of every click and status change).
+//
+// Exit code 0 after a run, --help or --version; 2 for a mistake in the
+// arguments, told in one line with the usage after it on standard error.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -10,19 +13,26 @@
 
 int main(int argc, char** argv) {
     using namespace quill::play;
-    const std::vector<std::string> args(argv + 1, argv + argc);
-    std::string error;
-    const std::optional<CommandLine> line = ParseCommandLine(args, error);
-    if (!line) {
-        std::fprintf(stderr, "quill-sim: %s\n%s", error.c_str(), kUsage);
-        return 2;
+    const CommandLine line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    switch (line.request) {
+        case Request::kHelp:
+            std::fputs(kUsage, stdout);
+            return 0;
+        case Request::kVersion:
+            std::printf("quill-sim %d\n", QUILL_VERSION);
+            return 0;
+        case Request::kRefused:
+            std::fprintf(stderr, "quill-sim: %s\n%s", line.error.c_str(), kUsage);
+            return 2;
+        case Request::kRun:
+            break;
     }
     StatusListener print;
-    if (!line->signature) {
+    if (!line.signature) {
         print = [](double seconds, const std::string& text) { std::printf("%9.3f  %s\n", seconds, text.c_str()); };
     }
-    const SimulationSummary summary = RunSimulation(line->options, print);
-    if (line->signature) std::printf("signature %016llx\n", static_cast<unsigned long long>(summary.signature));
-    if (line->json) std::printf("%s\n", SummaryJson(summary).c_str());
+    const SimulationSummary summary = RunSimulation(line.options, print);
+    if (line.signature) std::printf("signature %016llx\n", static_cast<unsigned long long>(summary.signature));
+    if (line.json) std::printf("%s\n", SummaryJson(summary).c_str());
     return 0;
 }
