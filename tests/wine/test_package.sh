@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# The release zip. scripts/package.sh builds it; a copy of the sources in
+# another folder, built from scratch in a build folder of its own, gives the
+# same zip byte for byte. The zip holds exactly the expected files, its
+# SHA256SUMS matches them, the texts have Windows line ends and the
+# programs no trace of the folders they were built in. Unzipped into a
+# fresh folder, Quill.exe starts there under Wine and says
+# "Click Start to begin", and quill-inspect.exe tells the version in the
+# zip's name. Settings: see quill_test_lib.sh.
+set -euo pipefail
+source "$(dirname "$0")/quill_test_lib.sh"
+
+# Runs package.sh with the given environment and prints the zip's path.
+package() {
+    local started=$SECONDS output
+    output=$(env "$@" 2>&1) || { echo "$output" | tail -n 30 >&2; wine_env_fail "package.sh failed"; }
+    echo "ok - $* took $((SECONDS - started)) s" >&2
+    tail -n 1 <<<"$output" | awk '{print $2}'
+}
+
+wine_env_start
+
+first=$(package "$root/scripts/package.sh")
+[[ -f $first ]] || wine_env_fail "package.sh did not write the zip it named: '$first'"
+echo "ok - $(basename "$first"), $(stat -c %s "$first") bytes"
+
+# The same sources (as they are in the working tree, uncommitted changes
+# too) at another path, and the same time for the files in the zip.
+copy=$WINE_ENV_WORK/source
+mkdir -p "$copy"
+(cd "$root" && git ls-files -z --cached --others --exclude-standard |
+    while IFS= read -r -d '' file; do [[ -f $file ]] && printf '%s\0' "$file"; done |
+    tar --null -T - -cf -) | tar -C "$copy" -xf -
+epoch=$(git -C "$root" log -1 --format=%ct)
+second=$(package SOURCE_DATE_EPOCH="$epoch" "$copy/scripts/package.sh")
+check_eq "zip name of the second build" "$(basename "$first")" "$(basename "$second")"
+check_eq "SHA-256 of the second build's zip" "$(sha256sum <"$first" | cut -d ' ' -f 1)" \
+    "$(sha256sum <"$second" | cut -d ' ' -f 1)"
+
+app=$WINE_ENV_WORK/unzipped
+python3 - "$first" "$app" "$root" "$copy" <<'PYTHON' || wine_env_fail "the zip's contents are not as expected"
+import hashlib, sys, zipfile
+
+zip_path, target, *folders = sys.argv[1:]
+expected = ["Quill.exe", "quill-inspect.exe", "README.txt", "LICENSE.txt", "LICENSE-SCOWL.txt", "SHA256SUMS"]
+faults = []
+with zipfile.ZipFile(zip_path) as archive:
+    names = archive.namelist()
+    if names != expected:
+        sys.exit(f"files in the zip: expected {expected}, got {names}")
+    data = {name: archive.read(name) for name in names}
+    archive.extractall(target)
+
+sums = {}
+for line in data["SHA256SUMS"].decode().splitlines():
+    digest, name = line.split("  ", 1)
+    sums[name] = digest
+if sorted(sums) != sorted(expected[:-1]):
+    faults.append(f"SHA256SUMS lists {sorted(sums)}")
+for name, digest in sums.items():
+    if name in data and hashlib.sha256(data[name]).hexdigest() != digest:
+        faults.append(f"SHA256SUMS does not match {name}")
+for name in expected:
+    if name.endswith(".txt") and data[name].count(b"\n") != data[name].count(b"\r\n"):
+        faults.append(f"{name} has a line end without CR")
+    if name.endswith(".exe"):
+        if not data[name].startswith(b"MZ"):
+            faults.append(f"{name} is not a Windows program")
+        for folder in folders:
+            if folder.encode() in data[name]:
+                faults.append(f"{name} holds the folder name {folder}")
+for fault in faults:
+    print(fault, file=sys.stderr)
+sys.exit(1 if faults else 0)
+PYTHON
+echo "ok - the zip holds exactly the six files; SHA256SUMS matches them"
+
+version=$(basename "$first")
+version=${version#Quill-}
+version=${version%-win64.zip}
+check_eq "quill-inspect.exe --version" "quill-inspect $version" \
+    "$(cd "$app" && wine_env_run "$app/quill-inspect.exe" --version | tr -d '\r')"
+
+start_quill
+echo "ok - the unzipped Quill.exe started: Click Start to begin"
+probe command quit
+wait_quill_gone
+echo "ok - Quit ends the process"
