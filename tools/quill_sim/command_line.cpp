@@ -69,10 +69,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     };
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        const auto isSwitch =
+        const auto flag =
             std::find_if(std::begin(switches), std::end(switches), [&arg](const auto& s) { return arg == s.name; });
-        if (isSwitch != std::end(switches)) {
-            *isSwitch->target = isSwitch->value;
+        if (flag != std::end(switches)) {
+            *flag->target = flag->value;
             continue;
         }
         const auto option =
