@@ -10,7 +10,8 @@
 
 namespace quill {
 
-inline constexpr int kVersion = 9;
+// The project's version, as the build passes it to every program.
+inline constexpr int kVersion = QUILL_VERSION;
 
 // Hides the window, saves the whole screen as "Quill.bmp" in the program's
 // folder, shows the window again and tells the user where the picture is,

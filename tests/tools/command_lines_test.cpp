@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "extras/extras.h"
 #include "tools/quill_inspect/options.h"
 #include "tools/quill_sim/command_line.h"
 
@@ -65,8 +64,6 @@ TEST(InspectCommandLine, ReadsThePictureAndTheOriginInEitherOrder) {
     EXPECT_EQ(plain.origin, (quill::Point{0, 0}));
     EXPECT_EQ(ParseOptions({"--words"}).request, quill_inspect::Request::kWords);
 }
-
-TEST(ToolVersion, IsTheVersionTheAboutBoxShows) { EXPECT_EQ(QUILL_VERSION, quill::kVersion); }
 
 // What a program wrote and returned.
 struct Answer {
