@@ -67,6 +67,8 @@ const char* const kUsage =
     "                            of the top-level window titled TITLE: 'window W H', 'client W H'\n"
     "  wait-child-size TITLE W H [MS]  wait until both sizes of that child are W x H\n"
     "  child-rect TITLE          left top right bottom of that child on the screen\n"
+    "  windows-in-front TITLE    how many top-level windows lie in front of the one titled\n"
+    "                            TITLE in the z-order\n"
     "  watch-label LABEL SECONDS [MS]  sample the label every MS (default 1000) for SECONDS;\n"
     "                            print 'T<TAB>TEXT' (T in seconds) whenever the text changes,\n"
     "                            '<no answer>' when the window does not answer in time;\n"
@@ -460,6 +462,13 @@ int Run(int argc, char** argv) {
             Fail("no render child in a window titled '" + std::string(argv[2]) + "'");
         Print(std::to_string(r.left) + " " + std::to_string(r.top) + " " + std::to_string(r.right) + " " +
               std::to_string(r.bottom));
+    } else if (command == "windows-in-front") {
+        need(1);
+        HWND window = FindWindowW(nullptr, Widen(argv[2]).c_str());
+        if (window == nullptr) Fail("no window titled '" + std::string(argv[2]) + "'");
+        int count = 0;
+        while ((window = GetWindow(window, GW_HWNDPREV)) != nullptr) ++count;
+        Print(std::to_string(count));
     } else if (command == "watch-label") {
         need(2);
         const int id = ControlId(argv[2]);

@@ -105,6 +105,11 @@ start_standin 1 --log chrome.jsonl --seed 20240612
 chrome_pid=$standin_pid
 start_standin "$edge" --log edge-front.jsonl --seed 20240613 --top 700
 edge_size=$(probe child-size "$edge" | paste -sd ' ')
+in_front_of_chrome=$(probe windows-in-front "$chrome")
+in_front_of_edge=$(probe windows-in-front "$edge")
+((in_front_of_edge < in_front_of_chrome)) ||
+    fail "the Edge-titled stand-in is not in front: $in_front_of_edge windows before it, $in_front_of_chrome before Chrome's"
+echo "ok - the Edge-titled stand-in is in front of the Chrome-titled one ($in_front_of_edge and $in_front_of_chrome windows before them)"
 play_until_word "chrome behind edge" "$app/chrome.jsonl" "$chrome_pid"
 check_eq "clicks on the Edge-titled stand-in in front" 0 "$(clicks_in "$app/edge-front.jsonl")"
 check_eq "the Edge-titled stand-in's drawing area, never resized" "$edge_size" \
