@@ -9,6 +9,9 @@
 namespace quill::standin {
 namespace {
 
+// Far enough for any screen of several monitors.
+constexpr int kMostPlace = 16'000;
+
 bool Apply(StandinArgs& parsed, std::string_view name, const std::string& value) {
     if (name == "--log") {
         parsed.logFile = value;
@@ -19,12 +22,21 @@ bool Apply(StandinArgs& parsed, std::string_view name, const std::string& value)
         if (seed) parsed.options.seed = *seed;
         return seed.has_value();
     }
-    int* target = name == "--title"    ? &parsed.title
-                  : name == "--words"  ? &parsed.options.wordsPerLevel
+    if (name == "--title") {
+        const auto number = ParseWhole<int>(value, 1, kBrowserTitleCount);
+        parsed.title = number ? std::string(BrowserTitle(*number)) : value;
+        return !value.empty();
+    }
+    if (name == "--left" || name == "--top") {
+        const auto place = ParseWhole<int>(value, 0, kMostPlace);
+        if (place) (name == "--left" ? parsed.left : parsed.top) = *place;
+        return place.has_value();
+    }
+    int* target = name == "--words"    ? &parsed.options.wordsPerLevel
                   : name == "--levels" ? &parsed.options.levelsPerGame
                                        : nullptr;
     if (target == nullptr) return false;
-    const auto number = ParseWhole<int>(value, 1, name == "--title" ? kBrowserTitleCount : 1000);
+    const auto number = ParseWhole<int>(value, 1, 1000);
     if (number) *target = *number;
     return number.has_value();
 }

@@ -1,5 +1,8 @@
 // The stand-in window program's command line:
-//   standin.exe [--title N] [--log FILE] [--seed N] [--words N] [--levels N]
+//   standin.exe [--title N|TEXT] [--left X] [--top Y] [--log FILE] [--seed N] [--words N] [--levels N]
+// --title 1 to 4 picks one of the browsers' titles below; any other text is
+// the window's title as it is, for playing the game in other browsers.
+// --left and --top place the window's top-left corner on the screen.
 #pragma once
 
 #include <optional>
@@ -15,13 +18,15 @@ namespace quill::standin {
 inline constexpr int kBrowserTitleCount = static_cast<int>(kBrowserTitles.size());
 
 struct StandinArgs {
-    int title = 1;        // 1 to 4, see BrowserTitle
+    std::string title = std::string(kBrowserTitles[0]);  // the window's title, in UTF-8
+    int left = 40;
+    int top = 40;
     std::string logFile;  // empty: no click log
     StandinOptions options;
 };
 
 // The arguments after the program's name; nothing when any of them is
-// unknown, lacks its value, or has a value out of range.
+// unknown, lacks its value, or has a value out of range (an empty title).
 std::optional<StandinArgs> ParseStandinArgs(std::span<const std::string> args);
 
 // The browser window's title for --title 1 to 4: the game in Chrome, the

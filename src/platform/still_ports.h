@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -29,6 +30,7 @@ public:
     Tick TickCount() override { return 0; }
     std::uint64_t TimeOfDaySeed() override { return 0; }
     WindowId FindWindowByTitle(std::string_view) override { return 0; }
+    WindowId FindBrowserByTitleStart(std::span<const std::string_view>, std::string_view) override { return 0; }
     WindowId FindChildByClass(WindowId, std::string_view) override { return 0; }
     bool IsMinimized(WindowId) override { return false; }
     Rect WindowRect(WindowId) override { return {}; }

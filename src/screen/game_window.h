@@ -20,6 +20,15 @@ inline constexpr std::array<std::string_view, 4> kGameTitles = {
     "undefined - Torch",
 };
 
+// Other browsers of Chrome's family put their own name after the page's
+// title, with a profile name or a zero-width space in it now and then
+// ("Microsoft\u200b Edge"), so only the start of the title is known. These
+// are looked for only when none of the titles above is open.
+inline constexpr std::array<std::string_view, 2> kBrowserTitleStarts = {
+    "Bookworm HD | Online Word Game | Club Pogo - ",
+    "undefined - ",
+};
+
 inline constexpr std::string_view kRenderChildClass = "Chrome_RenderWidgetHostHWND";
 
 // The browser's drawing area: the 800 x 600 game plus a strip on its right.
@@ -47,12 +56,14 @@ struct GameWindow {
     Rect inner;
 };
 
-// The first window that has one of the game's titles, or 0.
+// The first window that has one of the game's titles; else the frontmost
+// shown browser of Chrome's family whose title starts like the game's and
+// that has a drawing area; or 0.
 inline WindowId FindGameWindow(Desktop& desktop) {
     for (std::string_view title : kGameTitles) {
         if (const WindowId window = desktop.FindWindowByTitle(title)) return window;
     }
-    return 0;
+    return desktop.FindBrowserByTitleStart(kBrowserTitleStarts, kRenderChildClass);
 }
 
 }  // namespace quill

@@ -133,6 +133,18 @@ WindowId SimDesktop::FindWindowByTitle(std::string_view title) {
     return 0;
 }
 
+WindowId SimDesktop::FindBrowserByTitleStart(std::span<const std::string_view> titleStarts,
+                                             std::string_view childClass) {
+    ++findWindowCalls_;
+    for (const SimWindow& w : windows_) {
+        if (!Shown(w)) continue;
+        const bool titled = std::any_of(titleStarts.begin(), titleStarts.end(),
+                                        [&w](std::string_view start) { return w.title.starts_with(start); });
+        if (titled && FindChildByClass(w.id, childClass) != 0) return w.id;
+    }
+    return 0;
+}
+
 WindowId SimDesktop::FindChildByClass(WindowId parent, std::string_view className) {
     const SimWindow* w = Window(parent);
     if (w == nullptr) return 0;

@@ -18,6 +18,7 @@
 #include <functional>
 #include <optional>
 #include <random>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -162,6 +163,8 @@ public:
     Tick TickCount() override { return clock_.NowMs(); }
     std::uint64_t TimeOfDaySeed() override { return seed_; }
     WindowId FindWindowByTitle(std::string_view title) override;
+    WindowId FindBrowserByTitleStart(std::span<const std::string_view> titleStarts,
+                                     std::string_view childClass) override;
     WindowId FindChildByClass(WindowId parent, std::string_view className) override;
     bool IsMinimized(WindowId window) override;
     Rect WindowRect(WindowId window) override;

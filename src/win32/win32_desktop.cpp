@@ -7,6 +7,7 @@
 #include <string>
 
 #include "win32/absolute_input.h"
+#include "win32/unicode.h"
 
 namespace quill::win32 {
 namespace {
@@ -52,6 +53,33 @@ void SendMove(Point p, Rect screen) {
     SendInput(1, &move, sizeof(INPUT));
 }
 
+// A window's title in UTF-8; empty when it has none or is gone.
+std::string TitleOf(HWND window) {
+    const int length = GetWindowTextLengthW(window);
+    if (length <= 0) return {};
+    std::wstring title(static_cast<std::size_t>(length) + 1, L'\0');
+    const int copied = GetWindowTextW(window, title.data(), length + 1);
+    title.resize(static_cast<std::size_t>(std::max(copied, 0)));
+    return Narrow(title);
+}
+
+struct BrowserSearch {
+    std::span<const std::string_view> titleStarts;
+    std::wstring childClass;
+    HWND found = nullptr;
+};
+
+BOOL CALLBACK TestBrowser(HWND window, LPARAM param) {
+    auto& search = *reinterpret_cast<BrowserSearch*>(param);
+    if (!IsWindowVisible(window) || IsIconic(window)) return TRUE;
+    const std::string title = TitleOf(window);
+    const bool titled = std::any_of(search.titleStarts.begin(), search.titleStarts.end(),
+                                    [&title](std::string_view start) { return title.starts_with(start); });
+    if (!titled || FindWindowExW(window, nullptr, search.childClass.c_str(), nullptr) == nullptr) return TRUE;
+    search.found = window;
+    return FALSE;  // the frontmost one is the game
+}
+
 }  // namespace
 
 Tick Win32Desktop::TickCount() { return static_cast<Tick>(GetTickCount64()); }
@@ -65,6 +93,14 @@ std::uint64_t Win32Desktop::TimeOfDaySeed() {
 WindowId Win32Desktop::FindWindowByTitle(std::string_view title) {
     const std::string text(title);  // the API wants the terminating zero
     return Id(FindWindowA(nullptr, text.c_str()));
+}
+
+WindowId Win32Desktop::FindBrowserByTitleStart(std::span<const std::string_view> titleStarts,
+                                               std::string_view childClass) {
+    // EnumWindows walks the top-level windows from the front of the z-order.
+    BrowserSearch search{titleStarts, Widen(childClass)};
+    EnumWindows(TestBrowser, reinterpret_cast<LPARAM>(&search));
+    return Id(search.found);
 }
 
 WindowId Win32Desktop::FindChildByClass(WindowId parent, std::string_view className) {

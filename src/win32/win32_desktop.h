@@ -1,7 +1,7 @@
-// The desktop as Windows shows it: windows found by title and class, the
-// cursor, synthetic clicks, the keyboard's Ctrl key, and copies of the
-// screen: the game's drawing area for each step, the whole screen for the
-// desktop picture.
+// The desktop as Windows shows it: windows found by title (the whole title,
+// or its start for browsers of Chrome's family) and by class, the cursor,
+// synthetic clicks, the keyboard's Ctrl key, and copies of the screen: the
+// game's drawing area for each step, the whole screen for the desktop picture.
 //
 // A click is one SendInput batch: an absolute move to the target, press,
 // release, an absolute move back. SendInput is queued and SetCursorPos is
@@ -19,6 +19,8 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+#include <string_view>
 
 #include "platform/click_echoes.h"
 #include "platform/desktop.h"
@@ -32,6 +34,8 @@ public:
     std::uint64_t TimeOfDaySeed() override;
 
     WindowId FindWindowByTitle(std::string_view title) override;
+    WindowId FindBrowserByTitleStart(std::span<const std::string_view> titleStarts,
+                                     std::string_view childClass) override;
     WindowId FindChildByClass(WindowId parent, std::string_view className) override;
     bool IsMinimized(WindowId window) override;
     Rect WindowRect(WindowId window) override;

@@ -25,7 +25,7 @@ TEST_F(MainTickTest, TheGameWindowIsFoundByTheFirstTitleInOrder) {
     const std::vector<Case> cases = {
         {{kChromeTitle, kTorchTitle}, 0}, {{kTorchTitle, kUndefinedChrome}, 0},
         {{kUndefinedChrome}, 0},          {{kUndefinedTorch, kUndefinedChrome}, 1},
-        {{kUndefinedTorch}, 0},           {{"Bookworm HD | Online Word Game | Club Pogo - Firefox", "undefined"}, -1},
+        {{kUndefinedTorch}, 0},           {{"Bookworm HD | Online Word Game | Club Pogo", "undefined"}, -1},
     };
     for (const Case& c : cases) {
         MainOnSim w;

@@ -8,6 +8,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "board/board_gate.h"
@@ -134,6 +135,9 @@ TEST(WrittenTables, BrowserWindowTitlesClassAndSizes) {
     };
     ASSERT_EQ(kGameTitles.size(), titles.size());
     for (std::size_t i = 0; i < titles.size(); ++i) EXPECT_EQ(kGameTitles[i], titles[i]) << "title " << i + 1;
+    // Other browsers of the family: the page's title or "undefined", then " - ".
+    EXPECT_EQ(kBrowserTitleStarts,
+              (std::array<std::string_view, 2>{"Bookworm HD | Online Word Game | Club Pogo - ", "undefined - "}));
     EXPECT_EQ(kRenderChildClass, "Chrome_RenderWidgetHostHWND");
     EXPECT_EQ(kChildWidth, 848);
     EXPECT_EQ(kChildHeight, 600);

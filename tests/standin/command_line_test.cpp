@@ -12,28 +12,59 @@ namespace {
 TEST(StandinCommandLine, GoodArgumentsAreTaken) {
     const auto none = ParseStandinArgs({});
     ASSERT_TRUE(none);
-    EXPECT_EQ(none->title, 1);
+    EXPECT_EQ(none->title, "Bookworm HD | Online Word Game | Club Pogo - Google Chrome");
     EXPECT_EQ(none->logFile, "");
+    EXPECT_EQ(none->left, 40);
+    EXPECT_EQ(none->top, 40);
 
     const std::vector<std::string> args = {
-        "--title", "4", "--log", "C:\\tmp\\clicks.jsonl", "--seed", "99", "--words", "5", "--levels", "2"};
+        "--title", "4",     "--log", "C:\\tmp\\clicks.jsonl", "--seed", "99", "--words", "5", "--levels", "2", "--left",
+        "0",       "--top", "700"};
     const auto parsed = ParseStandinArgs(args);
     ASSERT_TRUE(parsed);
-    EXPECT_EQ(parsed->title, 4);
+    EXPECT_EQ(parsed->title, "undefined - Torch");
     EXPECT_EQ(parsed->logFile, "C:\\tmp\\clicks.jsonl");
     EXPECT_EQ(parsed->options.seed, 99u);
     EXPECT_EQ(parsed->options.wordsPerLevel, 5);
     EXPECT_EQ(parsed->options.levelsPerGame, 2);
+    EXPECT_EQ(parsed->left, 0);
+    EXPECT_EQ(parsed->top, 700);
 }
 
 TEST(StandinCommandLine, BadArgumentsAreRefused) {
     const std::vector<std::vector<std::string>> cases = {
-        {"--title"},       {"--title", "0"},  {"--title", "5"}, {"--title", "2x"}, {"--title", ""},
-        {"--title", "-1"}, {"--title", " 2"}, {"--log", ""},    {"--words", "0"},  {"--levels", "99999999999"},
-        {"--seed", "abc"}, {"--speed", "3"},  {"stray"},        {"--log"},
+        {"--title"},       {"--title", ""},    {"--log", ""}, {"--words", "0"}, {"--levels", "99999999999"},
+        {"--seed", "abc"}, {"--speed", "3"},   {"stray"},     {"--log"},        {"--left", "-5"},
+        {"--top", "x"},    {"--top", "16001"},
     };
     for (const auto& args : cases) {
         EXPECT_FALSE(ParseStandinArgs(args)) << args.front() << (args.size() > 1 ? " " + args[1] : "");
+    }
+}
+
+TEST(StandinCommandLine, ATitleIsANumberOfTheFourOrAnyOtherText) {
+    struct Case {
+        std::string value;
+        std::string title;
+    };
+    const std::vector<Case> cases = {
+        {"1", "Bookworm HD | Online Word Game | Club Pogo - Google Chrome"},
+        {"3", "undefined - Google Chrome"},
+        // Edge's name holds a zero-width space (U+200B), in UTF-8 here.
+        {"Bookworm HD | Online Word Game | Club Pogo - Personal - Microsoft\xe2\x80\x8b Edge",
+         "Bookworm HD | Online Word Game | Club Pogo - Personal - Microsoft\xe2\x80\x8b Edge"},
+        {"undefined - Brave", "undefined - Brave"},
+        // Not one of the four numbers: the text itself.
+        {"0", "0"},
+        {"5", "5"},
+        {" 2", " 2"},
+        {"2x", "2x"},
+    };
+    for (const Case& c : cases) {
+        const auto parsed = ParseStandinArgs(std::vector<std::string>{"--title", c.value, "--seed", "3"});
+        ASSERT_TRUE(parsed) << c.value;
+        EXPECT_EQ(parsed->title, c.title) << c.value;
+        EXPECT_EQ(parsed->options.seed, 3u) << c.value;
     }
 }
 

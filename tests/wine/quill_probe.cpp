@@ -23,10 +23,13 @@
 #include <vector>
 
 #include "win32/control_ids.h"
+#include "win32/unicode.h"
 
 namespace {
 
 using quill::Menu;
+using quill::win32::Narrow;
+using quill::win32::Widen;
 namespace ids = quill::win32;
 
 constexpr DWORD kDefaultWaitMs = 10000;
@@ -64,6 +67,8 @@ const char* const kUsage =
     "                            of the top-level window titled TITLE: 'window W H', 'client W H'\n"
     "  wait-child-size TITLE W H [MS]  wait until both sizes of that child are W x H\n"
     "  child-rect TITLE          left top right bottom of that child on the screen\n"
+    "  windows-in-front TITLE    how many top-level windows lie in front of the one titled\n"
+    "                            TITLE in the z-order\n"
     "  watch-label LABEL SECONDS [MS]  sample the label every MS (default 1000) for SECONDS;\n"
     "                            print 'T<TAB>TEXT' (T in seconds) whenever the text changes,\n"
     "                            '<no answer>' when the window does not answer in time;\n"
@@ -92,15 +97,6 @@ constexpr std::array<MenuName, quill::kMenuCount> kMenuNames = {{
     {"start", Menu::Start},
     {"save", Menu::Save},
 }};
-
-std::string Narrow(std::wstring_view text) {
-    if (text.empty()) return {};
-    const int size = static_cast<int>(text.size());
-    const int length = WideCharToMultiByte(CP_UTF8, 0, text.data(), size, nullptr, 0, nullptr, nullptr);
-    std::string out(static_cast<std::size_t>(length), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), size, out.data(), length, nullptr, nullptr);
-    return out;
-}
 
 void Print(const std::string& line) {
     std::fwrite(line.data(), 1, line.size(), stdout);
@@ -285,11 +281,11 @@ int FakeBrowser(int width, int height, int seconds) {
     return 0;
 }
 
-// The browser's drawing area inside the top-level window titled `title`.
+// The browser's drawing area inside the top-level window titled `title` (UTF-8).
 HWND FindRenderChild(const std::string& title) {
-    const HWND frame = FindWindowA(nullptr, title.c_str());
+    const HWND frame = FindWindowW(nullptr, Widen(title).c_str());
     if (frame == nullptr) return nullptr;
-    return FindWindowExA(frame, nullptr, "Chrome_RenderWidgetHostHWND", nullptr);
+    return FindWindowExW(frame, nullptr, L"Chrome_RenderWidgetHostHWND", nullptr);
 }
 
 struct ChildSize {
@@ -466,6 +462,13 @@ int Run(int argc, char** argv) {
             Fail("no render child in a window titled '" + std::string(argv[2]) + "'");
         Print(std::to_string(r.left) + " " + std::to_string(r.top) + " " + std::to_string(r.right) + " " +
               std::to_string(r.bottom));
+    } else if (command == "windows-in-front") {
+        need(1);
+        HWND window = FindWindowW(nullptr, Widen(argv[2]).c_str());
+        if (window == nullptr) Fail("no window titled '" + std::string(argv[2]) + "'");
+        int count = 0;
+        while ((window = GetWindow(window, GW_HWNDPREV)) != nullptr) ++count;
+        Print(std::to_string(count));
     } else if (command == "watch-label") {
         need(2);
         const int id = ControlId(argv[2]);
@@ -518,8 +521,19 @@ int Run(int argc, char** argv) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main() {
     // Lines end in "\n" alone, so shell scripts compare them as they are.
     _setmode(_fileno(stdout), _O_BINARY);
-    return Run(argc, argv);
+    // The arguments in UTF-8, from the wide command line: a window title may
+    // hold characters the ANSI code page has no room for.
+    int count = 0;
+    LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    if (wide == nullptr) Fail("cannot read the command line", 2);
+    std::vector<std::string> args;
+    for (int i = 0; i < count; ++i) args.push_back(Narrow(wide[i]));
+    LocalFree(wide);
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    return Run(count, argv.data());
 }

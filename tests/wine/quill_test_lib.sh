@@ -44,21 +44,24 @@ wait_quill_gone() {
     wine_env_fail "Quill.exe still runs after its window closed"
 }
 
-# The stand-in's window title for its --title 1 to 4.
+# The stand-in's window title for its --title 1 to 4; any other text is the
+# title itself.
 standin_title() {
     case $1 in
         1) echo 'Bookworm HD | Online Word Game | Club Pogo - Google Chrome' ;;
         2) echo 'Bookworm HD | Online Word Game | Club Pogo - Torch' ;;
         3) echo 'undefined - Google Chrome' ;;
         4) echo 'undefined - Torch' ;;
-        *) wine_env_fail "no stand-in title $1" ;;
+        '') wine_env_fail "an empty stand-in title" ;;
+        *) printf '%s\n' "$1" ;;
     esac
 }
 
 # Starts standin.exe (the game in its browser-like window) with the window
-# title TITLE (1 to 4) and further arguments, from the folder $app (a copy of
-# the program is put there when missing, and a relative --log lands there),
-# and waits until its render child exists. Sets standin_pid.
+# title TITLE (1 to 4, or the text itself) and further arguments, from the
+# folder $app (a copy of the program is put there when missing, and a
+# relative --log lands there), and waits until its render child exists. Sets
+# standin_pid.
 start_standin() {
     local title=$1 caption
     shift

@@ -1,6 +1,6 @@
 // The game stand-in as a Windows program: a browser-like window showing the
 // game, for running the real Quill.exe against.
-//   standin.exe [--title N] [--log FILE] [--seed N] [--words N] [--levels N]
+//   standin.exe [--title N|TEXT] [--left X] [--top Y] [--log FILE] [--seed N] [--words N] [--levels N]
 // Bad arguments, or a log file that cannot be opened, end it at once with
 // exit code 2 and no message: it runs unattended in tests.
 #include <windows.h>
@@ -14,15 +14,23 @@
 #include "standin/command_line.h"
 #include "standin/game_model.h"
 #include "standin_window.h"
+#include "win32/unicode.h"
 #include "words/word_list.h"
 
 namespace {
 
 constexpr int kBadArguments = 2;
 
+// The arguments after the program's name, in UTF-8: read from the wide
+// command line, since a title may hold characters (a zero-width space) that
+// the ANSI code page has no room for.
 std::vector<std::string> Arguments() {
     std::vector<std::string> args;
-    for (int i = 1; i < __argc && __argv != nullptr; ++i) args.emplace_back(__argv[i] != nullptr ? __argv[i] : "");
+    int count = 0;
+    LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    if (wide == nullptr) return args;
+    for (int i = 1; i < count; ++i) args.push_back(quill::win32::Narrow(wide[i]));
+    LocalFree(wide);
     return args;
 }
 
@@ -41,11 +49,11 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
     quill::standin::GameModel model(parsed->options, [&words](std::string_view word) { return words.IsWord(word); });
 
     quill::standin_win32::StandinWindow window(instance, model, log);
-    if (!window.Create(std::string(quill::standin::BrowserTitle(parsed->title)), showCommand)) return 1;
+    if (!window.Create(parsed->title, parsed->left, parsed->top, showCommand)) return 1;
     MSG message{};
-    while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         TranslateMessage(&message);
-        DispatchMessageA(&message);
+        DispatchMessageW(&message);
     }
     return static_cast<int>(message.wParam);
 }

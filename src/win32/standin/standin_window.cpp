@@ -4,29 +4,30 @@
 
 #include "standin/game_facts.h"
 #include "standin/renderer.h"
+#include "win32/unicode.h"
 
 namespace quill::standin_win32 {
 namespace {
 
-constexpr char kFrameClass[] = "QuillStandinBrowser";
+// Unicode windows, so that the title keeps any character a browser puts in
+// it (Edge's name holds a zero-width space).
+constexpr wchar_t kFrameClass[] = L"QuillStandinBrowser";
 // The class of the browser's drawing area, which the program looks for.
-constexpr const char* kRenderChildClassName = standin::kDrawingAreaClass.data();
+const std::wstring kDrawingAreaClassW = win32::Widen(standin::kDrawingAreaClass);
 // The drawing area starts at a size the game is not laid out for, as a
 // browser window freshly opened would; the program has to fix it.
 constexpr int kFirstChildWidth = 900;
 constexpr int kFirstChildHeight = 640;
-constexpr int kFrameLeft = 40;
-constexpr int kFrameTop = 40;
 constexpr UINT_PTR kClockTimer = 1;
 constexpr UINT kClockMs = 50;
 
 StandinWindow* Attached(HWND window, UINT message, LPARAM lParam) {
     if (message == WM_NCCREATE) {
-        auto* self = static_cast<StandinWindow*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
-        SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+        auto* self = static_cast<StandinWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
         return self;
     }
-    return reinterpret_cast<StandinWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+    return reinterpret_cast<StandinWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
 }
 
 }  // namespace
@@ -35,32 +36,32 @@ StandinWindow::StandinWindow(HINSTANCE instance, standin::GameModel& model, Clic
     : instance_(instance), model_(model), log_(log) {}
 
 bool StandinWindow::RegisterClasses(HINSTANCE instance) {
-    WNDCLASSEXA frame{};
+    WNDCLASSEXW frame{};
     frame.cbSize = sizeof frame;
     frame.lpfnWndProc = FrameProc;
     frame.hInstance = instance;
-    frame.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));  // IDC_ARROW
+    frame.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
     frame.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
     frame.lpszClassName = kFrameClass;
-    WNDCLASSEXA child = frame;
+    WNDCLASSEXW child = frame;
     child.lpfnWndProc = ChildProc;
     child.hbrBackground = nullptr;  // the child paints every pixel itself
-    child.lpszClassName = kRenderChildClassName;
-    return RegisterClassExA(&frame) != 0 && RegisterClassExA(&child) != 0;
+    child.lpszClassName = kDrawingAreaClassW.c_str();
+    return RegisterClassExW(&frame) != 0 && RegisterClassExW(&child) != 0;
 }
 
-bool StandinWindow::Create(const std::string& title, int showCommand) {
+bool StandinWindow::Create(const std::string& title, int left, int top, int showCommand) {
     if (!RegisterClasses(instance_)) return false;
     RECT outer{0, 0, kFirstChildWidth, kFirstChildHeight};
     AdjustWindowRectEx(&outer, WS_OVERLAPPEDWINDOW, FALSE, 0);
     frame_ =
-        CreateWindowExA(0, kFrameClass, title.c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, kFrameLeft, kFrameTop,
+        CreateWindowExW(0, kFrameClass, win32::Widen(title).c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, left, top,
                         outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr, instance_, this);
     if (frame_ == nullptr) return false;
     RECT client{};
     GetClientRect(frame_, &client);
-    child_ = CreateWindowExA(0, kRenderChildClassName, "", WS_CHILD | WS_VISIBLE, 0, 0, client.right, client.bottom,
-                             frame_, nullptr, instance_, this);
+    child_ = CreateWindowExW(0, kDrawingAreaClassW.c_str(), L"", WS_CHILD | WS_VISIBLE, 0, 0, client.right,
+                             client.bottom, frame_, nullptr, instance_, this);
     if (child_ == nullptr) {
         DestroyWindow(frame_);
         return false;
@@ -74,13 +75,13 @@ bool StandinWindow::Create(const std::string& title, int showCommand) {
 
 LRESULT CALLBACK StandinWindow::FrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     StandinWindow* self = Attached(window, message, lParam);
-    if (self == nullptr) return DefWindowProcA(window, message, wParam, lParam);
+    if (self == nullptr) return DefWindowProcW(window, message, wParam, lParam);
     return self->OnFrameMessage(window, message, wParam, lParam);
 }
 
 LRESULT CALLBACK StandinWindow::ChildProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     StandinWindow* self = Attached(window, message, lParam);
-    if (self == nullptr) return DefWindowProcA(window, message, wParam, lParam);
+    if (self == nullptr) return DefWindowProcW(window, message, wParam, lParam);
     return self->OnChildMessage(window, message, wParam, lParam);
 }
 
@@ -94,7 +95,7 @@ LRESULT StandinWindow::OnFrameMessage(HWND window, UINT message, WPARAM wParam, 
             PostQuitMessage(0);
             return 0;
         default:
-            return DefWindowProcA(window, message, wParam, lParam);
+            return DefWindowProcW(window, message, wParam, lParam);
     }
 }
 
@@ -115,7 +116,7 @@ LRESULT StandinWindow::OnChildMessage(HWND window, UINT message, WPARAM wParam, 
             KillTimer(window, kClockTimer);
             return 0;
         default:
-            return DefWindowProcA(window, message, wParam, lParam);
+            return DefWindowProcW(window, message, wParam, lParam);
     }
 }
 

@@ -20,8 +20,9 @@ public:
     StandinWindow(const StandinWindow&) = delete;
     StandinWindow& operator=(const StandinWindow&) = delete;
 
-    // Creates both windows and shows them; false when Windows refused.
-    bool Create(const std::string& title, int showCommand);
+    // Creates both windows, the frame's top-left corner at (left, top), and
+    // shows them; false when Windows refused.
+    bool Create(const std::string& title, int left, int top, int showCommand);
 
 private:
     static LRESULT CALLBACK FrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -1,0 +1,119 @@
+#!/usr/bin/env bash
+# Quill.exe finds the game in other browsers of Chrome's family, under Wine:
+# it plays the stand-in (standin.exe) titled as Microsoft Edge titles it
+# (with a profile name, and a zero-width space U+200B inside "Microsoft Edge")
+# and as Brave titles it, until the game has taken a word in each; and with
+# a stand-in titled as Google Chrome open behind an Edge-titled one, it plays
+# the Chrome one and never clicks or resizes the other.
+#
+# Kept in $QUILL_ARTIFACTS (./artifacts): browsers-edge.jsonl,
+# browsers-brave.jsonl, browsers-chrome.jsonl and browsers-edge-front.jsonl
+# (the stand-ins' click logs); on a failure also browsers-failure.png.
+# Settings: those of quill_test_lib.sh.
+set -euo pipefail
+source "$(dirname "$0")/quill_test_lib.sh"
+
+word_seconds=60  # from Start through the game's menus to its first word taken
+page='Bookworm HD | Online Word Game | Club Pogo'
+edge="$page - Personal - Microsoft$(printf '\xe2\x80\x8b') Edge"
+brave="$page - Brave"
+chrome=$(standin_title 1)
+
+wine_env_start
+app=$WINE_ENV_WORK/app
+mkdir -p "$app"
+for exe in Quill.exe standin.exe quill-probe.exe; do
+    [[ -f $build/$exe ]] || wine_env_fail "no $build/$exe: build the windows preset first (scripts/build.sh windows)"
+    cp "$build/$exe" "$app/$exe"
+done
+probe_exe=$app/quill-probe.exe
+
+keep_logs() {
+    local log
+    for log in edge brave chrome edge-front; do
+        [[ -f $app/$log.jsonl ]] && cp "$app/$log.jsonl" "$QUILL_ARTIFACTS/browsers-$log.jsonl"
+    done
+    return 0
+}
+fail() {
+    keep_logs
+    wine_env_screenshot browsers-failure 2>/dev/null || true
+    wine_env_fail "$* (status line: '$(probe label info 2>/dev/null)')"
+}
+
+# Clicks in a stand-in's log, and the Submit clicks of words the game took.
+clicks_in() { if [[ -f $1 ]]; then wc -l <"$1"; else echo 0; fi; }
+words_taken() { grep -c '"accepted": true' "$1" 2>/dev/null || true; }
+
+# The title as the X window shows it, byte for byte: the command line handed
+# it to the stand-in intact, zero-width space and all.
+check_x_title() {
+    local id names=""
+    for id in $(xdotool search --name 'Club Pogo' 2>/dev/null); do
+        names+=$(xdotool getwindowname "$id")$'\n'
+    done
+    grep -qxF -- "$1" <<<"$names" || fail "no X window is titled exactly '$1'; seen: $(tr '\n' ';' <<<"$names")"
+    echo "ok - a window is titled '$1' ($(printf '%s' "$1" | wc -c) bytes)"
+}
+
+# Start, and play until the game has taken a word from the stand-in whose
+# log is LOG (whose process is PID); then pause.
+play_until_word() {  # name log pid
+    local began=$SECONDS
+    probe command start
+    while (($(words_taken "$2") < 1)); do
+        kill -0 "$3" 2>/dev/null || fail "$1: the stand-in ended"
+        ((SECONDS - began < word_seconds)) || fail "$1: no word taken within $word_seconds s of Start"
+        sleep 0.2
+    done
+    probe command start
+    probe wait-caption start '&Start' 5000 >/dev/null || fail "$1: Quill did not pause"
+    echo "ok - $1: a word taken $((SECONDS - began)) s after Start ($(clicks_in "$2") clicks)"
+}
+
+# Ends a stand-in and waits until its window is gone.
+close_standin() {  # pid title
+    kill "$1" 2>/dev/null || true
+    wait "$1" 2>/dev/null || true
+    local i
+    for ((i = 0; i < 50; i++)); do
+        probe child-rect "$2" >/dev/null 2>&1 || return 0
+        sleep 0.1
+    done
+    fail "the window titled '$2' is still open"
+}
+
+start_quill
+echo "ok - Quill says: Click Start to begin"
+
+# One browser at a time: Edge, then Brave, each alone on the desktop.
+for name in edge brave; do
+    title=$edge
+    [[ $name == brave ]] && title=$brave
+    start_standin "$title" --log "$name.jsonl" --seed 20240611
+    check_x_title "$title"
+    play_until_word "$name" "$app/$name.jsonl" "$standin_pid"
+    size=$(probe child-size "$title" | paste -sd ' ')
+    [[ $size == "window 848 600 client 848 600" ]] || fail "$name: the drawing area is $size, not 848 x 600"
+    close_standin "$standin_pid" "$title"
+done
+
+# Chrome behind, Edge in front: the stand-in started last is shown over the
+# other. The Edge one sits lower on the screen, so neither covers the
+# other's game once the Chrome one is sized.
+start_standin 1 --log chrome.jsonl --seed 20240612
+chrome_pid=$standin_pid
+start_standin "$edge" --log edge-front.jsonl --seed 20240613 --top 700
+edge_size=$(probe child-size "$edge" | paste -sd ' ')
+in_front_of_chrome=$(probe windows-in-front "$chrome")
+in_front_of_edge=$(probe windows-in-front "$edge")
+((in_front_of_edge < in_front_of_chrome)) ||
+    fail "the Edge-titled stand-in is not in front: $in_front_of_edge windows before it, $in_front_of_chrome before Chrome's"
+echo "ok - the Edge-titled stand-in is in front of the Chrome-titled one ($in_front_of_edge and $in_front_of_chrome windows before them)"
+play_until_word "chrome behind edge" "$app/chrome.jsonl" "$chrome_pid"
+check_eq "clicks on the Edge-titled stand-in in front" 0 "$(clicks_in "$app/edge-front.jsonl")"
+check_eq "the Edge-titled stand-in's drawing area, never resized" "$edge_size" \
+    "$(probe child-size "$edge" | paste -sd ' ')"
+
+keep_logs
+echo "PASS: browsers"
