@@ -23,9 +23,9 @@ public:
 
     // The top-level window with exactly this title, or 0.
     virtual WindowId FindWindowByTitle(std::string_view title) = 0;
-    // The frontmost top-level window, shown and not minimized, whose title
-    // starts with one of `titleStarts` and which has a direct child of the
-    // class `childClass`, or 0. Titles are UTF-8.
+    // The frontmost shown top-level window whose title starts with one of
+    // `titleStarts` and which has a direct child of the class `childClass`;
+    // an open one before a minimized one; or 0. Titles are UTF-8.
     virtual WindowId FindBrowserByTitleStart(std::span<const std::string_view> titleStarts,
                                              std::string_view childClass) = 0;
     // The first direct child of `parent` with this window class, or 0.

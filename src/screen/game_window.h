@@ -58,7 +58,8 @@ struct GameWindow {
 
 // The first window that has one of the game's titles; else the frontmost
 // shown browser of Chrome's family whose title starts like the game's and
-// that has a drawing area; or 0.
+// that has a drawing area, an open one before a minimized one (which the
+// status line then calls minimized); or 0.
 inline WindowId FindGameWindow(Desktop& desktop) {
     for (std::string_view title : kGameTitles) {
         if (const WindowId window = desktop.FindWindowByTitle(title)) return window;

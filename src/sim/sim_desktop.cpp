@@ -136,13 +136,16 @@ WindowId SimDesktop::FindWindowByTitle(std::string_view title) {
 WindowId SimDesktop::FindBrowserByTitleStart(std::span<const std::string_view> titleStarts,
                                              std::string_view childClass) {
     ++findWindowCalls_;
+    WindowId minimized = 0;
     for (const SimWindow& w : windows_) {
-        if (!Shown(w)) continue;
+        if (!w.visible) continue;
         const bool titled = std::any_of(titleStarts.begin(), titleStarts.end(),
                                         [&w](std::string_view start) { return w.title.starts_with(start); });
-        if (titled && FindChildByClass(w.id, childClass) != 0) return w.id;
+        if (!titled || FindChildByClass(w.id, childClass) == 0) continue;
+        if (!w.minimized) return w.id;
+        if (minimized == 0) minimized = w.id;
     }
-    return 0;
+    return minimized;
 }
 
 WindowId SimDesktop::FindChildByClass(WindowId parent, std::string_view className) {

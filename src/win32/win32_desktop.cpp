@@ -67,17 +67,22 @@ struct BrowserSearch {
     std::span<const std::string_view> titleStarts;
     std::wstring childClass;
     HWND found = nullptr;
+    HWND minimized = nullptr;  // the frontmost minimized one, if none is open
 };
 
 BOOL CALLBACK TestBrowser(HWND window, LPARAM param) {
     auto& search = *reinterpret_cast<BrowserSearch*>(param);
-    if (!IsWindowVisible(window) || IsIconic(window)) return TRUE;
+    if (!IsWindowVisible(window)) return TRUE;
     const std::string title = TitleOf(window);
     const bool titled = std::any_of(search.titleStarts.begin(), search.titleStarts.end(),
                                     [&title](std::string_view start) { return title.starts_with(start); });
     if (!titled || FindWindowExW(window, nullptr, search.childClass.c_str(), nullptr) == nullptr) return TRUE;
+    if (IsIconic(window)) {
+        if (search.minimized == nullptr) search.minimized = window;
+        return TRUE;
+    }
     search.found = window;
-    return FALSE;  // the frontmost one is the game
+    return FALSE;  // the frontmost open one is the game
 }
 
 }  // namespace
@@ -100,7 +105,7 @@ WindowId Win32Desktop::FindBrowserByTitleStart(std::span<const std::string_view>
     // EnumWindows walks the top-level windows from the front of the z-order.
     BrowserSearch search{titleStarts, Widen(childClass)};
     EnumWindows(TestBrowser, reinterpret_cast<LPARAM>(&search));
-    return Id(search.found);
+    return Id(search.found != nullptr ? search.found : search.minimized);
 }
 
 WindowId Win32Desktop::FindChildByClass(WindowId parent, std::string_view className) {

@@ -49,7 +49,13 @@ TEST(BrowserFamily, TheGameWindowIsAFourTitleOneElseTheFrontmostShownFamilyBrows
         {"in front but hidden", {{kBraveTitle}, {kEdgeTitle, kRenderChildClass, true}}, 0},
         {"in front but minimized", {{kBraveTitle}, {kEdgeTitle, kRenderChildClass, false, true}}, 0},
         {"the only one, without a drawing area", {{kEdgeTitle, ""}}, -1},
-        {"the only one, minimized", {{kBraveTitle, kRenderChildClass, false, true}}, -1},
+        {"the only one, minimized", {{kBraveTitle, kRenderChildClass, false, true}}, 0},
+        {"the frontmost of two minimized",
+         {{kBraveTitle, kRenderChildClass, false, true}, {kEdgeTitle, kRenderChildClass, false, true}},
+         1},
+        {"minimized in front of a hidden one",
+         {{kBraveTitle, kRenderChildClass, true}, {kEdgeTitle, kRenderChildClass, false, true}},
+         1},
         {"the page's title further in", {{std::string("Home - ") + kPageTitle + " - Brave"}}, -1},
         {"the page's title alone", {{kPageTitle}}, -1},
         {"the page's title with another dash", {{std::string(kPageTitle) + " \xe2\x80\x93 Brave"}}, -1},
@@ -124,6 +130,26 @@ TEST(BrowserFamily, TheGameIsPlayedInTheBrowserFoundAndNoOther) {
             }
         }
     }
+}
+
+TEST(BrowserFamily, AMinimizedFamilyBrowserIsCalledMinimizedNotMissing) {
+    WordList words;
+    words.ExpandWords(BuiltInWordText(), TwoLetterWords());
+    SimWorld world;
+    GameInBrowser game(world, words, kEdgeTitle, {20, 100});
+    Mt19937Random random;
+    Main main(world.desktop, world.shell, world.files, random);
+    world.shell.Attach(main);
+    world.shell.Activate();
+    world.desktop.SetMinimized(game.browser.window, true);
+    ASSERT_TRUE(world.shell.Choose(Menu::Start));
+    world.shell.RunFor(5'000);
+    EXPECT_EQ(world.shell.LabelText(Label::Info), kGameMinimized);
+    EXPECT_TRUE(game.model.clicks().empty());
+
+    world.desktop.SetMinimized(game.browser.window, false);
+    world.shell.RunFor(30'000);
+    EXPECT_GE(game.model.stats().wordsAccepted, 1);
 }
 
 }  // namespace
