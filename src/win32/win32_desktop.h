@@ -30,6 +30,7 @@ class Win32Desktop final : public Desktop {
 public:
     Tick TickCount() override;
     std::uint64_t TimeOfDaySeed() override;
+    LocalTime LocalTimeNow() override;
 
     WindowId FindWindowByTitle(std::string_view title) override;
     WindowId FindChildByClass(WindowId parent, std::string_view className) override;
