@@ -20,7 +20,7 @@ FileRead SimFiles::Read(const std::string& path, std::size_t maxBytes) {
 }
 
 std::string SimFiles::Replace(const std::string& path, std::span<const std::uint8_t> bytes) {
-    if (readOnly_) return systemWords_.empty() ? "folder is read-only" : systemWords_;
+    if (std::string problem = WriteProblem(path); !problem.empty()) return problem;
     files_[path].assign(bytes.begin(), bytes.end());
     ++writes_;
     return "";

@@ -46,7 +46,7 @@ public:
     // without write access.
     void SetReadOnly(bool readOnly) { readOnly_ = readOnly; }
     // A file that cannot be opened at all ("file is locked"): not read,
-    // added to or renamed, as when another program holds it.
+    // replaced, added to or renamed, as when another program holds it.
     void SetUnreadable(const std::string& path, bool unreadable);
     // Words every failure with the system's own message instead, as the
     // Windows backend does for failures it has no short words for; those
