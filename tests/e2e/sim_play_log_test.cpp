@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/log_lines.h"
+#include "tools/quill_sim/command_line.h"
 #include "tools/quill_sim/simulation.h"
 
 namespace quill::play {
@@ -77,6 +78,16 @@ TEST(SimPlayLog, WordsStillMatchThroughAnHourOfDesktopFaults) {
     }
     EXPECT_GT(Count(events, "Obstacle: Mouse off game!"), 0);
     EXPECT_GT(Count(events, "Paused"), 0);
+}
+
+TEST(SimPlayLog, TheCommandLineTakesAFileForTheLog) {
+    std::string error;
+    const auto line = ParseCommandLine({"--fixed-cost", "--log", "play.log"}, error);
+    ASSERT_TRUE(line) << error;
+    EXPECT_EQ(line->logPath, "play.log");
+    EXPECT_TRUE(ParseCommandLine({}, error)->logPath.empty());
+    EXPECT_FALSE(ParseCommandLine({"--log"}, error));
+    EXPECT_FALSE(ParseCommandLine({"--log", ""}, error));
 }
 
 }  // namespace

@@ -62,6 +62,9 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             ok = Store(ParseWhole<std::int64_t>(value, 0, 10'000'000), o.seconds);
         } else if (arg == "--games") {
             ok = Store(ParseWhole<int>(value, 0, 1'000'000), o.games);
+        } else if (arg == "--log") {
+            line.logPath = value;
+            ok = !value.empty();
         } else {
             known = false;
             for (const auto& option : byteOptions) {
