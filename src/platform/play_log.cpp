@@ -25,12 +25,15 @@ void PlayLog::Started() { Write("Started"); }
 void PlayLog::Paused() { Write("Paused"); }
 
 void PlayLog::Word(std::string_view word, std::int32_t points, std::string_view tiles) {
+    ending_ = Ending::None;
     Write("Word " + std::string(word) + ", " + std::to_string(points) + " points, tiles " + std::string(tiles));
 }
 
 void PlayLog::ScreenShows(Ending ending) {
     // The same dialog can be recognised at several steps before the game
-    // moves on; any other screen in between makes the next end a new one.
+    // moves on, with steps between that saw no dialog at all (a capture
+    // taken while the game was still drawing it). A level ends only after
+    // words, and a game over is followed by the game's menus.
     if (ending != ending_) {
         if (ending == Ending::Level) Write("Level ended");
         if (ending == Ending::Game) Write("Game ended");

@@ -46,8 +46,9 @@ public:
     // A word clicked in and submitted, as the user reads it; its letter
     // values added up; its tiles in click order, each "column,row".
     void Word(std::string_view word, std::int32_t points, std::string_view tiles);
-    // What a step of play found on the game's screen. A level's or a game's
-    // end is written once, however many steps its screen shows for.
+    // A menu or dialog of the game that a step recognised. A level's or a
+    // game's end is written once, however many steps its screen shows for:
+    // only a word entered or another menu or dialog makes the next end a new one.
     void ScreenShows(Ending ending);
     void RestBegun(std::int32_t seconds);
     void RestEnded();
@@ -73,7 +74,7 @@ private:
     std::string path_;
     std::string oldPath_;
     std::string obstacle_;          // the obstacle in the way since its line was written; "" for none
-    Ending ending_ = Ending::None;  // what the last step that saw the game found
+    Ending ending_ = Ending::None;  // the end last written, until a word or another screen
     bool failing_ = false;          // the last write failed and the status line has said so
 };
 

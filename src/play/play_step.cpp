@@ -36,7 +36,6 @@ void PlayStep(Screen& screen, Control& control, const Settings& settings, BoardP
 
     const ScreenRow* row = MatchScreenRow(screen);
     if (row == nullptr) {
-        log.ScreenShows(Ending::None);
         board.PlayBoard(options);
         return;
     }

@@ -75,12 +75,17 @@ TEST_F(PlayLogTest, AnObstacleIsWrittenWhenItBeginsChangesAndClearsNotOnEveryTic
                                                   "Obstacle: Game not found"}));
 }
 
-TEST_F(PlayLogTest, AnEndIsWrittenOnceHoweverManyStepsShowItsScreen) {
-    for (Ending seen : {Ending::Level, Ending::Level, Ending::None, Ending::Level, Ending::Game, Ending::Game,
-                        Ending::None, Ending::None, Ending::Game}) {
-        log.ScreenShows(seen);
-    }
-    EXPECT_EQ(Events(), (std::vector<std::string>{"Level ended", "Level ended", "Game ended", "Game ended"}));
+TEST_F(PlayLogTest, AnEndIsWrittenOnceUntilAWordOrAnotherScreenComesBetween) {
+    log.ScreenShows(Ending::Level);
+    log.ScreenShows(Ending::Level);  // recognised again before the game moved on
+    log.Word("CAT", 5, "1,1 1,2 1,3");
+    log.ScreenShows(Ending::Level);
+    log.ScreenShows(Ending::Game);
+    log.ScreenShows(Ending::Game);
+    log.ScreenShows(Ending::None);  // the game's menus
+    log.ScreenShows(Ending::Game);
+    EXPECT_EQ(Events(), (std::vector<std::string>{"Level ended", "Word CAT, 5 points, tiles 1,1 1,2 1,3", "Level ended",
+                                                  "Game ended", "Game ended"}));
 }
 
 TEST_F(PlayLogTest, TheEventsSayWhatHappenedInFixedWords) {
