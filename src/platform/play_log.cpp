@@ -66,8 +66,19 @@ void PlayLog::SettingsNotLoaded(std::string_view reason) { Write("Settings not l
 
 void PlayLog::Write(std::string_view event) {
     if (path_.empty()) return;
-    // CR LF: the log is a Windows text file, read in Notepad as often as by scripts.
-    const std::string line = TimeStamp(desktop_.LocalTimeNow()) + "  " + std::string(event) + "\r\n";
+    // CR LF: the log is a Windows text file, read in Notepad as often as by
+    // scripts. A system message can have line breaks of its own; each run of
+    // them becomes one space, so that an event stays one line.
+    std::string line = TimeStamp(desktop_.LocalTimeNow()) + "  ";
+    for (std::size_t i = 0; i < event.size(); ++i) {
+        const bool lineBreak = event[i] == '\r' || event[i] == '\n';
+        if (!lineBreak) {
+            line += event[i];
+        } else if (i + 1 == event.size() || (event[i + 1] != '\r' && event[i + 1] != '\n')) {
+            line += ' ';
+        }
+    }
+    line += "\r\n";
     std::string problem;
     // A line never takes the file past the limit: it starts the next file
     // instead. When the move fails the line is not written either, so that a

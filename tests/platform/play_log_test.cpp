@@ -88,16 +88,17 @@ TEST_F(PlayLogTest, AnEndIsWrittenOnceUntilAWordOrAnotherScreenComesBetween) {
                                                   "Game ended", "Game ended"}));
 }
 
-TEST_F(PlayLogTest, TheEventsSayWhatHappenedInFixedWords) {
+TEST_F(PlayLogTest, TheEventsSayWhatHappenedInFixedWordsEachOnOneLine) {
     log.Paused();
     log.RestBegun(302);
     log.RestEnded();
     log.SettingsSaved("Frequency 4:06");
     log.SettingsNotSaved("disk is full");
-    log.SettingsNotLoaded("file is locked");
-    EXPECT_EQ(Events(),
-              (std::vector<std::string>{"Paused", "Rest begun for 5:02", "Rest ended", "Settings saved: Frequency 4:06",
-                                        "Settings not saved: disk is full", "Settings not loaded: file is locked"}));
+    log.SettingsNotLoaded("The media is write protected.\r\nCheck the disk.\nOr another");
+    EXPECT_EQ(Events(), (std::vector<std::string>{
+                            "Paused", "Rest begun for 5:02", "Rest ended", "Settings saved: Frequency 4:06",
+                            "Settings not saved: disk is full",
+                            "Settings not loaded: The media is write protected. Check the disk. Or another"}));
 }
 
 // "2024-03-07 09:05:02  Started\r\n"
