@@ -68,6 +68,8 @@ void CheckSim(const std::vector<std::string>& args) {
     }
     Require(line.json == ArgumentGiven(args, "--json"), "--json is on exactly when given");
     Require(line.signature == ArgumentGiven(args, "--signature"), "--signature is on exactly when given");
+    Require(line.logPath.empty() == !ArgumentGiven(args, "--log"), "--log names a file exactly when given");
+    Require(!line.logPath.starts_with("--"), "--log never takes the next option for its file");
 }
 
 void CheckInspect(const std::vector<std::string>& args) {

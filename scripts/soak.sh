@@ -6,17 +6,19 @@
 # Installs what is missing (scripts/setup.sh), builds the Windows programs
 # (scripts/build.sh windows), starts the game and Quill, chooses Start, and
 # samples Quill's status line every 200 ms. Each minute it prints one line of
-# progress; at the end it reports the clicks the game received (outside the
-# game area, hitting nothing), the words submitted and accepted, how many
-# times the status line said "Mouse off game!", and Quill.exe's resident
-# memory and CPU time (its Wine process, from /proc) at Start, after the
-# first minute and at the end.
+# progress; at the end it pauses Quill and reports the clicks the game
+# received (outside the game area, hitting nothing), the words submitted and
+# accepted, the word lines of Quill's play log, how many times the status
+# line said "Mouse off game!", and Quill.exe's resident memory and CPU time
+# (its Wine process, from /proc) at Start, after the first minute and at the end.
 # It exits non-zero when any click fell outside the game or hit nothing, when
-# "Mouse off game!" was seen, when Quill's resident memory grew by more than
-# 1 MB (1024 kB) between the first minute and the end, or when Quill's window
-# went away. Kept in artifacts/: soak-clicks.jsonl (the game's click log),
-# soak-status.txt (each status Quill showed, seconds since Start), soak-usage.txt
-# (memory and CPU samples) and soak-end.png (the display at the end).
+# "Mouse off game!" was seen, when Quill.log does not hold one line per word
+# the game received, in the same order, when Quill's resident memory grew by
+# more than 1 MB (1024 kB) between the first minute and the end, or when
+# Quill's window went away. Kept in artifacts/: soak-clicks.jsonl (the game's
+# click log), soak-status.txt (each status Quill showed, seconds since Start),
+# soak-log.txt (Quill.log), soak-usage.txt (memory and CPU samples) and
+# soak-end.png (the display at the end).
 # Settings (environment, all optional): QUILL_SOAK_SEED (the game's letters,
 # default 1), QUILL_ARTIFACTS (default artifacts/ in the repository), and the
 # display and Wine prefix settings of scripts/wine/wine_env.sh.
@@ -44,6 +46,7 @@ usage=$QUILL_ARTIFACTS/soak-usage.txt
 keep_artifacts() {
     [[ -f $clicks ]] && cp "$clicks" "$QUILL_ARTIFACTS/soak-clicks.jsonl"
     [[ -f $status ]] && cp "$status" "$QUILL_ARTIFACTS/soak-status.txt"
+    [[ -f $app/Quill.log ]] && cp "$app/Quill.log" "$QUILL_ARTIFACTS/soak-log.txt"
     wine_env_screenshot soak-end 2>/dev/null || true
 }
 
@@ -112,9 +115,17 @@ wait "$watch_pid" || watch_code=$?
     keep_artifacts
     wine_env_fail "$(watch_label_ended "$watch_code" "$status"); status line before that: $(status_tail "$status" 6)"
 }
+clock=$(probe caption start)
+# Paused, Quill clicks no more, and a word whose Submit went out just before
+# is in its log a moment later: the log and the game's record can be compared.
+probe command start
+probe wait-caption start '&Start' 5000 >/dev/null || wine_env_fail "Quill did not pause at the end"
+sleep 1
 keep_artifacts
 count_clicks
-clock=$(probe caption start)
+log_check=$WINE_ENV_WORK/log-check.txt
+log_words_ok=yes
+log_words=$(log_words_check "$clicks" "$app/Quill.old.log" "$app/Quill.log" 2>"$log_check") || log_words_ok=no
 mouse_off=$(mouse_off_times "$status" | wc -l)
 unanswered=$(grep -c $'\t<no answer>$' "$status" || true)
 growth=$((end_rss - minute_rss))
@@ -125,6 +136,7 @@ cpu_share=$(share "$minute_cpu" "$end_cpu" $((play_seconds - 60)))
 cat <<EOF
 Soak of $minutes minutes: Quill's play clock reads $clock.
 $(report_clicks "$clicks")
+Word lines in Quill.log:     ${log_words#words }, the words the game received in the same order: $log_words_ok
 "Mouse off game!" seen:      $mouse_off times (status sampled every $status_every_ms ms; $unanswered samples unanswered)
 Quill.exe (process $quill_pid)    resident memory    CPU time (user + system)
   at Start                   $(printf '%8d kB' "$start_rss")      $(seconds "$start_cpu")
@@ -132,13 +144,14 @@ Quill.exe (process $quill_pid)    resident memory    CPU time (user + system)
   at the end                 $(printf '%8d kB' "$end_rss")      $(seconds "$end_cpu")
   memory growth since the first minute: $growth kB (at most $growth_limit_kb kB);
   CPU since the first minute: $((cpu_share / 10)).$((cpu_share % 10)) % of one core
-Artifacts: $QUILL_ARTIFACTS/soak-clicks.jsonl, soak-status.txt, soak-usage.txt, soak-end.png
+Artifacts: $QUILL_ARTIFACTS/soak-clicks.jsonl, soak-status.txt, soak-log.txt, soak-usage.txt, soak-end.png
 EOF
 
 problems=()
 ((count[outside] == 0)) || problems+=("${count[outside]} clicks outside the game area")
 ((count[wasted] == 0)) || problems+=("${count[wasted]} clicks that hit nothing")
 ((count[bad_lines] == 0)) || problems+=("${count[bad_lines]} lines of the click log are not click records")
+[[ $log_words_ok == yes ]] || problems+=("Quill.log does not match the game's words: $(tr '\n' ' ' <"$log_check")")
 ((mouse_off == 0)) || problems+=("'Mouse off game!' seen $mouse_off times, at $(mouse_off_times "$status" | head -n 10 | paste -sd ',') s")
 ((growth <= growth_limit_kb)) || problems+=("resident memory grew by $growth kB after the first minute")
 if ((${#problems[@]})); then

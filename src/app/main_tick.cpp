@@ -26,26 +26,32 @@ void Main::RunStep() {
     try {
         if (!RestCheck()) return;
         if (!TrackGameWindow()) return;
-        PlayStep(screen_, *this, settings_, board_, pendingWord_);
+        PlayStep(screen_, *this, settings_, board_, pendingWord_, log_);
         DoEvents();
     } catch (const std::exception&) {
         ++stepFaults_;
     }
 }
 
+// The status line first: should the log line fail, its notice shows on top.
+void Main::ShowObstacle(std::string_view reason) {
+    screen_.ShowStatus(reason);
+    log_.Obstacle(reason);
+}
+
 bool Main::TrackGameWindow() {
     const WindowId window = FindGameWindow(desktop_);
     if (window == 0) {
-        screen_.ShowStatus(kGameNotFound);
+        ShowObstacle(kGameNotFound);
         return false;
     }
     if (desktop_.IsMinimized(window)) {
-        screen_.ShowStatus(kGameMinimized);
+        ShowObstacle(kGameMinimized);
         return false;
     }
     const WindowId child = desktop_.FindChildByClass(window, kRenderChildClass);
     if (child == 0) {
-        screen_.ShowStatus(kNoChildFound);
+        ShowObstacle(kNoChildFound);
         return false;
     }
     const Rect outer = desktop_.WindowRect(window);
@@ -53,17 +59,18 @@ bool Main::TrackGameWindow() {
     // The browser may close or rebuild a window between the lookup and the
     // measuring; an empty rectangle is then no size to resize from.
     if (outer.Width() <= 0 || outer.Height() <= 0) {
-        screen_.ShowStatus(kGameNotFound);
+        ShowObstacle(kGameNotFound);
         return false;
     }
     if (inner.Width() <= 0 || inner.Height() <= 0) {
-        screen_.ShowStatus(kNoChildFound);
+        ShowObstacle(kNoChildFound);
         return false;
     }
     const std::int32_t dW = CheckedSub(inner.Width(), kChildWidth);
     const std::int32_t dH = CheckedSub(inner.Height(), kChildHeight);
     if (dW != 0 || dH != 0) {
         shell_.SetLabelText(Label::Info, kResizingBrowser);
+        log_.Obstacle(kResizingBrowser);
         Pause(500);
         desktop_.ResizeWindow(window, CheckedSub(outer.Width(), dW), CheckedSub(outer.Height(), dH));
         Pause(500);
@@ -73,7 +80,7 @@ bool Main::TrackGameWindow() {
     for (Point corner : kCornerPoints) {
         const Point p{CheckedAdd(inner.left, corner.x), CheckedAdd(inner.top, corner.y)};
         if (desktop_.WindowAtPoint(p) != child) {
-            screen_.ShowStatus(kCornerHidden);
+            ShowObstacle(kCornerHidden);
             return false;
         }
     }

@@ -12,9 +12,10 @@ Main::Main(Desktop& desktop, Shell& shell, Files& files, Random& random)
       shell_(shell),
       files_(files),
       random_(random),
+      log_(files, desktop, shell),
       screen_(desktop, shell, random, *this),
-      board_(screen_, desktop, *this, random, words_, pendingWord_),
-      optionEditor_(shell, files, settings_, [this](Color c) { SetColors(c); }) {}
+      board_(screen_, desktop, *this, random, words_, pendingWord_, log_),
+      optionEditor_(shell, files, settings_, log_, [this](Color c) { SetColors(c); }) {}
 
 void Main::Form_Activate() {
     if (started_) return;
@@ -22,6 +23,9 @@ void Main::Form_Activate() {
     random_.Seed(desktop_.TimeOfDaySeed());
     SetColors(kNormalColor);
     const std::string settingsProblem = settings_.LoadSettings(files_, shell_);
+    log_.SetFolder(settings_.appFolder());
+    // The status line may have to shorten the reason; the log keeps it whole.
+    if (!settingsProblem.empty()) log_.SettingsNotLoaded(settingsProblem);
     restStartTick_ = 0;
     words_.ExpandWords(
         BuiltInWordText(), TwoLetterWords(), [this](std::string_view text) { shell_.SetLabelText(Label::Info, text); },
@@ -100,6 +104,7 @@ void Main::mnuStart_Click() {
         shell_.SetTimerEnabled(Timer::Clock, true);
         shell_.SetTimerEnabled(Timer::HotKey, true);
         shell_.SetTimerEnabled(Timer::Main, true);
+        log_.Started();
     } else {
         SetColors(kNormalColor);
         shell_.SetLabelText(Label::Info, "Paused");
@@ -108,6 +113,7 @@ void Main::mnuStart_Click() {
         shell_.SetMenuEnabled(Menu::Options, true);
         shell_.SetTimerEnabled(Timer::Clock, false);
         shell_.SetTimerEnabled(Timer::HotKey, false);
+        log_.Paused();
     }
 }
 

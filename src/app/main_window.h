@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "board/board_player.h"
 #include "board/tile_grid.h"
@@ -12,6 +13,7 @@
 #include "platform/control.h"
 #include "platform/desktop.h"
 #include "platform/files.h"
+#include "platform/play_log.h"
 #include "platform/random.h"
 #include "platform/shell.h"
 #include "screen/screen.h"
@@ -61,6 +63,8 @@ private:
     // Finds and sizes the game window, fixes the board origin and checks the
     // corners: true when a step of play may run.
     bool TrackGameWindow();
+    // Says what stands between the program and the game, and logs it.
+    void ShowObstacle(std::string_view reason);
     void RunStep();
     // Whether a menu command may run now, judged when it is handled.
     bool CommandAvailable(Menu item) const;
@@ -73,6 +77,7 @@ private:
     Settings settings_;
     WordList words_;
     PendingWord pendingWord_;
+    PlayLog log_;
     Screen screen_;
     BoardPlayer board_;
     OptionEditor optionEditor_;

@@ -32,8 +32,10 @@ bool Main::RestCheck() {
         if (desktop_.TickCount() <= restStartTick_) return true;
         shell_.SetLabelText(Label::Info, "Snoozy");
         SetColors(kRestColor);
-        restEndTick_ = desktop_.TickCount() + RandomSpan(random_, duration);
+        const Tick length = RandomSpan(random_, duration);
+        restEndTick_ = desktop_.TickCount() + length;
         restStartTick_ = 0;
+        log_.RestBegun(static_cast<std::int32_t>((length + 500) / 1000));
         return false;
     }
     if (restEndTick_ != 0) {
@@ -42,6 +44,7 @@ bool Main::RestCheck() {
             shell_.SetLabelText(Label::Info, "");
             SetColors(kRestEndColor);
             restEndTick_ = 0;
+            log_.RestEnded();
         } else {
             // Halves round to the even neighbour: 1500 ms and 2500 ms left both show 0:02.
             const double left = std::nearbyint(static_cast<double>(restEndTick_ - now) / 1000.0);

@@ -9,8 +9,14 @@
 namespace quill {
 
 BoardPlayer::BoardPlayer(Screen& screen, Desktop& clock, Control& control, Random& random, const WordList& words,
-                         PendingWord& pendingWord)
-    : screen_(screen), clock_(clock), control_(control), random_(random), words_(words), pendingWord_(pendingWord) {}
+                         PendingWord& pendingWord, PlayLog& log)
+    : screen_(screen),
+      clock_(clock),
+      control_(control),
+      random_(random),
+      words_(words),
+      pendingWord_(pendingWord),
+      log_(log) {}
 
 // One step reads and searches, a later one enters the word: the gate runs on
 // each step's own capture, so a word is never clicked into a board that has

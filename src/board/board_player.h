@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "board/tile_grid.h"
+#include "platform/play_log.h"
 #include "screen/screen.h"
 #include "words/word_list.h"
 
@@ -22,7 +23,7 @@ class BoardPlayer {
 public:
     // The desktop serves only as the clock of the word search.
     BoardPlayer(Screen& screen, Desktop& clock, Control& control, Random& random, const WordList& words,
-                PendingWord& pendingWord);
+                PendingWord& pendingWord, PlayLog& log);
 
     // The in-level part of a step, run when no menu or dialog matched:
     // gate, then read and search, or enter the pending word.
@@ -41,6 +42,7 @@ private:
     Random& random_;
     const WordList& words_;
     PendingWord& pendingWord_;
+    PlayLog& log_;
 };
 
 }  // namespace quill

@@ -12,6 +12,17 @@
 
 namespace quill {
 
+// A moment of the user's own clock, as the calendar and the wall clock say it.
+struct LocalTime {
+    std::int32_t year = 0;
+    std::int32_t month = 0;  // 1 to 12
+    std::int32_t day = 0;    // 1 to 31
+    std::int32_t hour = 0;
+    std::int32_t minute = 0;
+    std::int32_t second = 0;
+    friend bool operator==(const LocalTime&, const LocalTime&) = default;
+};
+
 class Desktop {
 public:
     virtual ~Desktop() = default;
@@ -20,6 +31,8 @@ public:
     virtual Tick TickCount() = 0;
     // A seed taken from the time of day, for the one random generator.
     virtual std::uint64_t TimeOfDaySeed() = 0;
+    // The date and time on the user's clock, for the lines of the play log.
+    virtual LocalTime LocalTimeNow() = 0;
 
     // The top-level window with exactly this title, or 0.
     virtual WindowId FindWindowByTitle(std::string_view title) = 0;

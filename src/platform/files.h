@@ -1,12 +1,15 @@
-// The files beside the program: the settings file and the desktop picture.
+// The files beside the program: the settings file, the desktop picture and
+// the play log.
 // Paths are whole paths built on the program's folder. Every problem comes
 // back in a few plain words for the status line ("folder is read-only").
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quill {
@@ -38,6 +41,14 @@ public:
     // any failure the old file stays whole and no temporary file is left.
     // "" or what went wrong.
     virtual std::string Replace(const std::string& path, std::span<const std::uint8_t> bytes) = 0;
+    // Adds the text at the end of the file, creating the file when it is
+    // missing. "" or what went wrong.
+    virtual std::string Append(const std::string& path, std::string_view text) = 0;
+    // The file's size in bytes; nothing when there is no such file.
+    virtual std::optional<std::uint64_t> FileSize(const std::string& path) = 0;
+    // Gives the file at `from` the name `to`, replacing a file of that name.
+    // "" or what went wrong; on a failure both files stay as they were.
+    virtual std::string MoveOver(const std::string& from, const std::string& to) = 0;
 };
 
 }  // namespace quill

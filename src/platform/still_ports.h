@@ -29,6 +29,7 @@ public:
 
     Tick TickCount() override { return 0; }
     std::uint64_t TimeOfDaySeed() override { return 0; }
+    LocalTime LocalTimeNow() override { return {}; }
     WindowId FindWindowByTitle(std::string_view) override { return 0; }
     WindowId FindBrowserByTitleStart(std::span<const std::string_view>, std::string_view) override { return 0; }
     WindowId FindChildByClass(WindowId, std::string_view) override { return 0; }

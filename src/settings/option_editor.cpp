@@ -24,8 +24,8 @@ const OptionFacts* OptionAt(std::int32_t position) {
 
 }  // namespace
 
-OptionEditor::OptionEditor(Shell& shell, Files& files, Settings& settings, SetColors setColors)
-    : shell_(shell), files_(files), settings_(settings), setColors_(std::move(setColors)) {}
+OptionEditor::OptionEditor(Shell& shell, Files& files, Settings& settings, PlayLog& log, SetColors setColors)
+    : shell_(shell), files_(files), settings_(settings), log_(log), setColors_(std::move(setColors)) {}
 
 void OptionEditor::Open(Option option) {
     if (open_) return;  // the menus that open an option are hidden while one is open
@@ -76,6 +76,13 @@ void OptionEditor::mnuSave_Click() {
     settings_.SetValue(facts->option, v);
     const std::string problem = settings_.SaveSettings(files_);
     shell_.SetMenuCaption(facts->menu, OptionCaption(facts->option, v));
+    // Logged before the status is set: the status line shortens a long
+    // reason, and its own message says more than a log's notice would.
+    if (problem.empty()) {
+        log_.SettingsSaved(std::string(facts->name) + " " + ShownValue(facts->option, v));
+    } else {
+        log_.SettingsNotSaved(problem);
+    }
     // A file that cannot be written keeps the value for this run only; say so.
     shell_.SetLabelText(Label::Info, problem.empty() ? std::string(facts->confirm) : "Not saved: " + problem);
 }

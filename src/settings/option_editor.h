@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "platform/files.h"
+#include "platform/play_log.h"
 #include "platform/shell.h"
 #include "settings/settings.h"
 
@@ -19,7 +20,7 @@ inline constexpr std::int32_t kIdleMax = 100;
 class OptionEditor {
 public:
     using SetColors = std::function<void(Color)>;
-    OptionEditor(Shell& shell, Files& files, Settings& settings, SetColors setColors);
+    OptionEditor(Shell& shell, Files& files, Settings& settings, PlayLog& log, SetColors setColors);
 
     void Open(Option option);  // mnuThink_Click and its family
     void scrBar_Change();
@@ -33,6 +34,7 @@ private:
     Shell& shell_;
     Files& files_;
     Settings& settings_;
+    PlayLog& log_;
     SetColors setColors_;
     bool open_ = false;
     std::int32_t grownBy_ = 0;  // what opening added to the window's height

@@ -1,6 +1,7 @@
 #include "sim/sim_desktop.h"
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 namespace quill::sim {
@@ -122,6 +123,21 @@ const SimWindow* SimDesktop::Window(WindowId window) const {
         if (w.id == window) return &w;
     }
     return nullptr;
+}
+
+LocalTime SimDesktop::LocalTimeNow() {
+    using namespace std::chrono;
+    constexpr sys_days kTickZero = year{2024} / June / 1;
+    const sys_seconds now = kTickZero + hours{8} + seconds{clock_.NowMs() / 1000};
+    const sys_days day = floor<days>(now);
+    const year_month_day date{day};
+    const hh_mm_ss time{now - day};
+    return LocalTime{static_cast<std::int32_t>(date.year()),
+                     static_cast<std::int32_t>(static_cast<unsigned>(date.month())),
+                     static_cast<std::int32_t>(static_cast<unsigned>(date.day())),
+                     static_cast<std::int32_t>(time.hours().count()),
+                     static_cast<std::int32_t>(time.minutes().count()),
+                     static_cast<std::int32_t>(time.seconds().count())};
 }
 
 WindowId SimDesktop::FindWindowByTitle(std::string_view title) {

@@ -162,6 +162,9 @@ public:
     // Desktop
     Tick TickCount() override { return clock_.NowMs(); }
     std::uint64_t TimeOfDaySeed() override { return seed_; }
+    // The virtual clock read as a wall clock that showed 2024-06-01 08:00:00
+    // at tick 0, so that every run of the world tells the same times.
+    LocalTime LocalTimeNow() override;
     WindowId FindWindowByTitle(std::string_view title) override;
     WindowId FindBrowserByTitleStart(std::span<const std::string_view> titleStarts,
                                      std::string_view childClass) override;

@@ -20,9 +20,39 @@ FileRead SimFiles::Read(const std::string& path, std::size_t maxBytes) {
 }
 
 std::string SimFiles::Replace(const std::string& path, std::span<const std::uint8_t> bytes) {
-    if (readOnly_) return systemWords_.empty() ? "folder is read-only" : systemWords_;
+    if (std::string problem = WriteProblem(path); !problem.empty()) return problem;
     files_[path].assign(bytes.begin(), bytes.end());
     ++writes_;
+    return "";
+}
+
+std::string SimFiles::WriteProblem(const std::string& path) const {
+    if (!systemWords_.empty() && (readOnly_ || unreadable_.contains(path))) return systemWords_;
+    if (readOnly_) return "folder is read-only";
+    if (unreadable_.contains(path)) return "file is locked";
+    return "";
+}
+
+std::string SimFiles::Append(const std::string& path, std::string_view text) {
+    if (std::string problem = WriteProblem(path); !problem.empty()) return problem;
+    files_[path].insert(files_[path].end(), text.begin(), text.end());
+    return "";
+}
+
+std::optional<std::uint64_t> SimFiles::FileSize(const std::string& path) {
+    const auto it = files_.find(path);
+    if (it == files_.end()) return std::nullopt;
+    return it->second.size();
+}
+
+std::string SimFiles::MoveOver(const std::string& from, const std::string& to) {
+    if (std::string problem = WriteProblem(from); !problem.empty()) return problem;
+    if (std::string problem = WriteProblem(to); !problem.empty()) return problem;
+    const auto it = files_.find(from);
+    if (it == files_.end()) return "file not found";
+    std::vector<std::uint8_t> bytes = std::move(it->second);
+    files_.erase(it);
+    files_[to] = std::move(bytes);
     return "";
 }
 

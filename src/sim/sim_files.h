@@ -1,13 +1,13 @@
 // The files beside the program, kept in memory so tests need no disk.
 //
 // Implements the Files port: the program's folder, create if missing, read
-// with a size limit, replace in one step.
+// with a size limit, replace in one step, append, size, and move over.
 // Where it differs from the Windows backend (win32/file_store): there is no
-// disk, no temporary file and no rename, so a replacement is whole or absent
-// by construction; the failures a real folder can have are switched on by a
+// disk and no temporary file, so a replacement is whole or absent by
+// construction; the failures a real folder can have are switched on by a
 // test instead of coming from the system: a folder the user may not write to,
-// and a file that cannot be read. Problems are worded as the Windows backend
-// words them.
+// and a file another program holds. Problems are worded as the Windows
+// backend words them.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +16,7 @@
 #include <set>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/files.h"
@@ -31,6 +32,9 @@ public:
     std::string CreateIfMissing(const std::string& path) override;
     FileRead Read(const std::string& path, std::size_t maxBytes) override;
     std::string Replace(const std::string& path, std::span<const std::uint8_t> bytes) override;
+    std::string Append(const std::string& path, std::string_view text) override;
+    std::optional<std::uint64_t> FileSize(const std::string& path) override;
+    std::string MoveOver(const std::string& from, const std::string& to) override;
 
     // Setting the scene and looking at it.
     void Put(const std::string& path, std::vector<std::uint8_t> bytes) { files_[path] = std::move(bytes); }
@@ -38,8 +42,11 @@ public:
     std::optional<std::vector<std::uint8_t>> Get(const std::string& path) const;
     bool Exists(const std::string& path) const { return files_.contains(path); }
     const std::map<std::string, std::vector<std::uint8_t>>& All() const { return files_; }
-    // Nothing can be created or replaced, as in a folder without write access.
+    // Nothing can be created, replaced, added to or renamed, as in a folder
+    // without write access.
     void SetReadOnly(bool readOnly) { readOnly_ = readOnly; }
+    // A file that cannot be opened at all ("file is locked"): not read,
+    // replaced, added to or renamed, as when another program holds it.
     void SetUnreadable(const std::string& path, bool unreadable);
     // Words every failure with the system's own message instead, as the
     // Windows backend does for failures it has no short words for; those
@@ -51,6 +58,9 @@ public:
     std::size_t BytesRead() const { return bytesRead_; }
 
 private:
+    // "" or why nothing may be written to `path` now.
+    std::string WriteProblem(const std::string& path) const;
+
     std::string programFolder_;
     std::map<std::string, std::vector<std::uint8_t>> files_;
     std::set<std::string> unreadable_;

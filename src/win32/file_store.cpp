@@ -152,4 +152,32 @@ std::string FileStore::Replace(const std::string& path, std::span<const std::uin
     return problem;
 }
 
+std::string FileStore::Append(const std::string& path, std::string_view text) {
+    // FILE_APPEND_DATA alone: every write goes to the end, wherever another
+    // program left the file. Sharing lets a viewer keep the file open.
+    const KernelHandle file(CreateFileW(Widen(path).c_str(), FILE_APPEND_DATA,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file.valid()) {
+        const DWORD error = GetLastError();
+        return Problem(error, !FileSize(path).has_value());  // no file yet: the folder refused it
+    }
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+    if (!WriteAll(file.get(), std::span<const std::uint8_t>(bytes, text.size()))) return Problem(GetLastError(), false);
+    return {};
+}
+
+std::optional<std::uint64_t> FileStore::FileSize(const std::string& path) {
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (!GetFileAttributesExW(Widen(path).c_str(), GetFileExInfoStandard, &data)) return std::nullopt;
+    return (static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+}
+
+std::string FileStore::MoveOver(const std::string& from, const std::string& to) {
+    if (!MoveFileExW(Widen(from).c_str(), Widen(to).c_str(), MOVEFILE_REPLACE_EXISTING)) {
+        return Problem(GetLastError(), false);
+    }
+    return {};
+}
+
 }  // namespace quill::win32

@@ -95,6 +95,12 @@ std::uint64_t Win32Desktop::TimeOfDaySeed() {
     return (static_cast<std::uint64_t>(now.dwHighDateTime) << 32) | now.dwLowDateTime;
 }
 
+LocalTime Win32Desktop::LocalTimeNow() {
+    SYSTEMTIME now{};
+    GetLocalTime(&now);
+    return LocalTime{now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute, now.wSecond};
+}
+
 WindowId Win32Desktop::FindWindowByTitle(std::string_view title) {
     const std::string text(title);  // the API wants the terminating zero
     return Id(FindWindowA(nullptr, text.c_str()));

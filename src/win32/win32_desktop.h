@@ -32,6 +32,7 @@ class Win32Desktop final : public Desktop {
 public:
     Tick TickCount() override;
     std::uint64_t TimeOfDaySeed() override;
+    LocalTime LocalTimeNow() override;
 
     WindowId FindWindowByTitle(std::string_view title) override;
     WindowId FindBrowserByTitleStart(std::span<const std::string_view> titleStarts,

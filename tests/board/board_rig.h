@@ -11,7 +11,9 @@
 #include "board/board_player.h"
 #include "board/tile_grid.h"
 #include "fakes.h"
+#include "platform/play_log.h"
 #include "screen/screen.h"
+#include "sim/sim_files.h"
 #include "words/glyphs.h"
 #include "words/word_list.h"
 
@@ -40,6 +42,7 @@ struct BoardRig {
     explicit BoardRig(WordList wordList) : words(std::move(wordList)) {
         desktop.origin = origin;
         screen.SetGame(desktop.Game());
+        log.SetFolder(files.ProgramFolder());
     }
 
     Point origin{40, 30};
@@ -50,7 +53,9 @@ struct BoardRig {
     Screen screen{desktop, shell, random, control};
     WordList words;
     PendingWord pendingWord;
-    BoardPlayer player{screen, desktop, control, random, words, pendingWord};
+    sim::SimFiles files;
+    PlayLog log{files, desktop, shell};
+    BoardPlayer player{screen, desktop, control, random, words, pendingWord, log};
 
     void Capture() { screen.CaptureScreen(); }
 };

@@ -3,6 +3,8 @@
 #include <set>
 
 #include "board_rig.h"
+#include "platform/log_lines.h"
+#include "words/word_list.h"
 
 namespace quill {
 namespace {
@@ -129,6 +131,41 @@ TEST(EnterWord, PausingDuringTheEntryStopsTheClicksAndKeepsTheWord) {
 
     EXPECT_EQ(rig.desktop.clicks.size(), 2u);
     EXPECT_EQ(rig.pendingWord.text, "CAT");
+}
+
+TEST(EnterWord, TheWordIsLoggedOnceSubmitIsClickedAndOnlyThen) {
+    struct Case {
+        const char* name;
+        std::size_t atPause;  // what happens at the end of this pause: 1 to 4 after the tiles, 5 before Submit, 6 after
+        bool pauses;          // the user pauses play, or else closes the game
+        bool logged;
+    };
+    const Case cases[] = {
+        {"undisturbed", 0, true, true},
+        {"paused between tiles", 2, true, false},
+        {"game closed before Submit", 5, false, false},
+        {"paused after Submit", 6, true, true},
+    };
+    const std::int32_t points = LetterValue('Q') + LetterValue('A') + LetterValue('C') + LetterValue('K');
+    for (const Case& c : cases) {
+        BoardRig rig;
+        SetPending(rig.pendingWord, "QACK", {{1, 1}, {2, 1}, {2, 2}, {3, 2}});
+        rig.control.onPause = [&rig, &c] {
+            if (rig.control.pauses.size() != c.atPause) return;
+            if (c.pauses) {
+                rig.control.running = false;
+            } else {
+                rig.desktop.gameOpen = false;
+            }
+        };
+        rig.player.EnterWord(StepOptions{100, 1, 7});
+        const std::string log = log_test::Text(rig.files.Get("C:\\Quill\\Quill.log"));
+        EXPECT_EQ(log_test::LogEvents(log), c.logged
+                                                ? std::vector<std::string>{"Word QUACK, " + std::to_string(points) +
+                                                                           " points, tiles 1,1 2,1 2,2 3,2"}
+                                                : std::vector<std::string>{})
+            << c.name;
+    }
 }
 
 TEST(EnterWord, APathLongerThanItsRoomIsAFaultNotAWildClick) {

@@ -329,6 +329,31 @@ TEST(SimFilesTest, AFileLongerThanAskedForIsAnsweredWithoutItsBytes) {
     EXPECT_EQ(files.BytesRead(), 5u);
 }
 
+TEST(SimFilesTest, AppendsMeasuresAndMovesOverAndALockedOrReadOnlyFileStaysAsItWas) {
+    SimFiles files;
+    EXPECT_EQ(files.FileSize("log"), std::nullopt);
+    EXPECT_EQ(files.Append("log", "ab"), "");  // created when missing
+    EXPECT_EQ(files.Append("log", "c"), "");
+    EXPECT_EQ(files.FileSize("log"), 3u);
+    files.Put("old", {9});
+    EXPECT_EQ(files.MoveOver("log", "old"), "");
+    EXPECT_FALSE(files.Exists("log"));
+    EXPECT_EQ(files.Get("old"), (std::vector<std::uint8_t>{'a', 'b', 'c'}));
+    EXPECT_EQ(files.MoveOver("log", "old"), "file not found");
+
+    files.SetUnreadable("old", true);
+    EXPECT_EQ(files.Append("old", "d"), "file is locked");
+    EXPECT_EQ(files.Replace("old", std::vector<std::uint8_t>{1}), "file is locked");
+    files.Put("log", {1});
+    EXPECT_EQ(files.MoveOver("log", "old"), "file is locked");
+    files.SetUnreadable("old", false);
+    files.SetReadOnly(true);
+    EXPECT_EQ(files.Append("log", "d"), "folder is read-only");
+    EXPECT_EQ(files.MoveOver("log", "old"), "folder is read-only");
+    EXPECT_EQ(files.Get("log"), std::vector<std::uint8_t>{1});
+    EXPECT_EQ(files.Get("old"), (std::vector<std::uint8_t>{'a', 'b', 'c'}));
+}
+
 TEST(SimClockTest, RealisticModeAlsoCountsTheRealTimeSpentComputing) {
     SimClock clock(0, 20);
     clock.SetRealistic(true);

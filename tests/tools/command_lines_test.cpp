@@ -19,8 +19,9 @@ using quill::play::ParseCommandLine;
 using quill_inspect::ParseOptions;
 
 TEST(SimCommandLine, ReadsEveryOption) {
-    const auto line = ParseCommandLine({"--seed", "5", "--seconds", "90", "--games", "2", "--speed", "80", "--think",
-                                        "3", "--max-length", "6", "--frequency", "12", "--duration", "4", "--json"});
+    const auto line =
+        ParseCommandLine({"--seed", "5", "--seconds", "90", "--games", "2", "--speed", "80", "--think", "3",
+                          "--max-length", "6", "--frequency", "12", "--duration", "4", "--json", "--log", "play.log"});
     ASSERT_EQ(line.request, quill::play::Request::kRun) << line.error;
     EXPECT_EQ(line.options.seed, 5u);
     EXPECT_EQ(line.options.seconds, 90);
@@ -34,6 +35,7 @@ TEST(SimCommandLine, ReadsEveryOption) {
     EXPECT_TRUE(line.options.realistic);
     EXPECT_FALSE(line.options.faults);
     EXPECT_FALSE(line.signature);
+    EXPECT_EQ(line.logPath, "play.log");
 
     const auto switches = ParseCommandLine({"--fixed-cost", "--faults", "--signature"});
     ASSERT_EQ(switches.request, quill::play::Request::kRun) << switches.error;
@@ -41,6 +43,7 @@ TEST(SimCommandLine, ReadsEveryOption) {
     EXPECT_TRUE(switches.options.faults);
     EXPECT_TRUE(switches.signature);
     EXPECT_FALSE(switches.json);
+    EXPECT_TRUE(switches.logPath.empty());
 }
 
 TEST(SimCommandLine, TheLargestSeedAndTheEdgesOfEachRangeAreTaken) {
@@ -132,6 +135,9 @@ TEST(ToolManners, QuillSimAnswersHelpVersionAndMistakes) {
                      {{"--speed", "256"}, 2, "", refused("bad value for --speed: 256")},
                      {{"--seed", "18446744073709551616"}, 2, "", refused("bad value for --seed: 18446744073709551616")},
                      {{"--games", "1", "--seconds"}, 2, "", refused("--seconds needs a value")},
+                     {{"--log"}, 2, "", refused("--log needs a value")},
+                     {{"--log", ""}, 2, "", refused("bad value for --log: ")},
+                     {{"--log", "--json"}, 2, "", refused("bad value for --log: --json")},
                  });
 }
 

@@ -197,3 +197,55 @@ for name, value in counts.items():
     print(name, value)
 PYTHON
 }
+
+# Quill's play log held against the game's click log: the words of its
+# "Word ..." lines (LOG files, oldest first; a missing one counts as empty)
+# must be the words the game received with Submit, in the same order, the
+# Qu tile spelled out. Prints "words N" when they are; otherwise says where
+# they part on stderr and fails. Every line of the log must carry its time
+# and end in CR LF.
+log_words_check() {  # click-log log-file...
+    python3 - "$@" <<'PYTHON'
+import json, re, sys
+
+received = []
+with open(sys.argv[1], encoding="utf-8") as clicks:
+    for line in clicks:
+        try:
+            click = json.loads(line)
+        except ValueError:
+            continue
+        if click.get("hit") == "submit" and "word" in click:
+            received.append(click["word"].replace("Q", "QU"))
+
+stamp = re.compile(r"\d{4}-\d\d-\d\d \d\d:\d\d:\d\d  (.+)")
+word = re.compile(r"Word ([A-Z]+), \d+ points, tiles [1-7],[1-8]( [1-7],[1-8])*")
+logged, problems = [], []
+for path in sys.argv[2:]:
+    try:
+        data = open(path, "rb").read().decode("utf-8")
+    except FileNotFoundError:
+        continue
+    lines = data.split("\r\n")
+    if lines[-1] != "":
+        problems.append(f"{path}: the last line does not end in CR LF: {lines[-1]!r}")
+    for number, line in enumerate(lines[:-1], 1):
+        event = stamp.fullmatch(line)
+        if not event:
+            problems.append(f"{path} line {number}, no time or a stray line break: {line!r}")
+        elif event.group(1).startswith("Word "):
+            w = word.fullmatch(event.group(1))
+            if w:
+                logged.append(w.group(1))
+            else:
+                problems.append(f"{path} line {number}, not a word line: {line!r}")
+if logged != received:
+    at = next((i for i, (a, b) in enumerate(zip(logged, received)) if a != b), min(len(logged), len(received)))
+    problems.append(f"{len(logged)} words logged, {len(received)} received; from word {at + 1} on the log has "
+                    f"{logged[at:at + 3]}, the game {received[at:at + 3]}")
+for problem in problems:
+    print("  " + problem, file=sys.stderr)
+print("words", len(logged))
+sys.exit(1 if problems else 0)
+PYTHON
+}

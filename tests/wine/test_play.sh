@@ -15,8 +15,10 @@
 # between levels and games come up often within the run. Kept in
 # $QUILL_ARTIFACTS (./artifacts): play-board.png (the whole display with the
 # board in play), play-board-crop.png (the game alone), play-clicks.jsonl
-# (the stand-in's click log) and play-status.txt (every status Quill showed,
-# with the seconds since Start); on a failure also play-failure.png.
+# (the stand-in's click log), play-status.txt (every status Quill showed,
+# with the seconds since Start) and play-log.txt (Quill.log); on a failure
+# also play-failure.png. After play, Quill.log beside Quill.exe must hold one
+# line for each word the game received, in the order the game received them.
 # Settings: QUILL_PLAY_SECONDS (default 75, at least 60), and those of
 # quill_test_lib.sh.
 set -euo pipefail
@@ -46,6 +48,7 @@ status=$WINE_ENV_WORK/status.txt
 keep_artifacts() {
     [[ -f $clicks ]] && cp "$clicks" "$artifacts/play-clicks.jsonl"
     [[ -f $status ]] && cp "$status" "$artifacts/play-status.txt"
+    [[ -f $app/Quill.log ]] && cp "$app/Quill.log" "$artifacts/play-log.txt"
     return 0
 }
 # Every failure also says what the status line said last.
@@ -181,6 +184,19 @@ sleep 0.5  # a late echo of the last click would show by now
 cursor=$(probe cursor)
 [[ $cursor == "$rest_x $rest_y" ]] || fail "after play the cursor is at $cursor, not where the mouse rests ($rest_x $rest_y)"
 echo "ok - after play the cursor is where the mouse rests: $cursor"
+
+# Quill's log beside Quill.exe against the game's own record. Play is paused:
+# a word whose Submit went out just before the pause is logged as soon as the
+# pause ends the click's settle time, well within the half second above, and
+# the game took the click before that.
+keep_artifacts
+[[ -f $app/Quill.log ]] || fail "no Quill.log beside Quill.exe"
+log_check=$WINE_ENV_WORK/log-check.txt
+logged=$(log_words_check "$clicks" "$app/Quill.old.log" "$app/Quill.log" 2>"$log_check") ||
+    fail "Quill.log does not match the words the game received: $(tr '\n' ' ' <"$log_check")"
+grep -q $'  Started\r$' "$app/Quill.log" || fail "Quill.log has no line for Start"
+grep -q $'  Paused\r$' "$app/Quill.log" || fail "Quill.log has no line for the pause"
+echo "ok - Quill.log has a line for Start, for the pause, and one for each word the game received, in order (${logged#words } words)"
 
 declare -A count
 while read -r name value; do count[$name]=$value; done < <(click_log_summary "$clicks")

@@ -60,7 +60,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
                   {"--think", Whole(o.thinkTime, 0, 255)},
                   {"--max-length", Whole(o.maxLength, 0, 255)},
                   {"--frequency", Whole(o.frequency, 0, 255)},
-                  {"--duration", Whole(o.duration, 0, 255)}};
+                  {"--duration", Whole(o.duration, 0, 255)},
+                  // A file name, never the next option mistaken for one.
+                  {"--log", [&line](const std::string& path) {
+                       line.logPath = path;
+                       return !path.empty() && !path.starts_with("--");
+                   }}};
 
     const auto refuse = [&line](std::string why) {
         line.request = Request::kRefused;

@@ -20,6 +20,7 @@ struct CommandLine {
     SimulationOptions options;
     bool json = false;
     bool signature = false;  // print only the run's signature
+    std::string logPath;     // where to write the program's play log at the end; "" for nowhere
     std::string error;       // one line naming the argument at fault
 };
 
@@ -30,7 +31,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args);
 inline constexpr const char* kUsage =
     "usage: quill-sim [--seed N] [--seconds N] [--games N] [--speed 0-255] [--think 0-255]\n"
     "                 [--max-length 0-255] [--frequency 0-255] [--duration 0-255] [--fixed-cost] [--faults]\n"
-    "                 [--json] [--signature]\n"
+    "                 [--json] [--signature] [--log FILE]\n"
     "       quill-sim --help | --version\n";
 
 }  // namespace quill::play

@@ -1,15 +1,28 @@
 // quill-sim: the whole program playing the game stand-in in the simulated
 // world, on a virtual clock, printing each change of the status line (or,
-// with --signature, only a hash of every click and status change).
+// with --signature, only a hash of every click and status change), and with
+// --log FILE writing the program's play log to FILE at the end.
 //
-// Exit code 0 after a run, --help or --version; 2 for a mistake in the
-// arguments, told in one line with the usage after it on standard error.
+// Exit code 0 after a run, --help or --version; 1 when the log could not be
+// written; 2 for a mistake in the arguments, told in one line with the usage
+// after it on standard error.
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "tools/quill_sim/command_line.h"
 #include "tools/quill_sim/simulation.h"
+
+namespace {
+
+bool WriteWhole(const std::string& path, const std::string& text) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr) return false;
+    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+    return std::fclose(file) == 0 && written;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     using namespace quill::play;
@@ -34,5 +47,9 @@ int main(int argc, char** argv) {
     const SimulationSummary summary = RunSimulation(line.options, print);
     if (line.signature) std::printf("signature %016llx\n", static_cast<unsigned long long>(summary.signature));
     if (line.json) std::printf("%s\n", SummaryJson(summary).c_str());
+    if (!line.logPath.empty() && !WriteWhole(line.logPath, summary.log)) {
+        std::fprintf(stderr, "quill-sim: could not write the log to %s\n", line.logPath.c_str());
+        return 1;
+    }
     return 0;
 }

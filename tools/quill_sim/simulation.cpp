@@ -7,7 +7,9 @@
 #include <utility>
 
 #include "app/main_window.h"
+#include "board/tile_grid.h"
 #include "platform/json.h"
+#include "platform/play_log.h"
 #include "settings/settings.h"
 #include "sim/sim_faults.h"
 #include "sim/sim_world.h"
@@ -225,10 +227,19 @@ SimulationSummary RunSimulation(const SimulationOptions& options, const StatusLi
     if (faults) {
         for (int f = 0; f < sim::kFaultCount; ++f) summary.faults += faults->Count(static_cast<sim::Fault>(f));
     }
+    for (const auto& record : model.clicks()) {
+        if (record.word) summary.submittedWords.push_back(DisplayWord(*record.word));
+    }
+    for (const char* name : {kOldLogFileName, kLogFileName}) {
+        if (const auto bytes = world.files.Get(world.files.ProgramFolder() + name)) {
+            summary.log.append(bytes->begin(), bytes->end());
+        }
+    }
     summary.status = world.shell.LabelText(Label::Info);
     summary.stepFaults = main.stepFaults();
     const standin::StandinStats& stats = model.stats();
     summary.games = stats.gamesCompleted;
+    summary.levels = stats.levelsCompleted;
     summary.words = stats.wordsSubmitted;
     summary.accepted = stats.wordsAccepted;
     summary.rejected = stats.wordsSubmitted - stats.wordsAccepted;

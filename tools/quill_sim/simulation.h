@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/types.h"
 
@@ -52,10 +53,15 @@ struct SimulationSummary {
     std::map<int, int> rows;    // screen-table row -> times its button was clicked
     std::string status;         // the status line at the end
     int games = 0;
-    int words = 0;                     // words submitted
-    int accepted = 0;                  // words the game took
-    int rejected = 0;                  // words the game refused
-    double meanLength = 0;             // tiles per accepted word
+    int words = 0;          // words submitted
+    int accepted = 0;       // words the game took
+    int rejected = 0;       // words the game refused
+    double meanLength = 0;  // tiles per accepted word
+    int levels = 0;         // levels the game ended
+    // Every word the game received with a Submit, in order, as the user reads it.
+    std::vector<std::string> submittedWords;
+    // The program's play log at the end: Quill.old.log, if the run made one, then Quill.log.
+    std::string log;
     bool cursorAlwaysReturned = true;  // after every click the cursor went back where the user left it
     // A hash of every click (its point and time) and every change of the
     // status line (its time and text), in order: in a reproducible run it

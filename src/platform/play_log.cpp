@@ -1,0 +1,103 @@
+#include "platform/play_log.h"
+
+#include <cstdio>
+
+#include "platform/time_text.h"
+
+namespace quill {
+
+std::string TimeStamp(const LocalTime& t) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute,
+                  t.second);
+    return text;
+}
+
+PlayLog::PlayLog(Files& files, Desktop& desktop, Shell& shell) : files_(files), desktop_(desktop), shell_(shell) {}
+
+void PlayLog::SetFolder(const std::string& folder) {
+    path_ = folder + kLogFileName;
+    oldPath_ = folder + kOldLogFileName;
+}
+
+void PlayLog::Started() { Write("Started"); }
+
+void PlayLog::Paused() { Write("Paused"); }
+
+void PlayLog::Word(std::string_view word, std::int32_t points, std::string_view tiles) {
+    ending_ = Ending::None;
+    Write("Word " + std::string(word) + ", " + std::to_string(points) + " points, tiles " + std::string(tiles));
+}
+
+void PlayLog::ScreenShows(Ending ending) {
+    // The same dialog can be recognised at several steps before the game
+    // moves on, with steps between that saw no dialog at all (a capture
+    // taken while the game was still drawing it). A level ends only after
+    // words, and a game over is followed by the game's menus.
+    if (ending != ending_) {
+        if (ending == Ending::Level) Write("Level ended");
+        if (ending == Ending::Game) Write("Game ended");
+    }
+    ending_ = ending;
+}
+
+void PlayLog::RestBegun(std::int32_t seconds) { Write("Rest begun for " + TimeText(seconds)); }
+
+void PlayLog::RestEnded() { Write("Rest ended"); }
+
+void PlayLog::Obstacle(std::string_view reason) {
+    if (reason == obstacle_) return;
+    if (!obstacle_.empty()) Write("Obstacle cleared: " + obstacle_);
+    obstacle_ = reason;
+    Write("Obstacle: " + obstacle_);
+}
+
+void PlayLog::PlayGoesOn() {
+    if (obstacle_.empty()) return;
+    Write("Obstacle cleared: " + obstacle_);
+    obstacle_.clear();
+}
+
+void PlayLog::SettingsSaved(std::string_view what) { Write("Settings saved: " + std::string(what)); }
+
+void PlayLog::SettingsNotSaved(std::string_view reason) { Write("Settings not saved: " + std::string(reason)); }
+
+void PlayLog::SettingsNotLoaded(std::string_view reason) { Write("Settings not loaded: " + std::string(reason)); }
+
+void PlayLog::Write(std::string_view event) {
+    if (path_.empty()) return;
+    // CR LF: the log is a Windows text file, read in Notepad as often as by
+    // scripts. A system message can have line breaks of its own; each run of
+    // them becomes one space, so that an event stays one line.
+    std::string line = TimeStamp(desktop_.LocalTimeNow()) + "  ";
+    for (std::size_t i = 0; i < event.size(); ++i) {
+        const bool lineBreak = event[i] == '\r' || event[i] == '\n';
+        if (!lineBreak) {
+            line += event[i];
+        } else if (i + 1 == event.size() || (event[i + 1] != '\r' && event[i + 1] != '\n')) {
+            line += ' ';
+        }
+    }
+    line += "\r\n";
+    std::string problem;
+    // A line never takes the file past the limit: it starts the next file
+    // instead. When the move fails the line is not written either, so that a
+    // log that cannot move on does not grow without end.
+    if (const auto size = files_.FileSize(path_); size && *size > 0 && *size + line.size() > kLogLimit) {
+        problem = files_.MoveOver(path_, oldPath_);
+    }
+    if (problem.empty()) problem = files_.Append(path_, line);
+    Report(problem);
+}
+
+void PlayLog::Report(const std::string& problem) {
+    if (problem.empty()) {
+        failing_ = false;
+        return;
+    }
+    if (failing_) return;
+    failing_ = true;
+    shell_.SetLabelText(Label::Info, std::string(kLogNotWritten) + problem);
+}
+
+}  // namespace quill
