@@ -20,7 +20,13 @@ void PlayLog::SetFolder(const std::string& folder) {
     oldPath_ = folder + kOldLogFileName;
 }
 
-void PlayLog::Started() { Write("Started"); }
+// Each Start tells the user again, once, that the log is not being kept:
+// a notice given before may have been covered at once (by a settings file
+// that could not be read, in the same read-only folder).
+void PlayLog::Started() {
+    failing_ = false;
+    Write("Started");
+}
 
 void PlayLog::Paused() { Write("Paused"); }
 

@@ -6,8 +6,9 @@
 // The words after the time are fixed, so that people and scripts can search
 // for them. At 1 MB the log moves to "Quill.old.log" (replacing the one
 // there) and a new one begins with the line that would have gone past the
-// limit. A write that fails never stops play: the status line says so once,
-// and the log keeps trying, quietly until a line has gone in again.
+// limit. A write that fails never stops play: the status line says so once
+// (and once more at the next Start), and the log keeps trying, quietly until
+// a line has gone in again.
 #pragma once
 
 #include <cstdint>

@@ -120,5 +120,16 @@ TEST(PlayLogEventsTest, ALogThatCannotBeWrittenIsShownOnceAndPlayGoesOn) {
     EXPECT_EQ(Events(m), std::vector<std::string>{"Paused"});
 }
 
+TEST(PlayLogEventsTest, ALogFailureHiddenBehindTheSettingsProblemAtStartUpIsShownAtStart) {
+    MainOnSim m;
+    m.files.SetReadOnly(true);
+    m.StartUp();
+    EXPECT_EQ(m.Info(), "Settings not loaded: folder is read-only");
+    m.ClickStart();
+    EXPECT_EQ(m.Info(), "Log not written: folder is read-only");
+    m.shell.RunFor(3000);
+    EXPECT_EQ(m.InfoWrites("Log not written: folder is read-only"), 2);
+}
+
 }  // namespace
 }  // namespace quill::sim
