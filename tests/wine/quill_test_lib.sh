@@ -20,6 +20,16 @@ check_eq() {  # what, expected, actual
     echo "ok - $1: $3"
 }
 
+# Copies the named programs of the build folder into the folder $app.
+copy_programs() {  # exe...
+    mkdir -p "$app"
+    local exe
+    for exe in "$@"; do
+        [[ -f $build/$exe ]] || wine_env_fail "no $build/$exe: build the windows preset first (scripts/build.sh windows)"
+        cp "$build/$exe" "$app/$exe"
+    done
+}
+
 # Starts Quill.exe from the folder $app (a copy of the program is put there
 # when missing) with the working directory elsewhere, and waits until
 # start-up is done. Sets quill_pid.

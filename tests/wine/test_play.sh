@@ -36,11 +36,7 @@ export QUILL_ARTIFACTS=$artifacts
 
 wine_env_start
 app=$WINE_ENV_WORK/app
-mkdir -p "$app"
-for exe in Quill.exe standin.exe quill-probe.exe; do
-    [[ -f $build/$exe ]] || wine_env_fail "no $build/$exe: build the windows preset first (scripts/build.sh windows)"
-    cp "$build/$exe" "$app/$exe"
-done
+copy_programs Quill.exe standin.exe quill-probe.exe
 probe_exe=$app/quill-probe.exe
 clicks=$app/clicks.jsonl
 status=$WINE_ENV_WORK/status.txt
