@@ -2,23 +2,9 @@
 
 #include <cmath>
 
+#include "screen/screen_table.h"
+
 namespace quill {
-namespace {
-
-// The game ends a level with an "Okay!" dialog, at one of six heights, and a
-// whole game with the "Ok" of its game-over screen.
-constexpr std::int32_t kFirstLevelEndRow = 2;
-constexpr std::int32_t kLastLevelEndRow = 7;
-constexpr std::int32_t kGameOverRow = 15;
-
-}  // namespace
-
-Ending EndingOf(const ScreenRow* row) {
-    if (row == nullptr) return Ending::None;
-    if (row->row >= kFirstLevelEndRow && row->row <= kLastLevelEndRow) return Ending::Level;
-    if (row->row == kGameOverRow) return Ending::Game;
-    return Ending::None;
-}
 
 void PlayStep(Screen& screen, Control& control, const Settings& settings, BoardPlayer& board, PendingWord& pendingWord,
               PlayLog& log) {
@@ -40,7 +26,7 @@ void PlayStep(Screen& screen, Control& control, const Settings& settings, BoardP
         return;
     }
     screen.WriteStatus(row->caption);
-    log.ScreenShows(EndingOf(row));
+    log.ScreenShows(row->ends);
     // Half the step's delay before the click, halves rounded to even.
     control.Pause(static_cast<std::int64_t>(std::nearbyint(screen.stepDelay() / 2.0)));
     if (!control.IsRunning()) return;

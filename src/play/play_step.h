@@ -4,7 +4,6 @@
 #include "board/tile_grid.h"
 #include "platform/play_log.h"
 #include "screen/screen.h"
-#include "screen/screen_table.h"
 #include "settings/settings.h"
 
 namespace quill {
@@ -13,8 +12,5 @@ namespace quill {
 // game, recognise a menu or dialog and click its button, or else play the board.
 void PlayStep(Screen& screen, Control& control, const Settings& settings, BoardPlayer& board, PendingWord& pendingWord,
               PlayLog& log);
-
-// Whether a recognised screen (none: the level) is the end of a level or of a game.
-Ending EndingOf(const ScreenRow* row);
 
 }  // namespace quill

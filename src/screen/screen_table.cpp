@@ -11,7 +11,8 @@ constexpr Rect Button(std::int32_t left, std::int32_t top, std::int32_t width, s
     return Rect{left, top, left + width, top + height};
 }
 
-// The "Okay!" dialogs come at six heights; they differ only in where they sit.
+// The "Okay!" dialogs that end a level come at six heights; they differ
+// only in where they sit.
 constexpr ScreenRow OkayRow(std::int32_t row, std::int32_t y) {
     return ScreenRow{row,
                      "Okay!",
@@ -20,7 +21,8 @@ constexpr ScreenRow OkayRow(std::int32_t row, std::int32_t y) {
                      7,
                      Button(398, y + 16, 51, 16),
                      500,
-                     AfterClick::Nothing};
+                     AfterClick::Nothing,
+                     Ending::Level};
 }
 
 const std::array<ScreenRow, kScreenRowCount> kTable = {{
@@ -101,7 +103,8 @@ const std::array<ScreenRow, kScreenRowCount> kTable = {{
      5,
      Button(376, 462, 166, 28),
      1000,
-     AfterClick::ClearWordUnlessPaused},
+     AfterClick::ClearWordUnlessPaused,
+     Ending::Game},
 }};
 
 bool Matches(const Screen& screen, const Probe& probe, std::int32_t tolerance) {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/play_log.h"
 #include "platform/types.h"
 
 namespace quill {
@@ -33,6 +34,7 @@ struct ScreenRow {
     Rect button;  // left, top, right, bottom relative to the board origin
     std::int32_t settleAddend = 0;
     AfterClick after = AfterClick::Nothing;
+    Ending ends = Ending::None;  // what the screen's showing tells the play log
 };
 
 inline constexpr int kScreenRowCount = 15;

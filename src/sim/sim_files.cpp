@@ -4,14 +4,13 @@ namespace quill::sim {
 
 std::string SimFiles::CreateIfMissing(const std::string& path) {
     if (files_.contains(path)) return "";
-    if (readOnly_) return systemWords_.empty() ? "folder is read-only" : systemWords_;
+    if (readOnly_) return Worded("folder is read-only");
     files_[path] = {};
     return "";
 }
 
 FileRead SimFiles::Read(const std::string& path, std::size_t maxBytes) {
-    if (unreadable_.contains(path))
-        return FileRead{false, false, {}, systemWords_.empty() ? "file is locked" : systemWords_};
+    if (unreadable_.contains(path)) return FileRead{false, false, {}, Worded("file is locked")};
     const auto it = files_.find(path);
     if (it == files_.end()) return FileRead{false, false, {}, "file not found"};
     if (it->second.size() > maxBytes) return FileRead{true, true, {}, ""};
@@ -26,10 +25,11 @@ std::string SimFiles::Replace(const std::string& path, std::span<const std::uint
     return "";
 }
 
+std::string SimFiles::Worded(const char* shortWords) const { return systemWords_.empty() ? shortWords : systemWords_; }
+
 std::string SimFiles::WriteProblem(const std::string& path) const {
-    if (!systemWords_.empty() && (readOnly_ || unreadable_.contains(path))) return systemWords_;
-    if (readOnly_) return "folder is read-only";
-    if (unreadable_.contains(path)) return "file is locked";
+    if (readOnly_) return Worded("folder is read-only");
+    if (unreadable_.contains(path)) return Worded("file is locked");
     return "";
 }
 

@@ -60,6 +60,8 @@ public:
 private:
     // "" or why nothing may be written to `path` now.
     std::string WriteProblem(const std::string& path) const;
+    // A failure in these short words, or in the system's words when a test set them.
+    std::string Worded(const char* shortWords) const;
 
     std::string programFolder_;
     std::map<std::string, std::vector<std::uint8_t>> files_;
