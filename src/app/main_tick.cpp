@@ -11,7 +11,7 @@
 
 namespace quill {
 
-void Main::Timer1_Timer() {
+void Main::OnMainTick() {
     if (inMainTick_) return;
     inMainTick_ = true;
     RunStep();
@@ -71,9 +71,9 @@ bool Main::TrackGameWindow() {
     if (dW != 0 || dH != 0) {
         shell_.SetLabelText(Label::Info, kResizingBrowser);
         log_.Obstacle(kResizingBrowser);
-        Pause(500);
+        Wait(500);
         desktop_.ResizeWindow(window, CheckedSub(outer.Width(), dW), CheckedSub(outer.Height(), dH));
-        Pause(500);
+        Wait(500);
         return false;
     }
     screen_.SetGame(GameWindow{window, child, outer, inner});

@@ -17,7 +17,7 @@ Main::Main(Desktop& desktop, Shell& shell, Files& files, Random& random)
       board_(screen_, desktop, *this, random, words_, pendingWord_, log_),
       optionEditor_(shell, files, settings_, log_, [this](Color c) { SetColors(c); }) {}
 
-void Main::Form_Activate() {
+void Main::OnActivated() {
     if (started_) return;
     started_ = true;
     random_.Seed(desktop_.TimeOfDaySeed());
@@ -40,7 +40,7 @@ void Main::Form_Activate() {
                         settingsProblem.empty() ? "Click Start to begin" : "Settings not loaded: " + settingsProblem);
 }
 
-void Main::MenuChosen(Menu item) {
+void Main::OnMenuChosen(Menu item) {
     if (!CommandAvailable(item)) return;
     // Cleared on every way out, a fault's too, or no command would be taken again.
     struct InCommand {
@@ -53,13 +53,13 @@ void Main::MenuChosen(Menu item) {
     if (const std::optional<Option> option = OptionOfMenu(item)) {
         optionEditor_.Open(*option);
     } else if (item == Menu::Start) {
-        mnuStart_Click();
+        OnStartChosen();
     } else if (item == Menu::Save) {
-        optionEditor_.mnuSave_Click();
+        optionEditor_.OnSaveChosen();
     } else if (item == Menu::Picture) {
-        mnuPicture_Click(desktop_, shell_, files_, *this, settings_.appFolder());
+        SavePicture(desktop_, shell_, files_, *this, settings_.appFolder());
     } else if (item == Menu::About) {
-        mnuAbout_Click(shell_);
+        ShowAbout(shell_);
     }
     // Quit is the shell's: it closes the window and ends the process.
 }
@@ -76,23 +76,23 @@ bool Main::CommandAvailable(Menu item) const {
     return !running_;  // the Options menu is disabled while play runs
 }
 
-void Main::TimerFired(Timer timer) {
+void Main::OnTimer(Timer timer) {
     switch (timer) {
         case Timer::Main:
-            Timer1_Timer();
+            OnMainTick();
             break;
         case Timer::Clock:
-            Timer3_Timer();
+            OnClockTick();
             break;
         case Timer::HotKey:
-            Timer4_Timer();
+            OnHotKeyTick();
             break;
     }
 }
 
-void Main::scrBar_Change() { optionEditor_.scrBar_Change(); }
+void Main::OnSliderChanged() { optionEditor_.OnSliderChanged(); }
 
-void Main::mnuStart_Click() {
+void Main::OnStartChosen() {
     if (!running_) {
         restStartTick_ = 0;
         restEndTick_ = 0;
@@ -117,7 +117,7 @@ void Main::mnuStart_Click() {
     }
 }
 
-void Main::Timer3_Timer() {
+void Main::OnClockTick() {
     if (!running_) {
         shell_.SetTimerEnabled(Timer::Clock, false);
         shell_.SetTimerEnabled(Timer::HotKey, false);
@@ -127,16 +127,16 @@ void Main::Timer3_Timer() {
     shell_.SetMenuCaption(Menu::Start, TimeText(playSeconds_));
 }
 
-void Main::Timer4_Timer() {
+void Main::OnHotKeyTick() {
     // Runs only while playing, and the pause turns it off: holding Ctrl pauses once.
-    if (running_ && desktop_.CtrlDown()) mnuStart_Click();
+    if (running_ && desktop_.CtrlDown()) OnStartChosen();
 }
 
 void Main::SetColors(Color background) {
     shell_.SetColors(background, background == Rgb(0, 0, 0) ? Rgb(255, 255, 255) : Rgb(0, 0, 0));
 }
 
-void Main::Pause(std::int64_t ms) {
+void Main::Wait(std::int64_t ms) {
     const Tick deadline = desktop_.TickCount() + ms;
     for (;;) {
         shell_.ProcessEvents();

@@ -30,20 +30,20 @@ public:
     Main(Desktop& desktop, Shell& shell, Files& files, Random& random);
 
     // ShellEvents
-    void Form_Activate() override;
-    void MenuChosen(Menu item) override;
-    void TimerFired(Timer timer) override;
-    void scrBar_Change() override;
+    void OnActivated() override;
+    void OnMenuChosen(Menu item) override;
+    void OnTimer(Timer timer) override;
+    void OnSliderChanged() override;
 
     // Control
     bool IsRunning() const override { return running_; }
-    void Pause(std::int64_t ms) override;
+    void Wait(std::int64_t ms) override;
     void DoEvents() override;
 
-    void mnuStart_Click();
-    void Timer1_Timer();
-    void Timer3_Timer();
-    void Timer4_Timer();
+    void OnStartChosen();
+    void OnMainTick();
+    void OnClockTick();
+    void OnHotKeyTick();
     void SetColors(Color background);
 
     // State a test may look at.

@@ -36,7 +36,7 @@ bool BoardPlayer::CheckBoardReady() {
     const std::optional<std::string_view> failure = GateFailure(screen_);
     if (!failure) return true;
     screen_.ShowStatus(*failure);
-    control_.Pause(200);
+    control_.Wait(200);
     // The board will be read afresh once it is ready again.
     pendingWord_.Clear();
     return false;

@@ -5,9 +5,9 @@
 
 namespace quill {
 
-void mnuPicture_Click(Desktop& desktop, Shell& shell, Files& files, Control& control, const std::string& appFolder) {
+void SavePicture(Desktop& desktop, Shell& shell, Files& files, Control& control, const std::string& appFolder) {
     shell.Hide();
-    control.Pause(1000);
+    control.Wait(1000);
     const Size size = desktop.ScreenSize();
     const std::string path = appFolder + "Quill.bmp";
     std::vector<std::uint8_t> file;
@@ -17,9 +17,9 @@ void mnuPicture_Click(Desktop& desktop, Shell& shell, Files& files, Control& con
         if (screen.width >= size.width && screen.height >= size.height)
             file = EncodeBitmapFile(Image::Of(screen), size);
     }
-    control.Pause(500);
+    control.Wait(500);
     const std::string problem = file.empty() ? "The screen could not be copied." : files.Replace(path, file);
-    control.Pause(500);
+    control.Wait(500);
     shell.SetLabelText(Label::Info, problem.empty() ? "Picture saved" : "Picture not saved");
     shell.Show();
     if (!problem.empty()) {
@@ -37,7 +37,7 @@ void mnuPicture_Click(Desktop& desktop, Shell& shell, Files& files, Control& con
                       MessageIcon::Exclamation);
 }
 
-void mnuAbout_Click(Shell& shell) {
+void ShowAbout(Shell& shell) {
     const std::string caption = kCaption;
     shell.ShowMessage(
         caption,

@@ -16,8 +16,8 @@ inline constexpr int kVersion = QUILL_VERSION;
 // Hides the window, saves the whole screen as "Quill.bmp" in the program's
 // folder, shows the window again and tells the user where the picture is,
 // or what went wrong.
-void mnuPicture_Click(Desktop& desktop, Shell& shell, Files& files, Control& control, const std::string& appFolder);
+void SavePicture(Desktop& desktop, Shell& shell, Files& files, Control& control, const std::string& appFolder);
 
-void mnuAbout_Click(Shell& shell);
+void ShowAbout(Shell& shell);
 
 }  // namespace quill

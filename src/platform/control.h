@@ -13,7 +13,7 @@ public:
     virtual bool IsRunning() const = 0;
     // Waits about `ms` milliseconds, processing events on every pass and
     // returning early once play is paused. Always makes at least one pass.
-    virtual void Pause(std::int64_t ms) = 0;
+    virtual void Wait(std::int64_t ms) = 0;
     // Lets pending window events run once.
     virtual void DoEvents() = 0;
 };

@@ -27,14 +27,14 @@ enum class MessageIcon { Information, Exclamation };
 class ShellEvents {
 public:
     virtual ~ShellEvents() = default;
-    virtual void Form_Activate() = 0;  // first activation: start-up
+    virtual void OnActivated() = 0;  // first activation: start-up
     // A menu command. The shell takes a click only on an item the user can
     // reach at that moment, but a command already queued is delivered even
     // when its item was disabled or hidden since (Windows does the same), so
     // the program checks its own state when it handles the command.
-    virtual void MenuChosen(Menu item) = 0;
-    virtual void TimerFired(Timer timer) = 0;  // a timer fell due
-    virtual void scrBar_Change() = 0;          // the slider's value changed
+    virtual void OnMenuChosen(Menu item) = 0;
+    virtual void OnTimer(Timer timer) = 0;  // a timer fell due
+    virtual void OnSliderChanged() = 0;     // the slider's value changed
 };
 
 class Shell {
@@ -55,7 +55,7 @@ public:
     virtual void SetMenuVisible(Menu item, bool visible) = 0;
 
     // The horizontal slider scrBar. Setting the value (or a range that moves
-    // it) raises scrBar_Change when the value changes.
+    // it) raises OnSliderChanged when the value changes.
     virtual void SetSliderMin(std::int32_t min) = 0;
     virtual void SetSliderMax(std::int32_t max) = 0;
     virtual void SetSliderValue(std::int32_t value) = 0;

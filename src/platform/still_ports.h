@@ -84,7 +84,7 @@ private:
 class StoppedControl : public Control {
 public:
     bool IsRunning() const override { return false; }
-    void Pause(std::int64_t) override {}
+    void Wait(std::int64_t) override {}
     void DoEvents() override {}
 };
 

@@ -28,7 +28,7 @@ void PlayStep(Screen& screen, Control& control, const Settings& settings, BoardP
     screen.WriteStatus(row->caption);
     log.ScreenShows(row->ends);
     // Half the step's delay before the click, halves rounded to even.
-    control.Pause(static_cast<std::int64_t>(std::nearbyint(screen.stepDelay() / 2.0)));
+    control.Wait(static_cast<std::int64_t>(std::nearbyint(screen.stepDelay() / 2.0)));
     if (!control.IsRunning()) return;
     if (screen.ClickInRect(row->button.left, row->button.top, row->button.Width(), row->button.Height(),
                            row->settleAddend) == ClickOutcome::Blocked) {

@@ -55,7 +55,7 @@ ClickOutcome Screen::ClickAt(std::int32_t x, std::int32_t y, std::int32_t settle
         return ClickOutcome::Blocked;
     }
     desktop_.Click(target);
-    control_.Pause(settle);
+    control_.Wait(settle);
     return ClickOutcome::Clicked;
 }
 
@@ -125,7 +125,7 @@ bool Screen::GuardMouse() {
 void Screen::BlinkMouseOff() {
     ShowStatus(kMouseOffGame);
     FlashStatus(50);
-    control_.Pause(150);
+    control_.Wait(150);
 }
 
 void Screen::ParkCursor() {
@@ -140,7 +140,7 @@ void Screen::WriteStatus(std::string_view text) { shell_.SetLabelText(Label::Inf
 
 void Screen::FlashStatus(std::int64_t ms) {
     shell_.SetLabelBold(Label::Info, true);
-    control_.Pause(ms);
+    control_.Wait(ms);
     shell_.SetLabelBold(Label::Info, false);
 }
 

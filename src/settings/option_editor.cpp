@@ -50,13 +50,13 @@ void OptionEditor::Open(Option option) {
     open_ = true;
 }
 
-void OptionEditor::scrBar_Change() {
+void OptionEditor::OnSliderChanged() {
     const OptionFacts* facts = OptionAt(editedPosition);
     if (facts == nullptr) return;  // no option opened yet
     shell_.SetLabelText(Label::Info, ShownValue(facts->option, shell_.SliderValue()));
 }
 
-void OptionEditor::mnuSave_Click() {
+void OptionEditor::OnSaveChosen() {
     if (!open_) return;
     setColors_(kNormalColor);
     const std::int32_t v = shell_.SliderValue();

@@ -23,8 +23,8 @@ public:
     OptionEditor(Shell& shell, Files& files, Settings& settings, PlayLog& log, SetColors setColors);
 
     void Open(Option option);  // mnuThink_Click and its family
-    void scrBar_Change();
-    void mnuSave_Click();
+    void OnSliderChanged();
+    void OnSaveChosen();
 
     bool IsOpen() const { return open_; }
     // Position of the option open now (or last); 0 before any was opened.

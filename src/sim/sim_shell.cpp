@@ -53,7 +53,7 @@ SimShell::SimShell(SimClock& clock, SimDesktop& desktop) : clock_(clock), deskto
 }
 
 void SimShell::Activate() {
-    if (events_ != nullptr && !closed_) Deliver([this] { events_->Form_Activate(); });
+    if (events_ != nullptr && !closed_) Deliver([this] { events_->OnActivated(); });
 }
 
 bool SimShell::MenuReachable(Menu item) const {
@@ -274,7 +274,7 @@ void SimShell::MoveSlider(std::int32_t value) {
     const std::int32_t clamped = std::clamp(value, lo, hi);
     if (clamped == sliderValue_) return;
     sliderValue_ = clamped;
-    if (events_ != nullptr) Deliver([this] { events_->scrBar_Change(); });
+    if (events_ != nullptr) Deliver([this] { events_->OnSliderChanged(); });
 }
 
 void SimShell::PlaceWindow() { desktop_.SetWindowRect(window_, OuterRect()); }
@@ -311,7 +311,7 @@ void SimShell::DeliverCommand(Menu item) {
         EndProcessIfInside();
         return;
     }
-    if (events_ != nullptr) Deliver([this, item] { events_->MenuChosen(item); });
+    if (events_ != nullptr) Deliver([this, item] { events_->OnMenuChosen(item); });
 }
 
 void SimShell::FireDueTimers() {
@@ -325,7 +325,7 @@ void SimShell::FireDueTimers() {
         if (closed_ || !t.enabled || t.dueMicros > clock_.NowMicros()) continue;
         t.dueMicros = clock_.NowMicros() + std::int64_t{TimerInterval(timer)} * 1000;
         ++t.fired;
-        if (events_ != nullptr) Deliver([this, timer] { events_->TimerFired(timer); });
+        if (events_ != nullptr) Deliver([this, timer] { events_->OnTimer(timer); });
     }
 }
 

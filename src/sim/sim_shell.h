@@ -187,7 +187,7 @@ private:
     // Ends the program's process when the shell is inside one of its
     // handlers: nothing after the call that found the window closed runs.
     void EndProcessIfInside() const;
-    // Clamps the slider's value into its range, raising scrBar_Change when it moves.
+    // Clamps the slider's value into its range, raising OnSliderChanged when it moves.
     void MoveSlider(std::int32_t value);
     void PlaceWindow();
     bool EventPending() const;

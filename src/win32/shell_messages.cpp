@@ -47,7 +47,7 @@ LRESULT Win32Shell::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             OnActivate(wParam);
             break;
         case kStartUpMessage:
-            if (events_ != nullptr) events_->Form_Activate();
+            if (events_ != nullptr) events_->OnActivated();
             return 0;
         case WM_COMMAND:
             OnCommand(wParam, lParam);
@@ -107,7 +107,7 @@ void Win32Shell::OnCommand(WPARAM wParam, LPARAM lParam) {
         DestroyWindow(window_);
         return;
     }
-    if (events_ != nullptr) events_->MenuChosen(*item);
+    if (events_ != nullptr) events_->OnMenuChosen(*item);
 }
 
 void Win32Shell::OnTimer(WPARAM id) {
@@ -115,7 +115,7 @@ void Win32Shell::OnTimer(WPARAM id) {
         const Timer timer = static_cast<Timer>(i);
         if (id != TimerId(timer)) continue;
         // A WM_TIMER already queued when the timer was turned off is dropped.
-        if (TimerEnabled(timer) && events_ != nullptr) events_->TimerFired(timer);
+        if (TimerEnabled(timer) && events_ != nullptr) events_->OnTimer(timer);
         return;
     }
 }

@@ -1,7 +1,7 @@
 // scrBar: a horizontal SCROLLBAR control that keeps its own minimum, maximum
 // and value, so the program reads back exactly what it set. Every setter and
 // every scroll answers whether the value moved; the window then raises
-// scrBar_Change.
+// OnSliderChanged.
 #pragma once
 
 #include <windows.h>

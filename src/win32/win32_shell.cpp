@@ -119,7 +119,7 @@ void Win32Shell::SetMenuVisible(Menu item, bool visible) {
 // --- the slider
 
 void Win32Shell::SliderMoved(bool changed) {
-    if (changed && events_ != nullptr) events_->scrBar_Change();
+    if (changed && events_ != nullptr) events_->OnSliderChanged();
 }
 
 void Win32Shell::SetSliderMin(std::int32_t min) { SliderMoved(slider_.SetMin(min)); }

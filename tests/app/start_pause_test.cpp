@@ -70,7 +70,7 @@ TEST_F(StartPauseTest, CtrlWhilePausedDoesNothing) {
     m.shell.RunFor(2000);
     EXPECT_FALSE(m.main.IsRunning());
     EXPECT_EQ(m.InfoWrites("Paused"), 0);
-    m.main.Timer4_Timer();  // even a late poll of the key
+    m.main.OnHotKeyTick();  // even a late poll of the key
     EXPECT_FALSE(m.main.IsRunning());
     EXPECT_EQ(m.shell.MenuCaption(Menu::Start), "&Start");
 }
@@ -84,7 +84,7 @@ TEST_F(StartPauseTest, PauseMakesOnePassForNothingOrWhilePausedAndEndsAtAPause) 
         if (m.main.IsRunning() != c.running) m.ClickStart();
         const std::int64_t passes = m.shell.PassCount();
         const Tick before = m.Now();
-        m.main.Pause(c.ms);
+        m.main.Wait(c.ms);
         EXPECT_EQ(m.shell.PassCount() - passes, 1) << c.running << " " << c.ms;
         EXPECT_LE(m.Now() - before, 1);
     }
@@ -93,7 +93,7 @@ TEST_F(StartPauseTest, PauseMakesOnePassForNothingOrWhilePausedAndEndsAtAPause) 
     if (!m.main.IsRunning()) m.ClickStart();
     const Tick before = m.Now();
     m.shell.At(before + 300, [this] { m.shell.Choose(Menu::Start); });
-    m.main.Pause(5000);
+    m.main.Wait(5000);
     EXPECT_FALSE(m.main.IsRunning());
     EXPECT_GE(m.Now() - before, 300);
     EXPECT_LE(m.Now() - before, 301);
@@ -101,7 +101,7 @@ TEST_F(StartPauseTest, PauseMakesOnePassForNothingOrWhilePausedAndEndsAtAPause) 
     // And a plain wait lasts its time.
     m.ClickStart();
     const Tick start = m.Now();
-    m.main.Pause(700);
+    m.main.Wait(700);
     EXPECT_GE(m.Now() - start, 700);
     EXPECT_LE(m.Now() - start, 701);
 }

@@ -108,7 +108,7 @@ public:
     std::function<void()> onPause;
 
     bool IsRunning() const override { return running; }
-    void Pause(std::int64_t ms) override {
+    void Wait(std::int64_t ms) override {
         pauses.push_back(ms);
         desktop_.now += std::max<std::int64_t>(ms, 0);
         if (onPause) onPause();

@@ -20,8 +20,8 @@ protected:
         world.desktop.MoveCursorAsUser({1200, 900});
         world.shell.Attach(main);
         world.shell.Activate();
-        main.mnuStart_Click();
-        main.Timer1_Timer();  // first tick parks the cursor; the picture is blank, nothing clicked
+        main.OnStartChosen();
+        main.OnMainTick();  // first tick parks the cursor; the picture is blank, nothing clicked
         game.clicks.clear();
         world.desktop.MoveCursorAsUser({1200, 900});
     }
@@ -41,7 +41,7 @@ TEST_F(PlayStepTest, EveryRowIsRecognisedAndItsButtonClicked) {
         game.Show(row);
         if (row.row == 12) game.Paint(kNewGameMark);
         game.clicks.clear();
-        main.Timer1_Timer();
+        main.OnMainTick();
         ASSERT_EQ(game.clicks.size(), 1u) << "row " << row.row;
         EXPECT_TRUE(row.button.Contains(game.clicks[0])) << "row " << row.row;
         EXPECT_EQ(world.shell.LabelText(Label::Info), row.caption);
@@ -52,14 +52,14 @@ TEST_F(PlayStepTest, EveryRowIsRecognisedAndItsButtonClicked) {
 TEST_F(PlayStepTest, TheFirstMatchingRowWins) {
     game.Show(Row(14));
     game.Show(Row(1));
-    main.Timer1_Timer();
+    main.OnMainTick();
     EXPECT_EQ(world.shell.LabelText(Label::Info), "Continue Game");
 }
 
 TEST_F(PlayStepTest, AFailedSecondProbeLeadsOnToTheNextRow) {
     game.Paint(Row(2).first);  // row 2's first probe only
     game.Show(Row(3));
-    main.Timer1_Timer();
+    main.OnMainTick();
     EXPECT_EQ(world.shell.LabelText(Label::Info), "Okay!");
     ASSERT_EQ(game.clicks.size(), 1u);
     EXPECT_TRUE(Row(3).button.Contains(game.clicks[0]));
@@ -67,10 +67,10 @@ TEST_F(PlayStepTest, AFailedSecondProbeLeadsOnToTheNextRow) {
 
 TEST_F(PlayStepTest, TheGreenMarkChoosesBetweenNewGameAndClassicGame) {
     game.Show(Row(12));
-    main.Timer1_Timer();
+    main.OnMainTick();
     EXPECT_EQ(world.shell.LabelText(Label::Info), "Classic Game");
     game.Paint(kNewGameMark);
-    main.Timer1_Timer();
+    main.OnMainTick();
     EXPECT_EQ(world.shell.LabelText(Label::Info), "New Game");
     ASSERT_EQ(game.clicks.size(), 2u);
     EXPECT_TRUE(Row(13).button.Contains(game.clicks[0]));
@@ -80,7 +80,7 @@ TEST_F(PlayStepTest, TheGreenMarkChoosesBetweenNewGameAndClassicGame) {
 TEST_F(PlayStepTest, NoRowIsTestedWhileTheCursorIsOverTheGame) {
     game.Show(Row(1));
     world.desktop.MoveCursorAsUser({kOrigin.x + 400, kOrigin.y + 300});
-    main.Timer1_Timer();
+    main.OnMainTick();
     EXPECT_TRUE(game.clicks.empty());
     EXPECT_EQ(world.shell.LabelText(Label::Info), "Mouse off game!");
 }
@@ -90,7 +90,7 @@ TEST_F(PlayStepTest, RowsElevenToFifteenClearThePendingWordAndTheOthersKeepIt) {
         game.Clear();
         game.Show(row);
         main.pendingWord().text = "WORD";
-        main.Timer1_Timer();
+        main.OnMainTick();
         EXPECT_EQ(main.pendingWord().IsPending(), row.row <= 10) << "row " << row.row;
     }
 }
@@ -98,8 +98,8 @@ TEST_F(PlayStepTest, RowsElevenToFifteenClearThePendingWordAndTheOthersKeepIt) {
 TEST_F(PlayStepTest, PausingBeforeTheClickLeavesTheCaptionAndClicksNothing) {
     main.settings().SetValue(Option::Speed, 0);  // a step delay of seconds: time to pause in
     game.Show(Row(9));
-    world.shell.At(world.clock.NowMs() + 300, [this] { main.mnuStart_Click(); });
-    main.Timer1_Timer();
+    world.shell.At(world.clock.NowMs() + 300, [this] { main.OnStartChosen(); });
+    main.OnMainTick();
     EXPECT_TRUE(game.clicks.empty());
     EXPECT_EQ(world.shell.InfoHistory().back().text, "Paused");
     bool sawCaption = false;
@@ -123,7 +123,7 @@ TEST_F(PlayStepTest, ClosingTheWindowBeforeTheClickEndsTheProgramThereAndThen) {
 TEST_F(PlayStepTest, AtFullSpeedTheClickFollowsAtOnceAndSettlesForTheAddendAlone) {
     game.Show(Row(14));
     const Tick before = world.clock.NowMs();
-    main.Timer1_Timer();
+    main.OnMainTick();
     ASSERT_EQ(world.desktop.Clicks().size(), 1u);
     EXPECT_LE(world.desktop.Clicks()[0].time - before, 5);
     EXPECT_NEAR(static_cast<double>(world.clock.NowMs() - world.desktop.Clicks()[0].time), 800.0, 5.0);

@@ -41,7 +41,7 @@ class FakeControl final : public Control {
 public:
     explicit FakeControl(sim::SimWorld& world) : world_(world) {}
     bool IsRunning() const override { return running; }
-    void Pause(std::int64_t ms) override {
+    void Wait(std::int64_t ms) override {
         pauses.push_back(ms);
         world_.clock.AdvanceMicros(ms * 1000);
     }

@@ -126,7 +126,7 @@ TEST_F(OptionEditorTest, SpeedAfterMaxLengthSlidesFromZeroToAHundred) {
 
 TEST_F(OptionEditorTest, ASliderChangeBeforeAnyOptionWasOpenedChangesNothing) {
     m.shell.RecordCalls(true);
-    m.shell.SetSliderValue(40);  // raises scrBar_Change
+    m.shell.SetSliderValue(40);  // raises OnSliderChanged
     EXPECT_EQ(m.Info(), "Click Start to begin");
     EXPECT_EQ(m.shell.Calls(), (std::vector<std::string>{"SetSliderValue 40"}));
 }

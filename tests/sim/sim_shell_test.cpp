@@ -14,12 +14,12 @@ class RecordingEvents final : public ShellEvents {
 public:
     explicit RecordingEvents(SimWorld& world) : world_(world) { world.shell.Attach(*this); }
 
-    void Form_Activate() override { Note("activate"); }
-    void MenuChosen(Menu item) override { Note(std::string(MenuName(item))); }
-    void TimerFired(Timer timer) override {
+    void OnActivated() override { Note("activate"); }
+    void OnMenuChosen(Menu item) override { Note(std::string(MenuName(item))); }
+    void OnTimer(Timer timer) override {
         Note(timer == Timer::Main ? "Timer1" : timer == Timer::Clock ? "Timer3" : "Timer4");
     }
-    void scrBar_Change() override { Note("change " + std::to_string(world_.shell.SliderValue())); }
+    void OnSliderChanged() override { Note("change " + std::to_string(world_.shell.SliderValue())); }
 
     std::vector<std::string> events;
     std::vector<Tick> times;
