@@ -18,6 +18,12 @@ echo "== native tests, release build"
 scripts/build.sh linux
 ctest --preset linux -j2
 
+echo "== pinned signatures (tests/pinned_signatures.txt, checked by the suites above)"
+grep -v '^#' tests/pinned_signatures.txt | while read -r pinned args; do
+  # shellcheck disable=SC2086 # the arguments are words
+  echo "$(build/linux/quill-sim $args --signature | cut -d' ' -f2)  pinned $pinned  quill-sim $args"
+done
+
 echo "== fuzz targets, smoke run"
 # Each target reads its committed seeds, then makes a fixed number of
 # mutated inputs from a fixed seed, so a run is the same every time. New
