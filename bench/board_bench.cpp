@@ -25,7 +25,8 @@
 #include "board/longest_word.h"
 #include "board/tile_reader.h"
 #include "board/word_search.h"
-#include "screen/screen.h"
+#include "platform/status_line.h"
+#include "screen/game_view.h"
 #include "tests/board/fakes.h"
 #include "words/glyphs.h"
 #include "words/word_list.h"
@@ -64,12 +65,12 @@ struct BoardPicture {
     board_test::FakeShell shell;
     board_test::ScriptedRandom random;
     board_test::FakeControl control{desktop};
-    Screen screen{desktop, shell, random, control};
+    StatusLine status{shell, control};
+    GameView view{desktop};
 
     explicit BoardPicture(const TileGrid& grid) {
         const Point origin{60, 40};
         desktop.origin = origin;
-        screen.SetGame(desktop.Game());
         for (const TilePosition& t : AllTiles()) {
             if (grid.At(t) == kBlank) continue;
             const GlyphRows& rows = GlyphBits(grid.At(t) - 'A' + 1);
@@ -82,7 +83,7 @@ struct BoardPicture {
                 }
             }
         }
-        screen.CaptureScreen();
+        view.Capture(desktop.Game());
     }
 };
 
@@ -94,19 +95,19 @@ const BoardPicture& Picture() {
     return picture;
 }
 
-std::string TextSample(const Screen& screen, TilePosition tile) {
+std::string TextSample(const GameView& view, TilePosition tile) {
     const Point box = TileBoxTopLeft(tile);
     std::string text;
     text.reserve(kGlyphCells);
     for (int j = 0; j < kTileBoxHeight; ++j) {
-        for (int i = 0; i < kTileBoxWidth; ++i) text += screen.IsInk(box.x + i, box.y + j) ? 'x' : '.';
+        for (int i = 0; i < kTileBoxWidth; ++i) text += view.IsInk(box.x + i, box.y + j) ? 'x' : '.';
     }
     return text;
 }
 
 void BM_RecogniseBoard_CharacterCount(benchmark::State& state) {
     std::vector<std::string> samples;
-    for (const TilePosition& t : AllTiles()) samples.push_back(TextSample(Picture().screen, t));
+    for (const TilePosition& t : AllTiles()) samples.push_back(TextSample(Picture().view, t));
     for (auto _ : state) {
         for (const std::string& s : samples) benchmark::DoNotOptimize(RecogniseTile(std::string_view(s)));
     }
@@ -115,7 +116,7 @@ BENCHMARK(BM_RecogniseBoard_CharacterCount)->Unit(benchmark::kMicrosecond);
 
 void BM_RecogniseBoard_Packed(benchmark::State& state) {
     std::vector<PackedCells> samples;
-    for (const TilePosition& t : AllTiles()) samples.push_back(SampleTile(Picture().screen, t));
+    for (const TilePosition& t : AllTiles()) samples.push_back(SampleTile(Picture().view, t));
     for (auto _ : state) {
         for (const PackedCells& s : samples) benchmark::DoNotOptimize(RecogniseTile(s));
     }
@@ -127,7 +128,7 @@ void BM_ReadBoard_CharacterCount(benchmark::State& state) {
     for (auto _ : state) {
         TileGrid grid;
         for (const TilePosition& t : AllTiles()) {
-            const std::string text = TextSample(Picture().screen, t);
+            const std::string text = TextSample(Picture().view, t);
             grid.Set(t, text.find('x') == std::string::npos ? kBlank : LetterOf(RecogniseTile(std::string_view(text))));
         }
         benchmark::DoNotOptimize(grid);
@@ -138,7 +139,7 @@ BENCHMARK(BM_ReadBoard_CharacterCount)->Unit(benchmark::kMicrosecond);
 void BM_ReadBoard_Packed(benchmark::State& state) {
     for (auto _ : state) {
         TileGrid grid;
-        for (int col = 1; col <= 7; ++col) ReadColumn(Picture().screen, col, grid);
+        for (int col = 1; col <= 7; ++col) ReadColumn(Picture().view, col, grid);
         benchmark::DoNotOptimize(grid);
     }
 }
@@ -157,7 +158,7 @@ void BM_SearchWord_Walks(benchmark::State& state) {
         PendingWord best;
         state.ResumeTiming();
         walks +=
-            RunWordSearch(rig.screen, rig.desktop, rig.control, rig.random, Words(), grid, StepOptions{100, 1, 7}, best)
+            RunWordSearch(rig.status, rig.desktop, rig.control, rig.random, Words(), grid, StepOptions{100, 1, 7}, best)
                 .walks;
     }
     state.counters["walks_per_s"] = benchmark::Counter(static_cast<double>(walks), benchmark::Counter::kIsRate);
@@ -217,7 +218,7 @@ double CalibrateMsPerPass() {
         BoardPicture rig(TileGrid{});
         rig.control.msPerPass = 0.02;  // 50,000 passes at most
         PendingWord best;
-        RunWordSearch(rig.screen, rig.desktop, rig.control, rig.random, Words(), RandomBoard(rng),
+        RunWordSearch(rig.status, rig.desktop, rig.control, rig.random, Words(), RandomBoard(rng),
                       StepOptions{100, 1, 7}, best);
         passes += rig.control.passes;
     }
@@ -246,10 +247,10 @@ BoardOutcome SearchOneBoard(int index, double msPerPass) {
     rig.control.msPerPass = msPerPass;
     PendingWord best;
     rig.control.onEvents = [&] {
-        if (best.IsPending() && best.text.size() >= outcome.longest) rig.control.running = false;
+        if (best && best->text.size() >= outcome.longest) rig.control.running = false;
     };
-    RunWordSearch(rig.screen, rig.desktop, rig.control, rig.random, Words(), grid, StepOptions{100, 1, 7}, best);
-    outcome.reachedLongest = best.IsPending() && best.text.size() == outcome.longest;
+    RunWordSearch(rig.status, rig.desktop, rig.control, rig.random, Words(), grid, StepOptions{100, 1, 7}, best);
+    outcome.reachedLongest = best && best->text.size() == outcome.longest;
     outcome.timeToReach = rig.desktop.now;
     return outcome;
 }

@@ -18,8 +18,8 @@
 #include "platform/random.h"
 #include "platform/still_ports.h"
 #include "platform/types.h"
+#include "screen/game_view.h"
 #include "screen/game_window.h"
-#include "screen/screen.h"
 #include "screen/screen_table.h"
 #include "words/word_list.h"
 
@@ -31,9 +31,6 @@ namespace {
 // pixels a run would cost more than reading them.
 struct Picture {
     quill::StillDesktop desktop{quill::Bitmap(quill::kChildWidth, quill::kChildHeight)};
-    quill::SilentShell shell;
-    quill::Mt19937Random random;
-    quill::StoppedControl control;
     std::vector<std::uint8_t> bytes = std::vector<std::uint8_t>(desktop.picture.pixels.size() * 3);
 };
 
@@ -75,29 +72,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static Picture picture;
     Paint(picture, data, size);
     // The game's drawing area is the whole picture.
-    quill::Screen screen(picture.desktop, picture.shell, picture.random, picture.control);
-    screen.SetGame(quill::GameWindow{0, 0, {}, {0, 0, quill::kChildWidth, quill::kChildHeight}});
-    screen.CaptureScreen();
+    quill::GameView view(picture.desktop);
+    view.Capture(quill::GameWindow{0, 0, {}, {0, 0, quill::kChildWidth, quill::kChildHeight}});
 
-    if (const auto failure = quill::GateFailure(screen)) {
+    if (const auto failure = quill::GateFailure(view)) {
         bool known = false;
         for (const quill::GateProbe& probe : quill::kBoardGate) known = known || probe.failure == *failure;
         Require(known, "a gate failure is one of the gate's status texts");
     }
-    if (const quill::ScreenRow* row = quill::MatchScreenRow(screen)) {
+    if (const quill::ScreenRow* row = quill::MatchScreenRow(view)) {
         const auto& table = quill::ScreenTable();
         Require(row >= table.data() && row < table.data() + table.size(), "a matching row is a row of the table");
     }
 
     quill::TileGrid grid;
-    for (int col = 1; col <= 7; ++col) quill::ReadColumn(screen, col, grid);
+    for (int col = 1; col <= 7; ++col) quill::ReadColumn(view, col, grid);
     for (int col = 0; col < quill::kGridColumns; ++col) {
         for (int row = 0; row < quill::kGridRows; ++row) {
             const char cell = grid.At(col, row);
             Require(cell == quill::kBlank || quill::IsCapital(cell), "every cell is a blank or a capital");
         }
     }
-    const quill::Image image = screen.GameImage();
+    const quill::Image image = view.GameImage();
     for (const quill::TilePosition& tile : quill::AllTiles()) {
         Require((grid.At(tile) != quill::kBlank) == HasInk(image, tile),
                 "a tile reads as blank exactly when its box holds no black pixel");

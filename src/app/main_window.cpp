@@ -12,10 +12,12 @@ Main::Main(Desktop& desktop, Shell& shell, Files& files, Random& random)
       shell_(shell),
       files_(files),
       random_(random),
-      log_(files, desktop, shell),
-      screen_(desktop, shell, random, *this),
-      board_(screen_, desktop, *this, random, words_, pendingWord_, log_),
-      optionEditor_(shell, files, settings_, log_, [this](Color c) { SetColors(c); }) {}
+      status_(shell, *this),
+      log_(files, desktop, [this](std::string_view notice) { status_.Write(notice); }),
+      view_(desktop),
+      hand_(desktop, random, *this, status_, log_),
+      board_(StepParts{view_, hand_, status_, *this, log_}, desktop, random, words_, pendingWord_),
+      optionEditor_(shell, status_, files, settings_, log_, [this](Color c) { SetColors(c); }) {}
 
 void Main::OnActivated() {
     if (started_) return;
@@ -28,7 +30,7 @@ void Main::OnActivated() {
     if (!settingsProblem.empty()) log_.SettingsNotLoaded(settingsProblem);
     restStartTick_ = 0;
     words_.ExpandWords(
-        BuiltInWordText(), TwoLetterWords(), [this](std::string_view text) { shell_.SetLabelText(Label::Info, text); },
+        BuiltInWordText(), TwoLetterWords(), [this](std::string_view text) { status_.Write(text); },
         [this] { DoEvents(); });
     shell_.MakeTopmost();
     shell_.SetMenuEnabled(Menu::Start, true);
@@ -36,8 +38,7 @@ void Main::OnActivated() {
     ready_ = true;
     // A settings file that could not be read is not fatal: play goes on with
     // the defaults, and the user is told why the options look reset.
-    shell_.SetLabelText(Label::Info,
-                        settingsProblem.empty() ? "Click Start to begin" : "Settings not loaded: " + settingsProblem);
+    status_.Write(settingsProblem.empty() ? "Click Start to begin" : "Settings not loaded: " + settingsProblem);
 }
 
 void Main::OnMenuChosen(Menu item) {
@@ -57,7 +58,7 @@ void Main::OnMenuChosen(Menu item) {
     } else if (item == Menu::Save) {
         optionEditor_.OnSaveChosen();
     } else if (item == Menu::Picture) {
-        SavePicture(desktop_, shell_, files_, *this, settings_.appFolder());
+        SavePicture(PictureParts{desktop_, shell_, status_, files_, *this}, settings_.appFolder());
     } else if (item == Menu::About) {
         ShowAbout(shell_);
     }
@@ -100,14 +101,14 @@ void Main::OnStartChosen() {
         shell_.SetMenuCaption(Menu::Start, TimeText(playSeconds_));
         running_ = true;
         parkPending_ = true;
-        pendingWord_.Clear();
+        pendingWord_.reset();
         shell_.SetTimerEnabled(Timer::Clock, true);
         shell_.SetTimerEnabled(Timer::HotKey, true);
         shell_.SetTimerEnabled(Timer::Main, true);
         log_.Started();
     } else {
         SetColors(kNormalColor);
-        shell_.SetLabelText(Label::Info, "Paused");
+        status_.Write("Paused");
         shell_.SetMenuCaption(Menu::Start, kStartCaption);
         running_ = false;
         shell_.SetMenuEnabled(Menu::Options, true);

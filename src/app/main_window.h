@@ -7,16 +7,19 @@
 #include <string>
 #include <string_view>
 
+#include "app/play_log.h"
 #include "board/board_player.h"
 #include "board/tile_grid.h"
 #include "platform/appearance.h"
 #include "platform/control.h"
 #include "platform/desktop.h"
 #include "platform/files.h"
-#include "platform/play_log.h"
 #include "platform/random.h"
 #include "platform/shell.h"
-#include "screen/screen.h"
+#include "platform/status_line.h"
+#include "screen/game_view.h"
+#include "screen/hand.h"
+#include "screen/obstacle.h"
 #include "settings/option_editor.h"
 #include "settings/settings.h"
 #include "words/word_list.h"
@@ -51,7 +54,8 @@ public:
     bool parkPending() const { return parkPending_; }
     Tick restStartTick() const { return restStartTick_; }
     Tick restEndTick() const { return restEndTick_; }
-    const Screen& screen() const { return screen_; }
+    const GameView& view() const { return view_; }
+    const Hand& hand() const { return hand_; }
     // Steps that a fault ended early.
     int stepFaults() const { return stepFaults_; }
     Settings& settings() { return settings_; }
@@ -63,8 +67,6 @@ private:
     // Finds and sizes the game window, fixes the board origin and checks the
     // corners: true when a step of play may run.
     bool TrackGameWindow();
-    // Says what stands between the program and the game, and logs it.
-    void ShowObstacle(std::string_view reason);
     void RunStep();
     // Whether a menu command may run now, judged when it is handled.
     bool CommandAvailable(Menu item) const;
@@ -77,8 +79,10 @@ private:
     Settings settings_;
     WordList words_;
     PendingWord pendingWord_;
+    StatusLine status_;
     PlayLog log_;
-    Screen screen_;
+    GameView view_;
+    Hand hand_;
     BoardPlayer board_;
     OptionEditor optionEditor_;
 

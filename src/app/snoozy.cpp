@@ -30,7 +30,7 @@ bool Main::RestCheck() {
 
     if (restStartTick_ != 0) {
         if (desktop_.TickCount() <= restStartTick_) return true;
-        shell_.SetLabelText(Label::Info, "Snoozy");
+        status_.Write("Snoozy");
         SetColors(kRestColor);
         const Tick length = RandomSpan(random_, duration);
         restEndTick_ = desktop_.TickCount() + length;
@@ -41,14 +41,14 @@ bool Main::RestCheck() {
     if (restEndTick_ != 0) {
         const Tick now = desktop_.TickCount();
         if (now > restEndTick_) {
-            shell_.SetLabelText(Label::Info, "");
+            status_.Write("");
             SetColors(kRestEndColor);
             restEndTick_ = 0;
             log_.RestEnded();
         } else {
             // Halves round to the even neighbour: 1500 ms and 2500 ms left both show 0:02.
             const double left = std::nearbyint(static_cast<double>(restEndTick_ - now) / 1000.0);
-            shell_.SetLabelText(Label::Info, TimeText(static_cast<std::int32_t>(left)));
+            status_.Write(TimeText(static_cast<std::int32_t>(left)));
         }
         return false;
     }

@@ -1,12 +1,12 @@
 #include "board/board_gate.h"
 
-#include "screen/screen.h"
+#include "screen/game_view.h"
 
 namespace quill {
 
-std::optional<std::string_view> GateFailure(const Screen& screen) {
+std::optional<std::string_view> GateFailure(const GameView& view) {
     for (const GateProbe& probe : kBoardGate) {
-        const bool matches = screen.ProbeMatches(probe.dx, probe.dy, probe.reference, kGateTolerance);
+        const bool matches = view.ProbeMatches(probe.dx, probe.dy, probe.reference, kGateTolerance);
         if (matches == probe.failsOnMatch) return probe.failure;
     }
     return std::nullopt;

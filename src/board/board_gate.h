@@ -10,7 +10,7 @@
 
 namespace quill {
 
-class Screen;
+class GameView;
 
 struct GateProbe {
     std::int32_t dx = 0;
@@ -34,6 +34,6 @@ inline constexpr std::array<GateProbe, 4> kBoardGate = {{
 
 // The status text of the first probe that fails on the step's capture, or
 // nothing when the board is ready.
-std::optional<std::string_view> GateFailure(const Screen& screen);
+std::optional<std::string_view> GateFailure(const GameView& view);
 
 }  // namespace quill

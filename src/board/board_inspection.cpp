@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "board/board_gate.h"
-#include "board/picture_screen.h"
 #include "board/tile_reader.h"
 #include "extras/bitmap_file.h"
 #include "platform/json.h"
@@ -30,11 +29,11 @@ std::string FoundWordJson(const FoundWord& found) {
 
 }  // namespace
 
-BoardInspection InspectBoard(const Screen& screen, const LongestWordFinder& finder) {
+BoardInspection InspectBoard(const GameView& view, const LongestWordFinder& finder) {
     BoardInspection inspection;
-    inspection.screenRow = MatchScreenRow(screen);
-    inspection.gateFailure = GateFailure(screen);
-    for (int col = 1; col <= 7; ++col) ReadColumn(screen, col, inspection.grid);
+    inspection.screenRow = MatchScreenRow(view);
+    inspection.gateFailure = GateFailure(view);
+    for (int col = 1; col <= 7; ++col) ReadColumn(view, col, inspection.grid);
     inspection.longest = finder.Longest(inspection.grid);
     return inspection;
 }
@@ -55,8 +54,8 @@ std::string InspectionJson(const BoardInspection& inspection) {
 InspectOutcome InspectPicture(std::span<const std::uint8_t> bytes, Point origin, const LongestWordFinder& finder) {
     DecodedBitmap decoded = DecodeBitmapFile(bytes);
     if (!decoded.bitmap) return {false, decoded.error.empty() ? "not a bitmap this tool can read" : decoded.error};
-    const PictureScreen picture(std::move(*decoded.bitmap), origin);
-    return {true, InspectionJson(InspectBoard(picture.screen(), finder))};
+    const GameView picture(std::move(*decoded.bitmap), origin);
+    return {true, InspectionJson(InspectBoard(picture, finder))};
 }
 
 }  // namespace quill

@@ -12,7 +12,7 @@
 #include "board/longest_word.h"
 #include "board/tile_grid.h"
 #include "platform/types.h"
-#include "screen/screen.h"
+#include "screen/game_view.h"
 #include "screen/screen_table.h"
 
 namespace quill {
@@ -24,7 +24,7 @@ struct BoardInspection {
     std::optional<FoundWord> longest;
 };
 
-BoardInspection InspectBoard(const Screen& screen, const LongestWordFinder& finder);
+BoardInspection InspectBoard(const GameView& view, const LongestWordFinder& finder);
 
 // One JSON object: {"screen", "row", "gate", "board", "longest"}. The board is
 // seven strings, columns from the left, each from the top tile down.

@@ -6,8 +6,13 @@
 #include <optional>
 
 #include "board/tile_grid.h"
-#include "platform/play_log.h"
-#include "screen/screen.h"
+#include "platform/control.h"
+#include "platform/desktop.h"
+#include "platform/random.h"
+#include "platform/status_line.h"
+#include "screen/game_view.h"
+#include "screen/hand.h"
+#include "screen/play_events.h"
 #include "words/word_list.h"
 
 namespace quill {
@@ -19,11 +24,21 @@ struct StepOptions {
     std::int32_t maxLength = 4;
 };
 
+// What a step of play works with: the game as it sees it, its hand on the
+// game, the status line, and the running program's waits.
+struct StepParts {
+    GameView& view;  // captured once at the start of the step, then only read
+    Hand& hand;
+    StatusLine& status;
+    Control& control;
+    PlayEvents& events;
+};
+
 class BoardPlayer {
 public:
     // The desktop serves only as the clock of the word search.
-    BoardPlayer(Screen& screen, Desktop& clock, Control& control, Random& random, const WordList& words,
-                PendingWord& pendingWord, PlayLog& log);
+    BoardPlayer(const StepParts& parts, Desktop& clock, Random& random, const WordList& words,
+                PendingWord& pendingWord);
 
     // The in-level part of a step, run when no menu or dialog matched:
     // gate, then read and search, or enter the pending word.
@@ -36,13 +51,11 @@ public:
     void EnterWord(const StepOptions& options);
 
 private:
-    Screen& screen_;
+    StepParts parts_;
     Desktop& clock_;
-    Control& control_;
     Random& random_;
     const WordList& words_;
     PendingWord& pendingWord_;
-    PlayLog& log_;
 };
 
 }  // namespace quill

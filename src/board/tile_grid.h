@@ -4,7 +4,9 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/types.h"
 
@@ -68,16 +70,17 @@ inline constexpr Rect kSubmitButton{21, 166, 21 + 243, 166 + 33};
 // The most tiles a word's path has room for; play never chooses a longer word.
 inline constexpr int kLongestPath = 8;
 
-// The word the search chose, waiting to be clicked in at a later step.
-// "?" means nothing is pending.
-struct PendingWord {
-    std::string text = "?";
-    std::array<TilePosition, kLongestPath + 1> tiles{};  // 1 to tileCount are used
-    std::int16_t tileCount = 0;
-
-    bool IsPending() const { return text != "?"; }
-    void Clear() { text = "?"; }
+// A word traced through neighbouring tiles: its letters, one a tile, and
+// its tiles in the order they are clicked.
+struct TracedWord {
+    std::string text;
+    std::vector<TilePosition> path;
+    friend bool operator==(const TracedWord&, const TracedWord&) = default;
 };
+
+// The word the search chose, waiting to be clicked in at a later step; none
+// while nothing is chosen.
+using PendingWord = std::optional<TracedWord>;
 
 // A word as the user reads it: the Qu tile spelled out as "QU".
 std::string DisplayWord(const std::string& tiles);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
-#include "screen/screen.h"
+#include "screen/game_view.h"
 
 namespace quill {
 
@@ -128,9 +128,9 @@ std::string TextOf(const PackedCells& cells) {
     return text;
 }
 
-PackedCells SampleTile(const Screen& screen, TilePosition tile) {
+PackedCells SampleTile(const GameView& view, TilePosition tile) {
     const Point box = TileBoxTopLeft(tile);
-    const Image image = screen.GameImage();
+    const Image image = view.GameImage();
     // The box in the capture's own pixel coordinates.
     const std::int64_t left = static_cast<std::int64_t>(box.x) - image.left;
     const std::int64_t top = static_cast<std::int64_t>(box.y) - image.top;
@@ -147,14 +147,14 @@ PackedCells SampleTile(const Screen& screen, TilePosition tile) {
     return cells;
 }
 
-char ReadTile(const Screen& screen, TilePosition tile) {
-    const PackedCells sample = SampleTile(screen, tile);
+char ReadTile(const GameView& view, TilePosition tile) {
+    const PackedCells sample = SampleTile(view, tile);
     if (sample.Empty()) return kBlank;
     return LetterOf(RecogniseTile(sample));
 }
 
-void ReadColumn(const Screen& screen, int col, TileGrid& grid) {
-    for (int row = 1; row <= RowsInColumn(col); ++row) grid.Set(col, row, ReadTile(screen, {col, row}));
+void ReadColumn(const GameView& view, int col, TileGrid& grid) {
+    for (int row = 1; row <= RowsInColumn(col); ++row) grid.Set(col, row, ReadTile(view, {col, row}));
 }
 
 }  // namespace quill

@@ -16,9 +16,13 @@
 
 namespace quill {
 
-class Screen;
+class GameView;
 
 inline constexpr int kLetterCount = 26;
+
+// A tile's sample is compared with a letter bitmap cell for cell.
+static_assert(kTileBoxWidth == kGlyphWidth && kTileBoxHeight == kGlyphHeight,
+              "a tile's sampling box is the size of a letter bitmap");
 
 // A sample or a glyph as 720 bits, cell after cell in the order of a glyph's
 // text (rows from the top, each row from the left); cell c is bit 63 - c % 64
@@ -60,9 +64,9 @@ constexpr char LetterOf(int letter) { return static_cast<char>(64 + letter); }
 
 // The tile's sample from the step's capture, and its letter ('.' when the
 // box holds no ink at all).
-PackedCells SampleTile(const Screen& screen, TilePosition tile);
-char ReadTile(const Screen& screen, TilePosition tile);
+PackedCells SampleTile(const GameView& view, TilePosition tile);
+char ReadTile(const GameView& view, TilePosition tile);
 // Reads every tile of one column into the grid.
-void ReadColumn(const Screen& screen, int col, TileGrid& grid);
+void ReadColumn(const GameView& view, int col, TileGrid& grid);
 
 }  // namespace quill

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include "board/neighbours.h"
 #include "platform/checked.h"
@@ -17,20 +18,20 @@ struct Walk {
     explicit Walk(const TileGrid& grid) : cells(grid) {}
 
     TileGrid cells;
-    std::array<TilePosition, kLongestPath + 1> path{};  // 1 to length are used, like the PendingWord's tiles
-    std::int16_t length = 0;
+    std::array<TilePosition, kLongestPath> path{};  // the first `length` are used
+    std::size_t length = 0;
     std::string word;
     std::int32_t score = 0;
 
     void Take(TilePosition tile) {
         const char letter = cells.At(tile);
+        path.at(length) = tile;
         ++length;
-        path.at(static_cast<std::size_t>(length)) = tile;
         word += letter;
         score = CheckedAdd(score, LetterValue(letter));
         cells.Set(tile, kBlank);
     }
-    TilePosition Last() const { return path.at(static_cast<std::size_t>(length)); }
+    TilePosition Last() const { return path.at(length - 1); }
 };
 
 bool HasLetterTile(const TileGrid& grid) {
@@ -73,20 +74,19 @@ public:
         }
     }
 
-    bool GoodEnough() const { return best_.text.size() >= static_cast<std::size_t>(options_.maxLength); }
+    bool GoodEnough() const { return best_ && best_->text.size() >= static_cast<std::size_t>(options_.maxLength); }
     std::int32_t bestScore() const { return bestScore_; }
 
 private:
     // Length always wins; the letter values only break ties, and among equal
     // scores the word found first stays.
     void Consider(const Walk& walk) {
-        const bool longer = walk.word.size() > best_.text.size();
-        const bool richer = walk.word.size() == best_.text.size() && walk.score > bestScore_;
+        const bool longer = !best_ || walk.word.size() > best_->text.size();
+        const bool richer = !longer && walk.word.size() == best_->text.size() && walk.score > bestScore_;
         if (!longer && !richer) return;
-        best_.text = walk.word;
+        const auto path = std::span(walk.path).first(walk.length);
+        best_ = TracedWord{walk.word, {path.begin(), path.end()}};
         bestScore_ = walk.score;
-        best_.tiles = walk.path;
-        best_.tileCount = walk.length;
     }
 
     Control& control_;
@@ -99,13 +99,14 @@ private:
 
 }  // namespace
 
-std::string SearchStatus(Tick timeLeft, const std::string& bestWord, std::int32_t bestScore) {
+std::string SearchStatus(Tick timeLeft, const PendingWord& best, std::int32_t bestScore) {
     const Tick seconds = timeLeft / 1000 + 1;
-    return std::to_string(seconds) + " " + kMiddleDot + " " + DisplayWord(bestWord) + " " + kMiddleDot + " " +
-           std::to_string(bestScore);
+    // "?" until a word is found.
+    const std::string word = best ? DisplayWord(best->text) : "?";
+    return std::to_string(seconds) + " " + kMiddleDot + " " + word + " " + kMiddleDot + " " + std::to_string(bestScore);
 }
 
-SearchStats RunWordSearch(Screen& screen, Desktop& clock, Control& control, Random& random, const WordList& words,
+SearchStats RunWordSearch(StatusLine& status, Desktop& clock, Control& control, Random& random, const WordList& words,
                           const TileGrid& grid, const StepOptions& options, PendingWord& best) {
     SearchStats stats;
     // With no letter anywhere the start tile could never be drawn.
@@ -118,7 +119,7 @@ SearchStats RunWordSearch(Screen& screen, Desktop& clock, Control& control, Rand
     for (;;) {
         control.DoEvents();
         if (!control.IsRunning()) return stats;
-        screen.ShowStatus(SearchStatus(deadline - clock.TickCount(), best.text, search.bestScore()));
+        status.Show(SearchStatus(deadline - clock.TickCount(), best, search.bestScore()));
         Walk walk(grid);
         walk.Take(search.DrawStartTile(walk.cells));
         search.WalkFrom(walk);

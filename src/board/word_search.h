@@ -9,8 +9,8 @@
 
 #include "board/board_player.h"
 #include "board/tile_grid.h"
+#include "platform/status_line.h"
 #include "platform/types.h"
-#include "screen/screen.h"
 #include "words/word_list.h"
 
 namespace quill {
@@ -19,15 +19,16 @@ struct SearchStats {
     std::int64_t walks = 0;
 };
 
-// Searches `grid` and leaves the best word and its path in `best`, whose
-// text is "?" when the search starts and stays so when nothing is found.
+// Searches `grid` and leaves the best word and its path in `best`, which is
+// empty when the search starts and stays so when nothing is found.
 // Ends early, keeping what it found, when play is paused at a walk start.
 // The budget runs on the desktop's clock; the status line shows the progress.
-SearchStats RunWordSearch(Screen& screen, Desktop& clock, Control& control, Random& random, const WordList& words,
+SearchStats RunWordSearch(StatusLine& status, Desktop& clock, Control& control, Random& random, const WordList& words,
                           const TileGrid& grid, const StepOptions& options, PendingWord& best);
 
 // The status shown at each walk start: whole seconds left (rounded up),
-// the best word so far as the user reads it, and its score, between middle dots.
-std::string SearchStatus(Tick timeLeft, const std::string& bestWord, std::int32_t bestScore);
+// the best word so far as the user reads it ("?" for none yet), and its
+// score, between middle dots.
+std::string SearchStatus(Tick timeLeft, const PendingWord& best, std::int32_t bestScore);
 
 }  // namespace quill

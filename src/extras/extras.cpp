@@ -5,7 +5,11 @@
 
 namespace quill {
 
-void SavePicture(Desktop& desktop, Shell& shell, Files& files, Control& control, const std::string& appFolder) {
+void SavePicture(const PictureParts& parts, const std::string& appFolder) {
+    Desktop& desktop = parts.desktop;
+    Shell& shell = parts.shell;
+    Files& files = parts.files;
+    Control& control = parts.control;
     shell.Hide();
     control.Wait(1000);
     const Size size = desktop.ScreenSize();
@@ -20,7 +24,7 @@ void SavePicture(Desktop& desktop, Shell& shell, Files& files, Control& control,
     control.Wait(500);
     const std::string problem = file.empty() ? "The screen could not be copied." : files.Replace(path, file);
     control.Wait(500);
-    shell.SetLabelText(Label::Info, problem.empty() ? "Picture saved" : "Picture not saved");
+    parts.status.Write(problem.empty() ? "Picture saved" : "Picture not saved");
     shell.Show();
     if (!problem.empty()) {
         // Nothing was written: say what went wrong instead of claiming a picture.

@@ -7,6 +7,7 @@
 #include "platform/desktop.h"
 #include "platform/files.h"
 #include "platform/shell.h"
+#include "platform/status_line.h"
 
 namespace quill {
 
@@ -16,7 +17,14 @@ inline constexpr int kVersion = QUILL_VERSION;
 // Hides the window, saves the whole screen as "Quill.bmp" in the program's
 // folder, shows the window again and tells the user where the picture is,
 // or what went wrong.
-void SavePicture(Desktop& desktop, Shell& shell, Files& files, Control& control, const std::string& appFolder);
+struct PictureParts {
+    Desktop& desktop;
+    Shell& shell;
+    StatusLine& status;
+    Files& files;
+    Control& control;
+};
+void SavePicture(const PictureParts& parts, const std::string& appFolder);
 
 void ShowAbout(Shell& shell);
 

@@ -6,43 +6,41 @@
 
 namespace quill {
 
-void PlayStep(Screen& screen, Control& control, const Settings& settings, BoardPlayer& board, PendingWord& pendingWord,
-              PlayLog& log) {
+void PlayStep(const StepParts& step, const Settings& settings, BoardPlayer& board, PendingWord& pendingWord) {
+    Control& control = step.control;
+    Hand& hand = step.hand;
     if (!control.IsRunning()) return;
 
     const StepOptions options{settings.Value(Option::Speed), settings.Value(Option::ThinkTime),
                               settings.Value(Option::MaxLength)};
-    screen.DrawStepDelay(options.speed);
-    screen.CaptureScreen();
-    if (screen.GuardMouse()) {
-        log.Obstacle(kMouseOffGame);
-        return;
-    }
-    log.PlayGoesOn();
+    hand.DrawStepDelay(options.speed);
+    step.view.Capture(hand.game());
+    if (hand.GuardMouse()) return;
+    step.events.PlayGoesOn();
 
-    const ScreenRow* row = MatchScreenRow(screen);
+    const ScreenRow* row = MatchScreenRow(step.view);
     if (row == nullptr) {
         board.PlayBoard(options);
         return;
     }
-    screen.WriteStatus(row->caption);
-    log.ScreenShows(row->ends);
+    step.status.Write(row->caption);
+    step.events.ScreenShows(row->ends);
     // Half the step's delay before the click, halves rounded to even.
-    control.Wait(static_cast<std::int64_t>(std::nearbyint(screen.stepDelay() / 2.0)));
+    control.Wait(static_cast<std::int64_t>(std::nearbyint(hand.stepDelay() / 2.0)));
     if (!control.IsRunning()) return;
-    if (screen.ClickInRect(row->button.left, row->button.top, row->button.Width(), row->button.Height(),
-                           row->settleAddend) == ClickOutcome::Blocked) {
-        pendingWord.Clear();
+    if (hand.ClickInRect(row->button.left, row->button.top, row->button.Width(), row->button.Height(),
+                         row->settleAddend) == ClickOutcome::Blocked) {
+        pendingWord.reset();
         return;
     }
     switch (row->after) {
         case AfterClick::Nothing:
             break;
         case AfterClick::ClearWord:
-            pendingWord.Clear();
+            pendingWord.reset();
             break;
         case AfterClick::ClearWordUnlessPaused:
-            if (control.IsRunning()) pendingWord.Clear();
+            if (control.IsRunning()) pendingWord.reset();
             break;
     }
 }

@@ -2,15 +2,12 @@
 
 #include "board/board_player.h"
 #include "board/tile_grid.h"
-#include "platform/play_log.h"
-#include "screen/screen.h"
 #include "settings/settings.h"
 
 namespace quill {
 
 // One step of play: capture, stand still while the user's cursor is over the
 // game, recognise a menu or dialog and click its button, or else play the board.
-void PlayStep(Screen& screen, Control& control, const Settings& settings, BoardPlayer& board, PendingWord& pendingWord,
-              PlayLog& log);
+void PlayStep(const StepParts& step, const Settings& settings, BoardPlayer& board, PendingWord& pendingWord);
 
 }  // namespace quill

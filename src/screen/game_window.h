@@ -31,7 +31,11 @@ inline constexpr std::array<std::string_view, 2> kBrowserTitleStarts = {
 
 inline constexpr std::string_view kRenderChildClass = "Chrome_RenderWidgetHostHWND";
 
-// The browser's drawing area: the 800 x 600 game plus a strip on its right.
+// The game's area: 800 x 600 pixels from the board origin, the drawing
+// area's top-left corner.
+inline constexpr std::int32_t kGameWidth = 800;
+inline constexpr std::int32_t kGameHeight = 600;
+// The browser's drawing area: the game plus a strip on its right.
 inline constexpr std::int32_t kChildWidth = 848;
 inline constexpr std::int32_t kChildHeight = 600;
 // Where the cursor is parked, from the board origin: in the strip right of the game.
@@ -39,14 +43,6 @@ inline constexpr Point kParkPoint{823, 462};
 // Points just inside the game area's corners, from the board origin, in the
 // order they are tested: each must show the drawing area, or something covers the game.
 inline constexpr std::array<Point, 4> kCornerPoints = {{{1, 1}, {798, 1}, {798, 598}, {1, 598}}};
-
-// What can stand between the program and the game, as the status line says it.
-inline constexpr std::string_view kGameNotFound = "Game not found";
-inline constexpr std::string_view kGameMinimized = "Game minimized";
-inline constexpr std::string_view kNoChildFound = "No child found";
-inline constexpr std::string_view kResizingBrowser = "Resizing browser";
-inline constexpr std::string_view kCornerHidden = "Corner hidden";
-inline constexpr std::string_view kMouseOffGame = "Mouse off game!";
 
 // The game's window and drawing area, and where they were when a step began.
 struct GameWindow {

@@ -8,12 +8,11 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/play_log.h"
 #include "platform/types.h"
+#include "screen/game_view.h"
+#include "screen/play_events.h"
 
 namespace quill {
-
-class Screen;
 
 struct Probe {
     std::int32_t dx = 0;
@@ -25,8 +24,29 @@ struct Probe {
 // What to do with the PendingWord after a row's click.
 enum class AfterClick { Nothing, ClearWord, ClearWordUnlessPaused };
 
+// The game's menus and dialogs, in the order the table tries them.
+enum class GameScreen {
+    ContinueGame,
+    // The "Okay!" dialogs that end a level, by the height they sit at.
+    LevelOkay458,
+    LevelOkay483,
+    LevelOkay496,
+    LevelOkay478,
+    LevelOkay490,
+    LevelOkay464,
+    Back,
+    Continue,
+    Okay,
+    Play,
+    NewGame,
+    ClassicGame,
+    Quit,
+    GameOverOk,
+};
+
 struct ScreenRow {
-    std::int32_t row = 0;  // 1 to 15
+    GameScreen screen = GameScreen::ContinueGame;
+    std::int32_t row = 0;  // 1 to 15, as the table is numbered in reports
     std::string_view caption;
     Probe first;
     Probe second;
@@ -40,12 +60,15 @@ struct ScreenRow {
 inline constexpr int kScreenRowCount = 15;
 const std::array<ScreenRow, kScreenRowCount>& ScreenTable();
 
-// Rows 12 ("New Game") and 13 ("Classic Game") share their first two probes;
-// this third probe, the green mark, picks between them.
+// "New Game" and "Classic Game" share their first two probes; this third
+// probe, the green mark, picks between them.
 inline constexpr Probe kNewGameMark{556, 188, Rgb(144, 249, 87), std::nullopt};
+
+// The row of one screen.
+const ScreenRow& RowOf(GameScreen screen);
 
 // The first row whose probes all match the capture, reading each probe only
 // when the one before it matched; nullptr when no row matches.
-const ScreenRow* MatchScreenRow(const Screen& screen);
+const ScreenRow* MatchScreenRow(const GameView& view);
 
 }  // namespace quill

@@ -24,8 +24,14 @@ const OptionFacts* OptionAt(std::int32_t position) {
 
 }  // namespace
 
-OptionEditor::OptionEditor(Shell& shell, Files& files, Settings& settings, PlayLog& log, SetColors setColors)
-    : shell_(shell), files_(files), settings_(settings), log_(log), setColors_(std::move(setColors)) {}
+OptionEditor::OptionEditor(Shell& shell, StatusLine& status, Files& files, Settings& settings, SettingsEvents& events,
+                           SetColors setColors)
+    : shell_(shell),
+      status_(status),
+      files_(files),
+      settings_(settings),
+      events_(events),
+      setColors_(std::move(setColors)) {}
 
 void OptionEditor::Open(Option option) {
     if (open_) return;  // the menus that open an option are hidden while one is open
@@ -41,7 +47,7 @@ void OptionEditor::Open(Option option) {
         shell_.SetSliderMax(facts.max);
     }
     shell_.SetSliderValue(value);
-    shell_.SetLabelText(Label::Info, ShownValue(option, value));
+    status_.Write(ShownValue(option, value));
     shell_.SetLabelText(Label::Option, std::string(facts.name));
     grownBy_ = shell_.SetTalkText(OptionHelpText(option)) + 50;
     shell_.SetClientHeight(shell_.ClientHeight() + grownBy_);
@@ -53,7 +59,7 @@ void OptionEditor::Open(Option option) {
 void OptionEditor::OnSliderChanged() {
     const OptionFacts* facts = OptionAt(editedPosition);
     if (facts == nullptr) return;  // no option opened yet
-    shell_.SetLabelText(Label::Info, ShownValue(facts->option, shell_.SliderValue()));
+    status_.Write(ShownValue(facts->option, shell_.SliderValue()));
 }
 
 void OptionEditor::OnSaveChosen() {
@@ -79,12 +85,12 @@ void OptionEditor::OnSaveChosen() {
     // Logged before the status is set: the status line shortens a long
     // reason, and its own message says more than a log's notice would.
     if (problem.empty()) {
-        log_.SettingsSaved(std::string(facts->name) + " " + ShownValue(facts->option, v));
+        events_.SettingsSaved(std::string(facts->name) + " " + ShownValue(facts->option, v));
     } else {
-        log_.SettingsNotSaved(problem);
+        events_.SettingsNotSaved(problem);
     }
     // A file that cannot be written keeps the value for this run only; say so.
-    shell_.SetLabelText(Label::Info, problem.empty() ? std::string(facts->confirm) : "Not saved: " + problem);
+    status_.Write(problem.empty() ? std::string(facts->confirm) : "Not saved: " + problem);
 }
 
 }  // namespace quill

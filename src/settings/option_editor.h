@@ -5,10 +5,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <string_view>
 
 #include "platform/files.h"
-#include "platform/play_log.h"
 #include "platform/shell.h"
+#include "platform/status_line.h"
 #include "settings/settings.h"
 
 namespace quill {
@@ -17,10 +18,20 @@ namespace quill {
 inline constexpr std::int32_t kIdleMin = 0;
 inline constexpr std::int32_t kIdleMax = 100;
 
+// What the editor tells of the options it saves, for the play log to hear.
+class SettingsEvents {
+public:
+    virtual ~SettingsEvents() = default;
+    // The option and the value it was saved with ("Speed 60").
+    virtual void SettingsSaved(std::string_view what) = 0;
+    virtual void SettingsNotSaved(std::string_view reason) = 0;
+};
+
 class OptionEditor {
 public:
     using SetColors = std::function<void(Color)>;
-    OptionEditor(Shell& shell, Files& files, Settings& settings, PlayLog& log, SetColors setColors);
+    OptionEditor(Shell& shell, StatusLine& status, Files& files, Settings& settings, SettingsEvents& events,
+                 SetColors setColors);
 
     void Open(Option option);  // mnuThink_Click and its family
     void OnSliderChanged();
@@ -32,9 +43,10 @@ public:
 
 private:
     Shell& shell_;
+    StatusLine& status_;
     Files& files_;
     Settings& settings_;
-    PlayLog& log_;
+    SettingsEvents& events_;
     SetColors setColors_;
     bool open_ = false;
     std::int32_t grownBy_ = 0;  // what opening added to the window's height

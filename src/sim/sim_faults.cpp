@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "screen/screen.h"
+#include "screen/game_window.h"
 
 namespace quill::sim {
 namespace {

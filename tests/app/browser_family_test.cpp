@@ -144,7 +144,7 @@ TEST(BrowserFamily, AMinimizedFamilyBrowserIsCalledMinimizedNotMissing) {
     world.desktop.SetMinimized(game.browser.window, true);
     ASSERT_TRUE(world.shell.Choose(Menu::Start));
     world.shell.RunFor(5'000);
-    EXPECT_EQ(world.shell.LabelText(Label::Info), kGameMinimized);
+    EXPECT_EQ(world.shell.LabelText(Label::Info), "Game minimized");
     EXPECT_TRUE(game.model.clicks().empty());
 
     world.desktop.SetMinimized(game.browser.window, false);

@@ -131,8 +131,8 @@ TEST_F(MainTickTest, ADrawingAreaOnePixelTooWideAsksForAWindowOnePixelNarrowerIn
     EXPECT_EQ(Resizes(b.window), 1);
     ASSERT_EQ(m.desktop.Beeps().size(), 1u);
     EXPECT_EQ(m.desktop.CursorHistory().at(0), (Point{100 + 823, 120 + 462}));
-    EXPECT_EQ(m.main.screen().boardX(), 100);
-    EXPECT_EQ(m.main.screen().boardY(), 120);
+    EXPECT_EQ(m.main.hand().boardX(), 100);
+    EXPECT_EQ(m.main.hand().boardY(), 120);
 }
 
 TEST_F(MainTickTest, ADrawingAreaCaughtWithoutASizeIsNotResizedFrom) {
@@ -153,7 +153,8 @@ TEST_F(MainTickTest, ARefusingBrowserIsAskedOnEveryTickAndATickNeverReenters) {
     EXPECT_GE(Resizes(b.window), 8);
     EXPECT_LE(Resizes(b.window), 10);
     EXPECT_GE(m.shell.TimerFireCount(Timer::Main), 90);
-    EXPECT_EQ(m.InfoWrites("Resizing browser"), Resizes(b.window));  // written on every attempt
+    // Said once, and logged once, however many attempts it takes.
+    EXPECT_EQ(m.InfoWrites("Resizing browser"), 1);
     EXPECT_EQ(m.desktop.Window(b.window)->lastResizeRequest,
               (Size{m.desktop.WindowRect(b.window).Width() - 52, m.desktop.WindowRect(b.window).Height() - 50}));
     EXPECT_TRUE(m.desktop.Beeps().empty());

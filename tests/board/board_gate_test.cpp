@@ -8,6 +8,7 @@ namespace quill {
 namespace {
 
 using board_test::BoardRig;
+using board_test::PendingText;
 
 void Show(BoardRig& rig, int probe, Color colour) {
     const GateProbe& p = kBoardGate.at(static_cast<std::size_t>(probe));
@@ -30,7 +31,7 @@ TEST_P(BoardGateProbes, FirstFailingProbeDecides) {
     Show(rig, c.probe, c.colour);
     rig.Capture();
 
-    const std::optional<std::string_view> failure = GateFailure(rig.screen);
+    const std::optional<std::string_view> failure = GateFailure(rig.view);
 
     if (std::string_view(c.status).empty()) {
         EXPECT_FALSE(failure) << *failure;
@@ -55,29 +56,28 @@ INSTANTIATE_TEST_SUITE_P(Cases, BoardGateProbes,
 TEST(BoardGate, ProbesAreReadInOrder) {
     BoardRig rig;  // an all-white picture: probes 1, 3 and 4 fail, 2 passes
     rig.Capture();
-    EXPECT_EQ(GateFailure(rig.screen), "Not in level");
+    EXPECT_EQ(GateFailure(rig.view), "Not in level");
 
     Show(rig, 0, Rgb(179, 82, 4));
     Show(rig, 1, Rgb(39, 19, 7));
     rig.Capture();
-    EXPECT_EQ(GateFailure(rig.screen), "Waiting for board");
+    EXPECT_EQ(GateFailure(rig.view), "Waiting for board");
 
     Show(rig, 1, Rgb(0, 0, 0));
     rig.Capture();
-    EXPECT_EQ(GateFailure(rig.screen), "No \"Submit\"");
+    EXPECT_EQ(GateFailure(rig.view), "No \"Submit\"");
 }
 
 TEST(BoardGate, AFailureWaitsAndDiscardsThePendingWord) {
     BoardRig rig;
-    rig.pendingWord.text = "CAT";
-    rig.pendingWord.tileCount = 3;
+    rig.pendingWord = TracedWord{"CAT", {{1, 1}, {1, 2}, {1, 3}}};
     rig.Capture();
 
     rig.player.PlayBoard(StepOptions{100, 1, 4});
 
     EXPECT_EQ(rig.shell.info, "Not in level");
-    EXPECT_EQ(rig.control.pauses, (std::vector<std::int64_t>{200}));
-    EXPECT_FALSE(rig.pendingWord.IsPending());
+    EXPECT_EQ(rig.control.waits, (std::vector<std::int64_t>{200}));
+    EXPECT_FALSE(rig.pendingWord);
     EXPECT_TRUE(rig.desktop.clicks.empty());
 }
 
@@ -92,15 +92,13 @@ TEST(BoardGate, TheSameFailureIsNotWrittenTwice) {
 TEST(PlayBoard, AReadyBoardWithAPendingWordGetsTheWordEntered) {
     BoardRig rig;
     board_test::PaintReadyGate(rig.desktop.picture, rig.origin);
-    rig.pendingWord.text = "CAT";
-    rig.pendingWord.tiles = {{{}, {1, 1}, {1, 2}, {1, 3}}};
-    rig.pendingWord.tileCount = 3;
+    rig.pendingWord = TracedWord{"CAT", {{1, 1}, {1, 2}, {1, 3}}};
     rig.Capture();
 
     rig.player.PlayBoard(StepOptions{100, 1, 4});
 
     EXPECT_EQ(rig.desktop.clicks.size(), 4u);  // three tiles and Submit
-    EXPECT_FALSE(rig.pendingWord.IsPending());
+    EXPECT_FALSE(rig.pendingWord);
 }
 
 TEST(PlayBoard, AReadyBoardWithNothingPendingIsReadAndSearched) {
@@ -112,7 +110,7 @@ TEST(PlayBoard, AReadyBoardWithNothingPendingIsReadAndSearched) {
 
     rig.player.PlayBoard(StepOptions{100, 1, 3});
 
-    EXPECT_EQ(rig.pendingWord.text, "CAT");
+    EXPECT_EQ(PendingText(rig.pendingWord), "CAT");
     EXPECT_TRUE(rig.desktop.clicks.empty());
 }
 

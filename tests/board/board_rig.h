@@ -7,12 +7,14 @@
 #include <string_view>
 #include <vector>
 
+#include "app/play_log.h"
 #include "board/board_gate.h"
 #include "board/board_player.h"
 #include "board/tile_grid.h"
 #include "fakes.h"
-#include "platform/play_log.h"
-#include "screen/screen.h"
+#include "platform/status_line.h"
+#include "screen/game_view.h"
+#include "screen/hand.h"
 #include "sim/sim_files.h"
 #include "words/glyphs.h"
 #include "words/word_list.h"
@@ -32,6 +34,9 @@ void PaintBoard(Bitmap& picture, Point origin, const BoardColumns& columns);
 // Paints the gate's four pixels the way a level that takes input shows them.
 void PaintReadyGate(Bitmap& picture, Point origin);
 
+// The pending word's letters; "" when none is pending.
+inline std::string PendingText(const PendingWord& word) { return word ? word->text : std::string(); }
+
 // A word list made from plain words, through the same front-coded form as
 // the built-in text (words of one first letter share their group).
 WordList TinyWordList(std::vector<std::string> words);
@@ -41,7 +46,7 @@ struct BoardRig {
     BoardRig() : BoardRig(WordList{}) {}
     explicit BoardRig(WordList wordList) : words(std::move(wordList)) {
         desktop.origin = origin;
-        screen.SetGame(desktop.Game());
+        hand.SetGame(desktop.Game());
         log.SetFolder(files.ProgramFolder());
     }
 
@@ -50,14 +55,16 @@ struct BoardRig {
     FakeShell shell;
     ScriptedRandom random;
     FakeControl control{desktop};
-    Screen screen{desktop, shell, random, control};
+    StatusLine status{shell, control};
     WordList words;
     PendingWord pendingWord;
     sim::SimFiles files;
-    PlayLog log{files, desktop, shell};
-    BoardPlayer player{screen, desktop, control, random, words, pendingWord, log};
+    PlayLog log{files, desktop, [this](std::string_view notice) { status.Write(notice); }};
+    GameView view{desktop};
+    Hand hand{desktop, random, control, status, log};
+    BoardPlayer player{StepParts{view, hand, status, control, log}, desktop, random, words, pendingWord};
 
-    void Capture() { screen.CaptureScreen(); }
+    void Capture() { view.Capture(hand.game()); }
 };
 
 }  // namespace quill::board_test

@@ -93,7 +93,7 @@ private:
     Mt19937Random rest_;
 };
 
-// Pause moves the fake clock on by its length and runs `onPause`; each
+// Wait moves the fake clock on by its length and runs `onWait`; each
 // DoEvents may move it on by `msPerPass` (fractions add up) and runs
 // `onEvents`. Through these a test can stop play at a chosen moment.
 class FakeControl final : public Control {
@@ -103,15 +103,15 @@ public:
     bool running = true;
     double msPerPass = 0;
     std::int64_t passes = 0;
-    std::vector<std::int64_t> pauses;
+    std::vector<std::int64_t> waits;
     std::function<void()> onEvents;
-    std::function<void()> onPause;
+    std::function<void()> onWait;
 
     bool IsRunning() const override { return running; }
     void Wait(std::int64_t ms) override {
-        pauses.push_back(ms);
+        waits.push_back(ms);
         desktop_.now += std::max<std::int64_t>(ms, 0);
-        if (onPause) onPause();
+        if (onWait) onWait();
     }
     void DoEvents() override {
         ++passes;

@@ -37,8 +37,8 @@ TEST(ReadBoard, TilesWithoutPureBlackReadBlank) {
         board_test::PaintGlyph(rig.desktop.picture, rig.origin, {3, 3}, 'W' - 'A' + 1, PixelOf(ink));
         board_test::PaintGlyph(rig.desktop.picture, rig.origin, {3, 4}, 'W' - 'A' + 1);
         rig.Capture();
-        EXPECT_EQ(ReadTile(rig.screen, {3, 3}), kBlank) << ink;
-        EXPECT_EQ(ReadTile(rig.screen, {3, 4}), 'W');
+        EXPECT_EQ(ReadTile(rig.view, {3, 3}), kBlank) << ink;
+        EXPECT_EQ(ReadTile(rig.view, {3, 4}), 'W');
     }
 }
 
@@ -47,7 +47,7 @@ TEST(ReadBoard, OneBlackPixelIsEnoughForALetter) {
     const Point box = TileBoxTopLeft(5, 2);
     rig.desktop.picture.At(rig.origin.x + box.x + 23, rig.origin.y + box.y + 29) = 0;
     rig.Capture();
-    EXPECT_NE(ReadTile(rig.screen, {5, 2}), kBlank);
+    EXPECT_NE(ReadTile(rig.view, {5, 2}), kBlank);
 }
 
 TEST(ReadBoard, TheCellBelowAnOddColumnIsNeverRead) {
@@ -83,7 +83,7 @@ TEST(ReadBoard, StoppingPlayBetweenColumnsEndsTheStepWithoutASearch) {
     rig.player.PlayBoard(StepOptions{100, 1, 3});
 
     EXPECT_EQ(rig.shell.info, "Reading 6");
-    EXPECT_FALSE(rig.pendingWord.IsPending());
+    EXPECT_FALSE(rig.pendingWord);
     EXPECT_EQ(rig.random.draws, 0);
 }
 

@@ -10,13 +10,12 @@ namespace quill {
 namespace {
 
 using board_test::BoardRig;
+using board_test::PendingText;
 
 const std::string kDot = "\xC2\xB7";
 
 void SetPending(PendingWord& pending, const std::string& text, std::vector<TilePosition> tiles) {
-    pending.text = text;
-    for (std::size_t i = 0; i < tiles.size(); ++i) pending.tiles.at(i + 1) = tiles[i];
-    pending.tileCount = static_cast<std::int16_t>(tiles.size());
+    pending = TracedWord{text, std::move(tiles)};
 }
 
 Point ClickPoint(const BoardRig& rig, TilePosition tile, int dx, int dy) {
@@ -28,7 +27,7 @@ TEST(EnterWord, DrawsDelayThenXThenYForEachTileThenTheWaitThenSubmit) {
     BoardRig rig;
     SetPending(rig.pendingWord, "CAT", {{1, 1}, {1, 2}, {2, 2}});
     // Speed 100: d = 50, each delay Int(r * 50) + 25.
-    rig.screen.DrawStepDelay(100);  // a step delay of 0, whatever the draw
+    rig.hand.DrawStepDelay(100);  // a step delay of 0, whatever the draw
     rig.random.draws = 0;
     rig.random.script = {0.0, 0.0, 0.0, 0.5, 0.5, 0.5, 0.98, 0.999, 0.999, 0.2, 0.0, 0.999};
 
@@ -38,10 +37,10 @@ TEST(EnterWord, DrawsDelayThenXThenYForEachTileThenTheWaitThenSubmit) {
                                                       ClickPoint(rig, {1, 2}, 12, 15),
                                                       ClickPoint(rig, {2, 2}, 23, 29),
                                                       {rig.origin.x + 21, rig.origin.y + 166 + 32}}));
-    EXPECT_EQ(rig.control.pauses, (std::vector<std::int64_t>{25, 50, 74, 35, 1500}));
+    EXPECT_EQ(rig.control.waits, (std::vector<std::int64_t>{25, 50, 74, 35, 1500}));
     EXPECT_EQ(rig.random.draws, 12);
     EXPECT_EQ(rig.desktop.cursor, (Point{900, 700}));  // handed back to the user
-    EXPECT_FALSE(rig.pendingWord.IsPending());
+    EXPECT_FALSE(rig.pendingWord);
     EXPECT_EQ(rig.shell.info, kDot + " CAT " + kDot);
 }
 
@@ -49,14 +48,14 @@ TEST(EnterWord, SlowSpeedDrawsLongerWaitsAndSubmitSettlesForTheStepDelayToo) {
     BoardRig rig;
     SetPending(rig.pendingWord, "CAT", {{1, 1}, {1, 2}, {2, 2}});
     rig.random.script = {845.5 / 3000};
-    rig.screen.DrawStepDelay(0);  // Int(r * 3000) + 1500
-    ASSERT_EQ(rig.screen.stepDelay(), 2345);
+    rig.hand.DrawStepDelay(0);  // Int(r * 3000) + 1500
+    ASSERT_EQ(rig.hand.stepDelay(), 2345);
     rig.random.script = {0.0, 0.0, 0.0, 0.999, 0.0, 0.0, 0.5, 0.0, 0.0, 0.0, 0.0, 0.0};
 
     rig.player.EnterWord(StepOptions{0, 1, 4});
 
     // Speed 0: d = 2050, delays from 1025 to 3074.
-    EXPECT_EQ(rig.control.pauses, (std::vector<std::int64_t>{1025, 3072, 2050, 1025, 2345 + 1500}));
+    EXPECT_EQ(rig.control.waits, (std::vector<std::int64_t>{1025, 3072, 2050, 1025, 2345 + 1500}));
 }
 
 TEST(EnterWord, ClickPointsCoverTheWholeTileBoxAndNeverLeaveIt) {
@@ -68,7 +67,7 @@ TEST(EnterWord, ClickPointsCoverTheWholeTileBoxAndNeverLeaveIt) {
         rig.desktop.clicks.clear();
         rig.player.EnterWord(StepOptions{100, 1, 7});
         for (std::size_t i = 0; i < 3; ++i) {
-            const Point box = TileBoxTopLeft(rig.pendingWord.tiles.at(i + 1));
+            const Point box = TileBoxTopLeft(std::array<TilePosition, 3>{{{4, 4}, {4, 5}, {5, 4}}}.at(i));
             const int dx = rig.desktop.clicks.at(i).x - rig.origin.x - box.x;
             const int dy = rig.desktop.clicks.at(i).y - rig.origin.y - box.y;
             ASSERT_TRUE(dx >= 0 && dx < kTileBoxWidth && dy >= 0 && dy < kTileBoxHeight) << dx << "," << dy;
@@ -98,7 +97,7 @@ TEST(EnterWord, FlashesTheStatusForAWordOfMaxLength) {
         rig.player.EnterWord(StepOptions{100, 1, c.maxLength});
         if (c.flashes) {
             EXPECT_EQ(rig.shell.boldChanges, (std::vector<bool>{true, false})) << c.word;
-            EXPECT_EQ(rig.control.pauses.front(), 50) << c.word;
+            EXPECT_EQ(rig.control.waits.front(), 50) << c.word;
         } else {
             EXPECT_TRUE(rig.shell.boldChanges.empty()) << c.word;
         }
@@ -123,14 +122,14 @@ TEST(EnterWord, WritesTheStatusEvenWhenTheLabelAlreadyShowsIt) {
 TEST(EnterWord, PausingDuringTheEntryStopsTheClicksAndKeepsTheWord) {
     BoardRig rig;
     SetPending(rig.pendingWord, "CAT", {{1, 1}, {1, 2}, {1, 3}});
-    rig.control.onPause = [&rig] {
-        if (rig.control.pauses.size() == 2) rig.control.running = false;
+    rig.control.onWait = [&rig] {
+        if (rig.control.waits.size() == 2) rig.control.running = false;
     };
 
     rig.player.EnterWord(StepOptions{100, 1, 7});
 
     EXPECT_EQ(rig.desktop.clicks.size(), 2u);
-    EXPECT_EQ(rig.pendingWord.text, "CAT");
+    EXPECT_EQ(PendingText(rig.pendingWord), "CAT");
 }
 
 TEST(EnterWord, TheWordIsLoggedOnceSubmitIsClickedAndOnlyThen) {
@@ -150,8 +149,8 @@ TEST(EnterWord, TheWordIsLoggedOnceSubmitIsClickedAndOnlyThen) {
     for (const Case& c : cases) {
         BoardRig rig;
         SetPending(rig.pendingWord, "QACK", {{1, 1}, {2, 1}, {2, 2}, {3, 2}});
-        rig.control.onPause = [&rig, &c] {
-            if (rig.control.pauses.size() != c.atPause) return;
+        rig.control.onWait = [&rig, &c] {
+            if (rig.control.waits.size() != c.atPause) return;
             if (c.pauses) {
                 rig.control.running = false;
             } else {
@@ -160,33 +159,26 @@ TEST(EnterWord, TheWordIsLoggedOnceSubmitIsClickedAndOnlyThen) {
         };
         rig.player.EnterWord(StepOptions{100, 1, 7});
         const std::string log = log_test::Text(rig.files.Get("C:\\Quill\\Quill.log"));
-        EXPECT_EQ(log_test::LogEvents(log), c.logged
-                                                ? std::vector<std::string>{"Word QUACK, " + std::to_string(points) +
-                                                                           " points, tiles 1,1 2,1 2,2 3,2"}
-                                                : std::vector<std::string>{})
+        EXPECT_EQ(log_test::EventsOf(log_test::LogEvents(log), "Word "),
+                  c.logged ? std::vector<std::string>{"Word QUACK, " + std::to_string(points) +
+                                                      " points, tiles 1,1 2,1 2,2 3,2"}
+                           : std::vector<std::string>{})
             << c.name;
     }
-}
-
-TEST(EnterWord, APathLongerThanItsRoomIsAFaultNotAWildClick) {
-    BoardRig rig;
-    SetPending(rig.pendingWord, "CATERPILL", std::vector<TilePosition>(8, {3, 3}));
-    rig.pendingWord.tileCount = 9;
-    EXPECT_THROW(rig.player.EnterWord(StepOptions{100, 1, 7}), std::out_of_range);
 }
 
 TEST(EnterWord, AGameThatGoesAwayMidWordGetsNoFurtherClickAndTheWordIsDropped) {
     BoardRig rig;
     SetPending(rig.pendingWord, "CAT", {{1, 1}, {1, 2}, {2, 2}});
     // The user closes the browser while the second tile settles.
-    rig.control.onPause = [&rig] {
+    rig.control.onWait = [&rig] {
         if (rig.desktop.clicks.size() == 2) rig.desktop.gameOpen = false;
     };
 
     rig.player.EnterWord(StepOptions{100, 1, 7});
 
     EXPECT_EQ(rig.desktop.clicks.size(), 2u);  // no third tile, no Submit
-    EXPECT_FALSE(rig.pendingWord.IsPending());
+    EXPECT_FALSE(rig.pendingWord);
     EXPECT_EQ(rig.shell.info, "Game not found");
 }
 

@@ -11,6 +11,7 @@ namespace {
 using board_test::BoardColumns;
 using board_test::BoardRig;
 using board_test::GridOf;
+using board_test::PendingText;
 
 constexpr BoardColumns kFullBoard = {"AAAAAAA", "AAAAAAAA", "AAAAAAA", "AAAAAAAA", "AAAAAAA", "AAAAAAAA", "AAAAAAA"};
 
@@ -74,12 +75,12 @@ TEST_P(BestWord, LengthFirstThenStrictlyHigherScore) {
     rig.control.msPerPass = 120;  // a walk takes 5 to 7 passes: the budget ends after the second
 
     const SearchStats stats =
-        RunWordSearch(rig.screen, rig.desktop, rig.control, rig.random, rig.words,
+        RunWordSearch(rig.status, rig.desktop, rig.control, rig.random, rig.words,
                       TwoChains(c.firstChain, c.secondChain), StepOptions{100, 1, 7}, rig.pendingWord);
 
     EXPECT_EQ(stats.walks, 2);
     EXPECT_EQ(rig.random.script.size(), 0u);
-    EXPECT_EQ(rig.pendingWord.text, c.expected);
+    EXPECT_EQ(PendingText(rig.pendingWord), c.expected);
 }
 
 // Letter values: C 2, A 1, T 2, Z 4, D 2, O 1, R 2, S 1.
@@ -96,12 +97,12 @@ TEST(SearchWord, KeepsThePathOfTheBestWord) {
     BoardRig rig(board_test::TinyWordList({"CARTS"}));
     ScriptWalk(rig, kColumn1, 4);
 
-    RunWordSearch(rig.screen, rig.desktop, rig.control, rig.random, rig.words, TwoChains("CARTS", ""),
+    RunWordSearch(rig.status, rig.desktop, rig.control, rig.random, rig.words, TwoChains("CARTS", ""),
                   StepOptions{100, 1, 5}, rig.pendingWord);
 
-    EXPECT_EQ(rig.pendingWord.text, "CARTS");
-    ASSERT_EQ(rig.pendingWord.tileCount, 5);
-    for (int i = 1; i <= 5; ++i) EXPECT_EQ(rig.pendingWord.tiles.at(static_cast<std::size_t>(i)), (TilePosition{1, i}));
+    EXPECT_EQ(PendingText(rig.pendingWord), "CARTS");
+    ASSERT_TRUE(rig.pendingWord);
+    EXPECT_EQ(rig.pendingWord->path, (std::vector<TilePosition>{{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}}));
 }
 
 TEST(SearchWord, MaxLengthThreeEndsAfterTheFirstWalkThatFindsAThreeLetterWord) {
@@ -111,11 +112,11 @@ TEST(SearchWord, MaxLengthThreeEndsAfterTheFirstWalkThatFindsAThreeLetterWord) {
     rig.random.script = {0.9, 0.0};  // (7, 1), the lone X
     ScriptWalk(rig, kColumn1, 2);
 
-    const SearchStats stats = RunWordSearch(rig.screen, rig.desktop, rig.control, rig.random, rig.words, grid,
+    const SearchStats stats = RunWordSearch(rig.status, rig.desktop, rig.control, rig.random, rig.words, grid,
                                             StepOptions{100, 10, 3}, rig.pendingWord);
 
     EXPECT_EQ(stats.walks, 2);
-    EXPECT_EQ(rig.pendingWord.text, "CAT");
+    EXPECT_EQ(PendingText(rig.pendingWord), "CAT");
     EXPECT_EQ(rig.desktop.now, 0);  // no time passed: the length alone ended it
 }
 
@@ -125,10 +126,10 @@ TEST(SearchWord, TheColumnIsDrawnBeforeTheRowAndBlankTilesAreDrawnAgain) {
     rig.random.script = {0.0, 0.2, 0.2, 0.0, 0.5, 0.5};
     const TileGrid grid = GridOf({".......", "CA......", ".T.....", "........", ".......", "........", "......."});
 
-    RunWordSearch(rig.screen, rig.desktop, rig.control, rig.random, rig.words, grid, StepOptions{100, 1, 3},
+    RunWordSearch(rig.status, rig.desktop, rig.control, rig.random, rig.words, grid, StepOptions{100, 1, 3},
                   rig.pendingWord);
 
-    EXPECT_EQ(rig.pendingWord.text, "CAT");
+    EXPECT_EQ(PendingText(rig.pendingWord), "CAT");
     EXPECT_EQ(rig.random.draws, 6);
     // Walk start, two draws, two steps.
     EXPECT_EQ(rig.control.passes, 5);
@@ -141,9 +142,9 @@ TEST(SearchWord, TheCandidateIsChosenInTheTableOrder) {
     for (const auto& [r, expected] : std::vector<std::pair<double, std::string>>{{0.49, "ACE"}, {0.5, "ATS"}}) {
         BoardRig rig(board_test::TinyWordList({"ACE", "ATS"}));
         rig.random.script = {0.0, 0.2, r};  // start at (1, 2), then Int(2 * r) picks the candidate
-        RunWordSearch(rig.screen, rig.desktop, rig.control, rig.random, rig.words, grid, StepOptions{100, 1, 3},
+        RunWordSearch(rig.status, rig.desktop, rig.control, rig.random, rig.words, grid, StepOptions{100, 1, 3},
                       rig.pendingWord);
-        EXPECT_EQ(rig.pendingWord.text, expected) << r;
+        EXPECT_EQ(PendingText(rig.pendingWord), expected) << r;
     }
 }
 
@@ -151,10 +152,10 @@ TEST(SearchWord, WithoutAWordRunsTheWholeThinkTimeAndLeavesNothing) {
     BoardRig rig(board_test::TinyWordList({"ZZZ"}));
     rig.control.msPerPass = 3;
 
-    const SearchStats stats = RunWordSearch(rig.screen, rig.desktop, rig.control, rig.random, rig.words,
+    const SearchStats stats = RunWordSearch(rig.status, rig.desktop, rig.control, rig.random, rig.words,
                                             GridOf(kFullBoard), StepOptions{100, 2, 4}, rig.pendingWord);
 
-    EXPECT_EQ(rig.pendingWord.text, "?");
+    EXPECT_FALSE(rig.pendingWord);
     EXPECT_GE(rig.desktop.now, 2000);
     EXPECT_LT(rig.desktop.now, 2000 + 5 * 3);  // overrun by less than one walk of 5 passes
     EXPECT_GT(stats.walks, 50);
@@ -163,28 +164,28 @@ TEST(SearchWord, WithoutAWordRunsTheWholeThinkTimeAndLeavesNothing) {
 TEST(SearchWord, AlwaysMakesOneWalkEvenWithNoTimeLeft) {
     BoardRig rig(board_test::TinyWordList({"CAT"}));
     rig.control.msPerPass = 100000;
-    const SearchStats stats = RunWordSearch(rig.screen, rig.desktop, rig.control, rig.random, rig.words,
+    const SearchStats stats = RunWordSearch(rig.status, rig.desktop, rig.control, rig.random, rig.words,
                                             GridOf(kFullBoard), StepOptions{100, 1, 7}, rig.pendingWord);
     EXPECT_EQ(stats.walks, 1);
 }
 
 TEST(SearchWord, ABoardWithoutLettersEndsAtOnce) {
     BoardRig rig(board_test::TinyWordList({"CAT"}));
-    const SearchStats stats = RunWordSearch(rig.screen, rig.desktop, rig.control, rig.random, rig.words, TileGrid{},
+    const SearchStats stats = RunWordSearch(rig.status, rig.desktop, rig.control, rig.random, rig.words, TileGrid{},
                                             StepOptions{100, 10, 7}, rig.pendingWord);
     EXPECT_EQ(stats.walks, 0);
     EXPECT_EQ(rig.control.passes, 0);
     EXPECT_EQ(rig.random.draws, 0);
-    EXPECT_EQ(rig.pendingWord.text, "?");
+    EXPECT_FALSE(rig.pendingWord);
 }
 
 TEST(SearchWord, TilesNoGlyphMatchedMakeNoWord) {
     BoardRig rig(board_test::TinyWordList({"CAT"}));
     rig.control.msPerPass = 5;
     const TileGrid grid = GridOf({"@@@@@@@", "@@@@@@@@", "@@@@@@@", "@@@@@@@@", "@@@@@@@", "@@@@@@@@", "@@@@@@@"});
-    RunWordSearch(rig.screen, rig.desktop, rig.control, rig.random, rig.words, grid, StepOptions{100, 1, 7},
+    RunWordSearch(rig.status, rig.desktop, rig.control, rig.random, rig.words, grid, StepOptions{100, 1, 7},
                   rig.pendingWord);
-    EXPECT_EQ(rig.pendingWord.text, "?");
+    EXPECT_FALSE(rig.pendingWord);
     EXPECT_GE(rig.desktop.now, 1000);
 }
 
@@ -192,18 +193,19 @@ TEST(SearchWord, AWordThroughTheQuTileCountsItOnce) {
     BoardRig rig(board_test::TinyWordList({"QACK"}));
     ScriptWalk(rig, kColumn1, 3);
 
-    RunWordSearch(rig.screen, rig.desktop, rig.control, rig.random, rig.words, TwoChains("QACK", ""),
+    RunWordSearch(rig.status, rig.desktop, rig.control, rig.random, rig.words, TwoChains("QACK", ""),
                   StepOptions{100, 10, 4}, rig.pendingWord);
 
-    EXPECT_EQ(rig.pendingWord.text, "QACK");
-    EXPECT_EQ(rig.pendingWord.tileCount, 4);
+    EXPECT_EQ(PendingText(rig.pendingWord), "QACK");
+    ASSERT_TRUE(rig.pendingWord);
+    EXPECT_EQ(rig.pendingWord->path.size(), 4u);
     EXPECT_EQ(rig.desktop.now, 0);  // four tiles reach Max Length 4
 }
 
 TEST(SearchWord, PausingPlayEndsTheSearchAtTheNextWalkStart) {
     BoardRig rig(board_test::TinyWordList({"CAT"}));
     rig.control.running = false;
-    const SearchStats stats = RunWordSearch(rig.screen, rig.desktop, rig.control, rig.random, rig.words,
+    const SearchStats stats = RunWordSearch(rig.status, rig.desktop, rig.control, rig.random, rig.words,
                                             GridOf(kFullBoard), StepOptions{100, 1, 7}, rig.pendingWord);
     EXPECT_EQ(stats.walks, 0);
     EXPECT_TRUE(rig.shell.infoWrites.empty());
@@ -211,15 +213,15 @@ TEST(SearchWord, PausingPlayEndsTheSearchAtTheNextWalkStart) {
 
 TEST(SearchStatus, ShowsSecondsLeftRoundedUpAndTheBestWord) {
     const std::string dot = "\xC2\xB7";
-    EXPECT_EQ(SearchStatus(9999, "?", 0), "10 " + dot + " ? " + dot + " 0");
-    EXPECT_EQ(SearchStatus(1, "CARTS", 9), "1 " + dot + " CARTS " + dot + " 9");
-    EXPECT_EQ(SearchStatus(1000, "QACK", 8), "2 " + dot + " QUACK " + dot + " 8");
+    EXPECT_EQ(SearchStatus(9999, std::nullopt, 0), "10 " + dot + " ? " + dot + " 0");
+    EXPECT_EQ(SearchStatus(1, TracedWord{"CARTS", {}}, 9), "1 " + dot + " CARTS " + dot + " 9");
+    EXPECT_EQ(SearchStatus(1000, TracedWord{"QACK", {}}, 8), "2 " + dot + " QUACK " + dot + " 8");
 }
 
 TEST(SearchWord, StatusIsWrittenAtWalkStartsOnlyWhenItChanges) {
     BoardRig rig(board_test::TinyWordList({"ZZZ"}));
     rig.control.msPerPass = 10;  // the first status already sees 1,990 ms left
-    RunWordSearch(rig.screen, rig.desktop, rig.control, rig.random, rig.words, GridOf(kFullBoard),
+    RunWordSearch(rig.status, rig.desktop, rig.control, rig.random, rig.words, GridOf(kFullBoard),
                   StepOptions{100, 2, 7}, rig.pendingWord);
     const std::string dot = "\xC2\xB7";
     EXPECT_EQ(rig.shell.infoWrites,

@@ -89,9 +89,9 @@ TEST_F(PlayStepTest, RowsElevenToFifteenClearThePendingWordAndTheOthersKeepIt) {
     for (const ScreenRow& row : ScreenTable()) {
         game.Clear();
         game.Show(row);
-        main.pendingWord().text = "WORD";
+        main.pendingWord() = TracedWord{"WORD", {{1, 1}, {1, 2}, {2, 2}, {2, 3}}};
         main.OnMainTick();
-        EXPECT_EQ(main.pendingWord().IsPending(), row.row <= 10) << "row " << row.row;
+        EXPECT_EQ(main.pendingWord().has_value(), row.row <= 10) << "row " << row.row;
     }
 }
 

@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "screen/screen.h"
+#include "platform/status_line.h"
+#include "screen/game_view.h"
+#include "screen/hand.h"
+#include "screen/play_events.h"
 #include "sim/scripted_random.h"
 #include "sim/sim_world.h"
 
@@ -42,15 +45,43 @@ public:
     explicit FakeControl(sim::SimWorld& world) : world_(world) {}
     bool IsRunning() const override { return running; }
     void Wait(std::int64_t ms) override {
-        pauses.push_back(ms);
+        waits.push_back(ms);
         world_.clock.AdvanceMicros(ms * 1000);
     }
     void DoEvents() override {}
     bool running = true;
-    std::vector<std::int64_t> pauses;
+    std::vector<std::int64_t> waits;
 
 private:
     sim::SimWorld& world_;
+};
+
+// The game where the browser shows it now.
+GameWindow GameOf(sim::SimWorld& world, const sim::SimBrowser& browser) {
+    return GameWindow{browser.window, browser.child, world.desktop.WindowRect(browser.window),
+                      world.desktop.WindowRect(browser.child)};
+}
+
+// What a step told of play, in order.
+class HeardEvents final : public PlayEvents {
+public:
+    std::vector<Obstacle> obstacles;
+    void ObstacleMet(Obstacle obstacle) override { obstacles.push_back(obstacle); }
+    void PlayGoesOn() override {}
+    void ScreenShows(Ending) override {}
+    void WordEntered(std::string_view, std::int32_t, std::string_view) override {}
+};
+
+// The hand and the view on a world with one browser.
+struct StepRig {
+    explicit StepRig(sim::SimWorld& w) : world(w) {}
+    sim::SimWorld& world;
+    sim::ScriptedRandom random;
+    FakeControl control{world};
+    StatusLine status{world.shell, control};
+    HeardEvents events;
+    Hand hand{world.desktop, random, control, status, events};
+    GameView view{world.desktop};
 };
 
 // A browser with the game's drawing area at (100, 50), found for the step.
@@ -58,33 +89,33 @@ class Primitives : public ::testing::Test {
 protected:
     void SetUp() override {
         browser = world.AddBrowser(sim::kChromeTitle, {100, 50});
-        screen.SetGame(GameWindow{browser.window, browser.child, world.desktop.WindowRect(browser.window),
-                                  world.desktop.WindowRect(browser.child)});
+        hand.SetGame(GameOf(world, browser));
     }
 
-    // Moves the browser so that its drawing area's corner is at `inner`, and tells the screen.
+    // Moves the browser so that its drawing area's corner is at `inner`, and tells the hand.
     void MoveGameTo(Point inner) {
         world.desktop.MoveWindow(browser.window, {inner.x - sim::kBrowserFrameSide, inner.y - sim::kBrowserFrameTop});
-        screen.SetGame(GameWindow{browser.window, browser.child, world.desktop.WindowRect(browser.window),
-                                  world.desktop.WindowRect(browser.child)});
+        hand.SetGame(GameOf(world, browser));
     }
 
     sim::SimWorld world;
     sim::SimBrowser browser;
-    sim::ScriptedRandom random;
-    FakeControl control{world};
-    Screen screen{world.desktop, world.shell, random, control};
+    StepRig rig{world};
+    sim::ScriptedRandom& random = rig.random;
+    FakeControl& control = rig.control;
+    Hand& hand = rig.hand;
+    GameView& view = rig.view;
 };
 
 TEST_F(Primitives, TheGameAreaIncludesBothEdgesAndNothingBeyond) {
-    ASSERT_EQ((Point{screen.boardX(), screen.boardY()}), (Point{100, 50}));
+    ASSERT_EQ((Point{hand.boardX(), hand.boardY()}), (Point{100, 50}));
     const struct {
         Point offset;
         bool over;
     } cases[] = {{{0, 0}, true}, {{799, 599}, true}, {{800, 0}, false}, {{0, 600}, false}, {{-1, 10}, false}};
     for (const auto& c : cases) {
         world.desktop.MoveCursorAsUser({100 + c.offset.x, 50 + c.offset.y});
-        EXPECT_EQ(screen.MouseOverGame(), c.over) << c.offset.x << "," << c.offset.y;
+        EXPECT_EQ(hand.GuardMouse(), c.over) << c.offset.x << "," << c.offset.y;
     }
 }
 
@@ -96,54 +127,55 @@ TEST_F(Primitives, StepDelayScalesWithSpeed) {
     } cases[] = {{100, 0.999, 0}, {80, 0.0, 300}, {80, 0.9999, 899}, {50, 0.0, 750}, {0, 0.99999, 4499}};
     for (const auto& c : cases) {
         random.Append({c.r});
-        screen.DrawStepDelay(c.speed);
-        EXPECT_EQ(screen.stepDelay(), c.delay) << "speed " << c.speed;
+        hand.DrawStepDelay(c.speed);
+        EXPECT_EQ(hand.stepDelay(), c.delay) << "speed " << c.speed;
     }
 }
 
 TEST_F(Primitives, AClickPutsTheCursorBackAndSettles) {
     world.desktop.MoveCursorAsUser({1200, 900});
-    EXPECT_EQ(screen.ClickAt(300, 200, 250), ClickOutcome::Clicked);
+    EXPECT_EQ(hand.ClickAt(300, 200, 250), ClickOutcome::Clicked);
     ASSERT_EQ(world.desktop.Clicks().size(), 1u);
     EXPECT_EQ(world.desktop.Clicks()[0].at, (Point{300, 200}));
     EXPECT_EQ(world.desktop.CursorPos(), (Point{1200, 900}));
-    EXPECT_EQ(control.pauses, std::vector<std::int64_t>{250});
+    EXPECT_EQ(control.waits, std::vector<std::int64_t>{250});
 }
 
 TEST_F(Primitives, NothingIsClickedOrMovedWhilePaused) {
     world.desktop.MoveCursorAsUser({1200, 900});
     control.running = false;
-    EXPECT_EQ(screen.ClickAt(300, 200, 250), ClickOutcome::Paused);
+    EXPECT_EQ(hand.ClickAt(300, 200, 250), ClickOutcome::Paused);
     EXPECT_TRUE(world.desktop.Clicks().empty());
     EXPECT_TRUE(world.desktop.CursorHistory().empty());
-    EXPECT_TRUE(control.pauses.empty());
+    EXPECT_TRUE(control.waits.empty());
 }
 
 TEST_F(Primitives, ClickInRectDrawsColumnThenRowInsideTheRectangle) {
     random.Append({25.5 / 30});
-    screen.DrawStepDelay(99);  // Int(r * 30) + 15
-    ASSERT_EQ(screen.stepDelay(), 40);
+    hand.DrawStepDelay(99);  // Int(r * 30) + 15
+    ASSERT_EQ(hand.stepDelay(), 40);
     random.Append({0.0, 0.99999, 0.99999, 0.0});
-    screen.ClickInRect(356, 144, 127, 15, 500);
-    screen.ClickInRect(356, 144, 127, 15, 500);
-    screen.ClickInRect(21, 19, 1, 1, 0);  // a 1 x 1 rectangle is always its corner
+    hand.ClickInRect(356, 144, 127, 15, 500);
+    hand.ClickInRect(356, 144, 127, 15, 500);
+    hand.ClickInRect(21, 19, 1, 1, 0);  // a 1 x 1 rectangle is always its corner
     ASSERT_EQ(world.desktop.Clicks().size(), 3u);
     EXPECT_EQ(world.desktop.Clicks()[0].at, (Point{100 + 356, 50 + 158}));
     EXPECT_EQ(world.desktop.Clicks()[1].at, (Point{100 + 482, 50 + 144}));
     EXPECT_EQ(world.desktop.Clicks()[2].at, (Point{100 + 21, 50 + 19}));
-    EXPECT_EQ(control.pauses, (std::vector<std::int64_t>{540, 540, 40}));
+    EXPECT_EQ(control.waits, (std::vector<std::int64_t>{540, 540, 40}));
 }
 
 TEST_F(Primitives, TheMouseGuardBlinksAndStopsTheStep) {
     world.desktop.MoveCursorAsUser({500, 300});
-    EXPECT_TRUE(screen.GuardMouse());
-    EXPECT_TRUE(screen.GuardMouse());
+    EXPECT_TRUE(hand.GuardMouse());
+    EXPECT_TRUE(hand.GuardMouse());
     EXPECT_EQ(world.shell.LabelText(Label::Info), "Mouse off game!");
     EXPECT_EQ(world.shell.InfoHistory().size(), 1u);  // written once, not on every blink
     EXPECT_FALSE(world.shell.LabelBold(Label::Info));
-    EXPECT_EQ(control.pauses, (std::vector<std::int64_t>{50, 150, 50, 150}));
+    EXPECT_EQ(control.waits, (std::vector<std::int64_t>{50, 150, 50, 150}));
+    EXPECT_EQ(rig.events.obstacles, (std::vector<Obstacle>{Obstacle::MouseOffGame, Obstacle::MouseOffGame}));
     world.desktop.MoveCursorAsUser({1200, 900});
-    EXPECT_FALSE(screen.GuardMouse());
+    EXPECT_FALSE(hand.GuardMouse());
 }
 
 // Each way the world can change between the start of a step and one of its
@@ -186,63 +218,59 @@ TEST_F(Primitives, EveryClickLooksAgainAndIsNotMadeWhenTheGameIsNotThere) {
     for (const ObstacleCase& c : cases) {
         sim::SimWorld w;
         const sim::SimBrowser b = w.AddBrowser(sim::kChromeTitle, {100, 50});
-        sim::ScriptedRandom r;
-        FakeControl ctl{w};
-        Screen s{w.desktop, w.shell, r, ctl};
-        s.SetGame(GameWindow{b.window, b.child, w.desktop.WindowRect(b.window), w.desktop.WindowRect(b.child)});
+        StepRig s{w};
+        s.hand.SetGame(GameOf(w, b));
         w.desktop.MoveCursorAsUser({1200, 900});
         c.change(w, b);
 
-        EXPECT_EQ(s.ClickAt(300, 200, 250), ClickOutcome::Blocked) << c.name;
+        EXPECT_EQ(s.hand.ClickAt(300, 200, 250), ClickOutcome::Blocked) << c.name;
         EXPECT_TRUE(w.desktop.Clicks().empty()) << c.name;
         EXPECT_TRUE(w.desktop.CursorHistory().empty()) << c.name;
         EXPECT_EQ(w.shell.LabelText(Label::Info), c.status) << c.name;
+        // The play log hears of it too, but for a game that only moved.
+        EXPECT_EQ(s.events.obstacles.size(), c.status.empty() ? 0u : 1u) << c.name;
     }
 }
 
 TEST_F(Primitives, ACursorParkedOverTheGameByAMoveOfTheBrowserIsParkedAgain) {
-    screen.ParkCursor();
+    hand.ParkCursor();
     EXPECT_EQ(world.desktop.CursorPos(), (Point{100 + 823, 50 + 462}));
     // The browser moves left under the parked cursor; nobody is at the mouse.
-    world.desktop.MoveWindow(browser.window, {300 - 8, 50 - 80});
-    screen.SetGame(GameWindow{browser.window, browser.child, world.desktop.WindowRect(browser.window),
-                              world.desktop.WindowRect(browser.child)});
-    ASSERT_TRUE(screen.MouseOverGame());
+    MoveGameTo({300, 50});
+    ASSERT_TRUE((Rect{300, 50, 300 + 800, 50 + 600}).Contains(world.desktop.CursorPos()));
 
-    EXPECT_FALSE(screen.GuardMouse());
+    EXPECT_FALSE(hand.GuardMouse());
     EXPECT_EQ(world.desktop.CursorPos(), (Point{300 + 823, 50 + 462}));
     EXPECT_TRUE(world.shell.InfoHistory().empty());
 
     // A cursor the user put on the game stops play, also on the parked point.
     world.desktop.MoveCursorAsUser({400, 300});
-    EXPECT_TRUE(screen.GuardMouse());
+    EXPECT_TRUE(hand.GuardMouse());
     world.desktop.MoveCursorAsUser({300 + 823, 50 + 462});
-    world.desktop.MoveWindow(browser.window, {500 - 8, 50 - 80});
-    screen.SetGame(GameWindow{browser.window, browser.child, world.desktop.WindowRect(browser.window),
-                              world.desktop.WindowRect(browser.child)});
-    EXPECT_TRUE(screen.GuardMouse());
+    MoveGameTo({500, 50});
+    EXPECT_TRUE(hand.GuardMouse());
     EXPECT_EQ(world.desktop.CursorPos(), (Point{300 + 823, 50 + 462}));
 }
 
 TEST_F(Primitives, ACaptureCopiesTheDrawingAreaAndNothingMore) {
-    screen.CaptureScreen();
+    view.Capture(hand.game());
     EXPECT_EQ(world.desktop.LastCapturePixels(), 848 * 600);
-    const Image image = screen.GameImage();
+    const Image image = view.GameImage();
     EXPECT_EQ((Rect{image.left, image.top, image.left + image.width, image.top + image.height}),
               (Rect{0, 0, 848, 600}));
     // Beyond the drawing area, even where the browser's frame is, nothing was read.
-    EXPECT_EQ(screen.PixelAt(-1, 10), kFailedRead);
-    EXPECT_EQ(screen.PixelAt(848, 10), kFailedRead);
-    EXPECT_NE(screen.PixelAt(847, 599), kFailedRead);
+    EXPECT_EQ(view.PixelAt(-1, 10), kFailedRead);
+    EXPECT_EQ(view.PixelAt(848, 10), kFailedRead);
+    EXPECT_NE(view.PixelAt(847, 599), kFailedRead);
 }
 
 TEST_F(Primitives, ProbesOutsideTheScreenReadAsWhite) {
     MoveGameTo({1270, 1000});
-    screen.CaptureScreen();
+    view.Capture(hand.game());
     EXPECT_EQ(world.desktop.LastCapturePixels(), 10 * 24);  // the part on the 1280 x 1024 screen
-    EXPECT_EQ(screen.PixelAt(20, 30), kFailedRead);
-    EXPECT_TRUE(screen.ProbeMatches(20, 30, Rgb(255, 255, 255), 7));
-    EXPECT_NE(screen.PixelAt(9, 23), kFailedRead);
+    EXPECT_EQ(view.PixelAt(20, 30), kFailedRead);
+    EXPECT_TRUE(view.ProbeMatches(20, 30, Rgb(255, 255, 255), 7));
+    EXPECT_NE(view.PixelAt(9, 23), kFailedRead);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include "board/board_gate.h"
 #include "board/tile_grid.h"
 #include "screen/game_window.h"
-#include "screen/screen.h"
+#include "screen/hand.h"
 #include "screen/screen_table.h"
 #include "settings/option_editor.h"
 

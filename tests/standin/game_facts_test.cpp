@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "board/picture_screen.h"
+#include "screen/game_view.h"
 #include "screen/screen_table.h"
 #include "standin/canvas.h"
 #include "standin/level_board.h"
@@ -82,8 +82,8 @@ TEST(StandinFacts, DialogsInTheirSecondShadeAreStillRecognisedAsThemselves) {
             Canvas canvas(picture, origin, Rect{0, 0, kGameAreaWidth, kGameAreaHeight});
             PaintLevel(canvas, LevelBoard{}, false, 0);
             PaintDialog(canvas, GameScreenNumber(n), highlighted);
-            const PictureScreen eyes(std::move(picture), origin);
-            const ScreenRow* row = MatchScreenRow(eyes.screen());
+            const GameView eyes(std::move(picture), origin);
+            const ScreenRow* row = MatchScreenRow(eyes);
             ASSERT_NE(row, nullptr) << "screen " << n << (highlighted ? " highlighted" : "");
             EXPECT_EQ(row->row, n) << (highlighted ? "highlighted" : "");
         }

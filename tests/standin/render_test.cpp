@@ -39,8 +39,8 @@ TEST(StandinRender, EveryLetterBoxHoldsExactlyTheGlyphsBlackPixels) {
     const ProgramEyes eyes(model);
     for (const TilePlace& t : AllTilePlaces()) {
         const char letter = model.board().At(t).letter;
-        EXPECT_EQ(TextOf(SampleTile(eyes.screen(), ProgramTile(t))), GlyphTemplate(letter - 'A' + 1)) << letter;
-        EXPECT_EQ(ReadTile(eyes.screen(), ProgramTile(t)), letter);
+        EXPECT_EQ(TextOf(SampleTile(eyes.view(), ProgramTile(t))), GlyphTemplate(letter - 'A' + 1)) << letter;
+        EXPECT_EQ(ReadTile(eyes.view(), ProgramTile(t)), letter);
     }
 }
 

@@ -1,5 +1,5 @@
 // The program's eyes on the stand-in: the stand-in's picture placed on a
-// screen and read through the program's own Screen, and a model with a
+// screen and read through the program's own view of the game, and a model with a
 // dictionary that takes every word, for walking through games.
 #pragma once
 
@@ -9,9 +9,8 @@
 #include <string_view>
 
 #include "board/board_gate.h"
-#include "board/picture_screen.h"
 #include "board/tile_grid.h"
-#include "screen/screen.h"
+#include "screen/game_view.h"
 #include "screen/screen_table.h"
 #include "standin/game_facts.h"
 #include "standin/game_model.h"
@@ -36,13 +35,13 @@ public:
 
     explicit ProgramEyes(const standin::GameModel& model) : eyes_(Picture(model), kOrigin) {}
 
-    const Screen& screen() const { return eyes_.screen(); }
+    const GameView& view() const { return eyes_; }
     // The row the program recognises, 0 for none.
     int Row() const {
-        const ScreenRow* row = MatchScreenRow(screen());
+        const ScreenRow* row = MatchScreenRow(view());
         return row == nullptr ? 0 : row->row;
     }
-    std::optional<std::string_view> Gate() const { return GateFailure(screen()); }
+    std::optional<std::string_view> Gate() const { return GateFailure(view()); }
 
 private:
     static Bitmap Picture(const standin::GameModel& model) {
@@ -50,7 +49,7 @@ private:
         PaintGame(model, picture, kOrigin);
         return picture;
     }
-    PictureScreen eyes_;
+    GameView eyes_;
 };
 
 inline standin::GameModel::IsWord AnyWord() {

@@ -7,9 +7,9 @@
 #include <utility>
 
 #include "app/main_window.h"
+#include "app/play_log.h"
 #include "board/tile_grid.h"
 #include "platform/json.h"
-#include "platform/play_log.h"
 #include "settings/settings.h"
 #include "sim/sim_faults.h"
 #include "sim/sim_world.h"

@@ -1,6 +1,7 @@
-#include "platform/play_log.h"
+#include "app/play_log.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "platform/time_text.h"
 
@@ -13,7 +14,8 @@ std::string TimeStamp(const LocalTime& t) {
     return text;
 }
 
-PlayLog::PlayLog(Files& files, Desktop& desktop, Shell& shell) : files_(files), desktop_(desktop), shell_(shell) {}
+PlayLog::PlayLog(Files& files, Desktop& desktop, Notice notice)
+    : files_(files), desktop_(desktop), notice_(std::move(notice)) {}
 
 void PlayLog::SetFolder(const std::string& folder) {
     path_ = folder + kLogFileName;
@@ -30,7 +32,7 @@ void PlayLog::Started() {
 
 void PlayLog::Paused() { Write("Paused"); }
 
-void PlayLog::Word(std::string_view word, std::int32_t points, std::string_view tiles) {
+void PlayLog::WordEntered(std::string_view word, std::int32_t points, std::string_view tiles) {
     ending_ = Ending::None;
     Write("Word " + std::string(word) + ", " + std::to_string(points) + " points, tiles " + std::string(tiles));
 }
@@ -51,17 +53,22 @@ void PlayLog::RestBegun(std::int32_t seconds) { Write("Rest begun for " + TimeTe
 
 void PlayLog::RestEnded() { Write("Rest ended"); }
 
-void PlayLog::Obstacle(std::string_view reason) {
-    if (reason == obstacle_) return;
-    if (!obstacle_.empty()) Write("Obstacle cleared: " + obstacle_);
-    obstacle_ = reason;
-    Write("Obstacle: " + obstacle_);
+void PlayLog::ObstacleMet(Obstacle obstacle) {
+    if (obstacle_ == obstacle) return;
+    if (obstacle_) Write("Obstacle cleared: " + std::string(ObstacleText(*obstacle_)));
+    obstacle_ = obstacle;
+    Write("Obstacle: " + std::string(ObstacleText(obstacle)));
 }
 
 void PlayLog::PlayGoesOn() {
-    if (obstacle_.empty()) return;
-    Write("Obstacle cleared: " + obstacle_);
-    obstacle_.clear();
+    if (!obstacle_) return;
+    Write("Obstacle cleared: " + std::string(ObstacleText(*obstacle_)));
+    obstacle_.reset();
+}
+
+void PlayLog::StepFault(std::string_view what) {
+    if (!faultsWritten_.emplace(what).second) return;
+    Write("Step ended by a fault: " + std::string(what));
 }
 
 void PlayLog::SettingsSaved(std::string_view what) { Write("Settings saved: " + std::string(what)); }
@@ -103,7 +110,7 @@ void PlayLog::Report(const std::string& problem) {
     }
     if (failing_) return;
     failing_ = true;
-    shell_.SetLabelText(Label::Info, std::string(kLogNotWritten) + problem);
+    if (notice_) notice_(std::string(kLogNotWritten) + problem);
 }
 
 }  // namespace quill

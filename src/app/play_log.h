@@ -6,18 +6,27 @@
 // The words after the time are fixed, so that people and scripts can search
 // for them. At 1 MB the log moves to "Quill.old.log" (replacing the one
 // there) and a new one begins with the line that would have gone past the
-// limit. A write that fails never stops play: the status line says so once
+// limit. A write that fails never stops play: the log's owner is told once
 // (and once more at the next Start), and the log keeps trying, quietly until
 // a line has gone in again.
+//
+// The log hears of play through the parts' own events (what a step tells,
+// what the option editor tells) and from the main window; it writes no
+// status line of its own.
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
 #include "platform/desktop.h"
 #include "platform/files.h"
-#include "platform/shell.h"
+#include "screen/obstacle.h"
+#include "screen/play_events.h"
+#include "settings/option_editor.h"
 
 namespace quill {
 
@@ -28,40 +37,39 @@ inline constexpr std::uint64_t kLogLimit = 1024 * 1024;
 // What the status line says when a line could not be written.
 inline constexpr std::string_view kLogNotWritten = "Log not written: ";
 
-// What a screen of the game says about play: a level or a whole game has
-// ended, or neither.
-enum class Ending { None, Level, Game };
-
 // "2024-06-01 08:16:52".
 std::string TimeStamp(const LocalTime& time);
 
-class PlayLog {
+class PlayLog final : public PlayEvents, public SettingsEvents {
 public:
-    PlayLog(Files& files, Desktop& desktop, Shell& shell);
+    // `notice` tells the user, in a few words, that the log is not being kept.
+    using Notice = std::function<void(std::string_view)>;
+    PlayLog(Files& files, Desktop& desktop, Notice notice);
 
     // The folder the log goes to, ending in "\". Nothing is written before it is known.
     void SetFolder(const std::string& folder);
 
     void Started();
     void Paused();
-    // A word clicked in and submitted, as the user reads it; its letter
-    // values added up; its tiles in click order, each "column,row".
-    void Word(std::string_view word, std::int32_t points, std::string_view tiles);
-    // A menu or dialog of the game that a step recognised. A level's or a
-    // game's end is written once, however many steps its screen shows for:
-    // only a word entered or another menu or dialog makes the next end a new one.
-    void ScreenShows(Ending ending);
     void RestBegun(std::int32_t seconds);
     void RestEnded();
-    // Something stands between the program and the game: one line when it
-    // begins, not one for every tick it lasts.
-    void Obstacle(std::string_view reason);
-    // A step got past every obstacle: the one in the way, if any, has cleared.
-    void PlayGoesOn();
-    // The option and the value it was saved with ("Speed 60").
-    void SettingsSaved(std::string_view what);
-    void SettingsNotSaved(std::string_view reason);
     void SettingsNotLoaded(std::string_view reason);
+    // A fault in the program ended a step early. The user is spared it, but
+    // a developer reading the log finds it: one line for each kind of fault.
+    void StepFault(std::string_view what);
+
+    // PlayEvents. An obstacle is written when it begins, not for every tick
+    // it lasts. A level's or a game's end is written once, however many
+    // steps its screen shows for: only a word entered or another menu or
+    // dialog makes the next end a new one.
+    void ObstacleMet(Obstacle obstacle) override;
+    void PlayGoesOn() override;
+    void ScreenShows(Ending ending) override;
+    void WordEntered(std::string_view word, std::int32_t points, std::string_view tiles) override;
+
+    // SettingsEvents: the option and the value it was saved with ("Speed 60").
+    void SettingsSaved(std::string_view what) override;
+    void SettingsNotSaved(std::string_view reason) override;
 
     // One line with the time in front.
     void Write(std::string_view event);
@@ -71,10 +79,11 @@ private:
 
     Files& files_;
     Desktop& desktop_;
-    Shell& shell_;
+    Notice notice_;
     std::string path_;
     std::string oldPath_;
-    std::string obstacle_;          // the obstacle in the way since its line was written; "" for none
+    std::optional<Obstacle> obstacle_;  // the obstacle in the way since its line was written
+    std::set<std::string> faultsWritten_;
     Ending ending_ = Ending::None;  // the end last written, until a word or another screen
     bool failing_ = false;          // the last write failed and the status line has said so
 };

@@ -1,4 +1,4 @@
-#include "platform/play_log.h"
+#include "app/play_log.h"
 
 #include <gtest/gtest.h>
 
@@ -25,16 +25,6 @@ public:
     LocalTime LocalTimeNow() override { return now; }
 };
 
-// Counts what lblInfo was told.
-class InfoShell final : public SilentShell {
-public:
-    std::vector<std::string> infoWrites;
-    void SetLabelText(Label label, std::string_view text) override {
-        if (label == Label::Info) infoWrites.emplace_back(text);
-        SilentShell::SetLabelText(label, text);
-    }
-};
-
 class PlayLogTest : public ::testing::Test {
 protected:
     void SetUp() override { log.SetFolder("C:\\Quill\\"); }
@@ -42,34 +32,34 @@ protected:
 
     sim::SimFiles files;
     ClockDesktop desktop;
-    InfoShell shell;
-    PlayLog log{files, desktop, shell};
+    std::vector<std::string> notices;  // what the user was told of the log
+    PlayLog log{files, desktop, [this](std::string_view notice) { notices.emplace_back(notice); }};
 };
 
 TEST_F(PlayLogTest, EachLineHasTheLocalTimeInFrontAndEndsInCrLf) {
     log.Started();
     desktop.now = LocalTime{2024, 12, 31, 23, 59, 58};
-    log.Word("QUIZ", 22, "3,4 4,4 4,5");
+    log.WordEntered("QUIZ", 22, "3,4 4,4 4,5");
     EXPECT_EQ(Text(files.Get(kLogPath)),
               "2024-03-07 09:05:02  Started\r\n"
               "2024-12-31 23:59:58  Word QUIZ, 22 points, tiles 3,4 4,4 4,5\r\n");
-    EXPECT_TRUE(shell.infoWrites.empty());
+    EXPECT_TRUE(notices.empty());
 }
 
 TEST_F(PlayLogTest, NothingIsWrittenBeforeTheFolderIsKnown) {
-    PlayLog early(files, desktop, shell);
+    PlayLog early(files, desktop, [this](std::string_view notice) { notices.emplace_back(notice); });
     early.Started();
-    early.Obstacle("Game not found");
+    early.ObstacleMet(Obstacle::GameNotFound);
     EXPECT_TRUE(files.All().empty());
 }
 
 TEST_F(PlayLogTest, AnObstacleIsWrittenWhenItBeginsChangesAndClearsNotOnEveryTick) {
-    log.Obstacle("Game not found");
-    log.Obstacle("Game not found");
-    log.Obstacle("Game minimized");
+    log.ObstacleMet(Obstacle::GameNotFound);
+    log.ObstacleMet(Obstacle::GameNotFound);
+    log.ObstacleMet(Obstacle::GameMinimized);
     log.PlayGoesOn();
     log.PlayGoesOn();
-    log.Obstacle("Game not found");
+    log.ObstacleMet(Obstacle::GameNotFound);
     EXPECT_EQ(Events(), (std::vector<std::string>{"Obstacle: Game not found", "Obstacle cleared: Game not found",
                                                   "Obstacle: Game minimized", "Obstacle cleared: Game minimized",
                                                   "Obstacle: Game not found"}));
@@ -78,7 +68,7 @@ TEST_F(PlayLogTest, AnObstacleIsWrittenWhenItBeginsChangesAndClearsNotOnEveryTic
 TEST_F(PlayLogTest, AnEndIsWrittenOnceUntilAWordOrAnotherScreenComesBetween) {
     log.ScreenShows(Ending::Level);
     log.ScreenShows(Ending::Level);  // recognised again before the game moved on
-    log.Word("CAT", 5, "1,1 1,2 1,3");
+    log.WordEntered("CAT", 5, "1,1 1,2 1,3");
     log.ScreenShows(Ending::Level);
     log.ScreenShows(Ending::Game);
     log.ScreenShows(Ending::Game);
@@ -123,7 +113,7 @@ TEST_F(PlayLogTest, AtOneMegabyteTheLogMovesOverTheOldOneAndANewOneBeginsWithThe
             EXPECT_EQ(files.FileSize(kLogPath), kLogLimit) << c.before;
         }
     }
-    EXPECT_TRUE(shell.infoWrites.empty());
+    EXPECT_TRUE(notices.empty());
 }
 
 TEST_F(PlayLogTest, ALogThatCannotMoveOnTakesNoFurtherLine) {
@@ -134,30 +124,39 @@ TEST_F(PlayLogTest, ALogThatCannotMoveOnTakesNoFurtherLine) {
     log.Started();
     EXPECT_EQ(files.Get(kLogPath), full);
     EXPECT_EQ(Text(files.Get(kOldLogPath)), "old");
-    EXPECT_EQ(shell.infoWrites, std::vector<std::string>{"Log not written: file is locked"});
+    EXPECT_EQ(notices, std::vector<std::string>{"Log not written: file is locked"});
 }
 
 TEST_F(PlayLogTest, AFailedWriteIsShownOnceUntilALineHasGoneInAgain) {
     files.SetReadOnly(true);
     log.Started();
-    EXPECT_EQ(shell.LabelText(Label::Info), "Log not written: folder is read-only");
-    shell.SetLabelText(Label::Info, "Reading 7");
-    log.Obstacle("Game not found");
+    EXPECT_EQ(notices, std::vector<std::string>{"Log not written: folder is read-only"});
+    log.ObstacleMet(Obstacle::GameNotFound);
     log.Paused();
-    EXPECT_EQ(shell.LabelText(Label::Info), "Reading 7");
+    EXPECT_EQ(notices.size(), 1u);
     EXPECT_FALSE(files.Exists(kLogPath));
 
     files.SetReadOnly(false);
     log.Started();
     files.SetReadOnly(true);
     log.Paused();
-    EXPECT_EQ(shell.infoWrites, (std::vector<std::string>{"Log not written: folder is read-only", "Reading 7",
-                                                          "Log not written: folder is read-only"}));
+    EXPECT_EQ(notices, (std::vector<std::string>{"Log not written: folder is read-only",
+                                                 "Log not written: folder is read-only"}));
     // Only what went in; the obstacle is remembered all the same, and its
     // clearing is written once the log takes lines again.
     files.SetReadOnly(false);
     log.PlayGoesOn();
     EXPECT_EQ(Events(), (std::vector<std::string>{"Started", "Obstacle cleared: Game not found"}));
+}
+
+TEST_F(PlayLogTest, AStepFaultIsWrittenOnceForEachKind) {
+    log.StepFault("overflow");
+    log.StepFault("overflow");
+    log.StepFault("array::at: __n (which is 9) >= _Nm (which is 9)");
+    log.StepFault("overflow");
+    EXPECT_EQ(Events(),
+              (std::vector<std::string>{"Step ended by a fault: overflow",
+                                        "Step ended by a fault: array::at: __n (which is 9) >= _Nm (which is 9)"}));
 }
 
 TEST(TimeStampTest, EveryFieldHasItsFixedWidth) {

@@ -1,0 +1,68 @@
+#include "screen/game_check.h"
+
+#include "platform/checked.h"
+
+namespace quill {
+
+GameCheck CheckGame(Desktop& desktop, const GameWindow* since, std::span<const Point> mustShow) {
+    GameCheck check;
+    GameWindow& game = check.game;
+    // Between the step's start and a click the user may close, minimise,
+    // move or cover the browser: a word must never be half entered into
+    // another window.
+    game.window = FindGameWindow(desktop);
+    if (game.window == 0 || (since != nullptr && game.window != since->window)) {
+        check.obstacle = Obstacle::GameNotFound;
+        return check;
+    }
+    if (desktop.IsMinimized(game.window)) {
+        check.obstacle = Obstacle::GameMinimized;
+        return check;
+    }
+    game.child = desktop.FindChildByClass(game.window, kRenderChildClass);
+    if (game.child == 0 || (since != nullptr && game.child != since->child)) {
+        check.obstacle = Obstacle::NoChildFound;
+        return check;
+    }
+    game.outer = desktop.WindowRect(game.window);
+    game.inner = desktop.WindowRect(game.child);
+    // The browser may close or rebuild a window between the lookup and the
+    // measuring; an empty rectangle is then no size to resize from.
+    if (game.outer.Width() <= 0 || game.outer.Height() <= 0) {
+        check.obstacle = Obstacle::GameNotFound;
+        return check;
+    }
+    if (game.inner.Width() <= 0 || game.inner.Height() <= 0) {
+        check.obstacle = Obstacle::NoChildFound;
+        return check;
+    }
+    if (game.inner.Width() != kChildWidth || game.inner.Height() != kChildHeight) {
+        check.obstacle = Obstacle::ResizingBrowser;
+        return check;
+    }
+    if (since != nullptr && (!(game.inner == since->inner) || !(game.outer == since->outer))) {
+        check.obstacle = Obstacle::GameMoved;
+        return check;
+    }
+    for (Point offset : mustShow) {
+        const Point p{CheckedAdd(game.inner.left, offset.x), CheckedAdd(game.inner.top, offset.y)};
+        if (desktop.WindowAtPoint(p) != game.child) {
+            check.obstacle = Obstacle::CornerHidden;
+            return check;
+        }
+    }
+    return check;
+}
+
+void ReportObstacle(Obstacle obstacle, StatusLine& status, Control& control, PlayEvents& events) {
+    if (obstacle == Obstacle::GameMoved) return;
+    status.Show(ObstacleText(obstacle));
+    if (obstacle == Obstacle::MouseOffGame) {
+        status.Flash(50);
+        control.Wait(150);
+    }
+    // The status line first: should the log line fail, its notice shows on top.
+    events.ObstacleMet(obstacle);
+}
+
+}  // namespace quill

@@ -1,0 +1,58 @@
+// The game as one step of play sees it: one still copy of the browser's
+// drawing area, read through colour probes and whole rows of pixels measured
+// from the board origin. The gate, the screen table, the tile reader and the
+// reading of a saved picture all look at the game through a view; none of
+// them can click.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/desktop.h"
+#include "platform/types.h"
+#include "screen/game_window.h"
+
+namespace quill {
+
+// True when every channel differs by less than `tolerance`. A failed read
+// (-1) splits into white.
+bool ColorsMatch(Color sample, Color reference, std::int32_t tolerance);
+
+class GameView {
+public:
+    // A view of the live screen, copied into the desktop's one game capture
+    // buffer at each step.
+    explicit GameView(Desktop& desktop) : desktop_(&desktop) {}
+    // A view of one still picture, whose pixel (0, 0) is screen point
+    // (0, 0), with the game area's top-left corner at `origin`. Nothing runs
+    // and no time passes.
+    GameView(Bitmap picture, Point origin);
+    // The view points into its own pixels or the desktop's buffer.
+    GameView(const GameView&) = delete;
+    GameView& operator=(const GameView&) = delete;
+
+    // Copies the game's drawing area, and nothing more, where the main tick
+    // found it; the board origin is the drawing area's top-left corner. A
+    // still picture stays as it is.
+    void Capture(const GameWindow& game);
+
+    // Screen position of the board origin.
+    std::int32_t boardX() const { return origin_.x; }
+    std::int32_t boardY() const { return origin_.y; }
+    // Colour of the captured pixel at board origin + (dx, dy); -1 outside the capture.
+    Color PixelAt(std::int32_t dx, std::int32_t dy) const;
+    // True when that pixel is exactly black (no tolerance).
+    bool IsInk(std::int32_t dx, std::int32_t dy) const { return PixelAt(dx, dy) == 0; }
+    bool ProbeMatches(std::int32_t dx, std::int32_t dy, Color first, Color second, std::int32_t tolerance) const;
+    bool ProbeMatches(std::int32_t dx, std::int32_t dy, Color reference, std::int32_t tolerance) const;
+    // The step's one capture, for readers that take whole rows of pixels;
+    // its coordinates are measured from the board origin.
+    Image GameImage() const;
+
+private:
+    Desktop* desktop_ = nullptr;  // none for a still picture
+    Bitmap picture_;
+    Image capture_;
+    Point origin_;
+};
+
+}  // namespace quill

@@ -1,0 +1,83 @@
+// The program's hand on the game: clicks that ask the one judge first and
+// hand the cursor back to the user, the pace of a step, the cursor parked
+// out of the game's way, and the one rule about the user's own mouse.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "platform/control.h"
+#include "platform/desktop.h"
+#include "platform/random.h"
+#include "platform/status_line.h"
+#include "platform/types.h"
+#include "screen/game_window.h"
+#include "screen/obstacle.h"
+#include "screen/play_events.h"
+
+namespace quill {
+
+// What became of a click.
+enum class ClickOutcome {
+    Clicked,
+    Paused,   // play is paused: nothing was clicked
+    Blocked,  // the game was not there to take it: nothing was clicked, the status says why
+};
+
+class Hand {
+public:
+    Hand(Desktop& desktop, Random& random, Control& control, StatusLine& status, PlayEvents& events);
+
+    // The game where the main tick found it for this step; its drawing
+    // area's top-left corner is the board origin, from which every click
+    // point of the game is measured.
+    void SetGame(const GameWindow& game) { game_ = game; }
+    const GameWindow& game() const { return game_; }
+    std::int32_t boardX() const { return game_.inner.left; }
+    std::int32_t boardY() const { return game_.inner.top; }
+
+    // Clicks at a screen point, puts the cursor back, then settles. Does
+    // nothing at all while play is paused. Right before the click the judge
+    // looks again: the game must still be where the step found it, the point
+    // must show its drawing area, and the user's cursor must not be on the
+    // game. When not, nothing is clicked and the status line says why.
+    ClickOutcome ClickAt(std::int32_t x, std::int32_t y, std::int32_t settle);
+    // ClickAt at board origin + (dx, dy).
+    ClickOutcome ClickInGame(std::int32_t dx, std::int32_t dy, std::int32_t settle);
+    // Clicks a random point of a rectangle relative to the board origin
+    // (r1 for the column, then r2 for the row); settles stepDelay + addend.
+    ClickOutcome ClickInRect(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height,
+                             std::int32_t settleAddend);
+
+    // Draws the step's pacing delay from the Speed option (0 to 100).
+    void DrawStepDelay(std::int32_t speed);
+    // The step's pacing delay in milliseconds, drawn at the start of every step.
+    std::int32_t stepDelay() const { return stepDelay_; }
+
+    // The one mouse rule, at the start of a step as before every click:
+    // while the user's cursor is over the game, the program keeps its hands
+    // off, says "Mouse off game!" and answers true.
+    bool GuardMouse();
+    // Puts the cursor in the strip right of the game, out of the game's way.
+    void ParkCursor();
+
+private:
+    bool OverGame(Point p) const;
+    // Whether the user's cursor is on the game. A cursor that is only there
+    // because the game moved under the point where the program parked it is
+    // parked beside the game again instead: waiting for the user to move it
+    // would wait forever.
+    bool MouseOnGame();
+
+    Desktop& desktop_;
+    Random& random_;
+    Control& control_;
+    StatusLine& status_;
+    PlayEvents& events_;
+    GameWindow game_;
+    std::int32_t stepDelay_ = 0;
+    // Where the program last parked the cursor, until the cursor is seen elsewhere.
+    std::optional<Point> parkedAt_;
+};
+
+}  // namespace quill

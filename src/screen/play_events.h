@@ -1,0 +1,40 @@
+// What the parts of a step tell of play as it goes, for the play log to
+// hear. They never write the log themselves.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "screen/obstacle.h"
+
+namespace quill {
+
+// What a screen of the game says about play: a level or a whole game has
+// ended, or neither.
+enum class Ending { None, Level, Game };
+
+class PlayEvents {
+public:
+    virtual ~PlayEvents() = default;
+    // Something stands between the program and the game (said on the status line already).
+    virtual void ObstacleMet(Obstacle obstacle) = 0;
+    // A step got past every obstacle: the one in the way, if any, has cleared.
+    virtual void PlayGoesOn() = 0;
+    // A menu or dialog of the game that a step recognised.
+    virtual void ScreenShows(Ending ending) = 0;
+    // A word clicked in and submitted, as the user reads it; its letter
+    // values added up; its tiles in click order, each "column,row".
+    virtual void WordEntered(std::string_view word, std::int32_t points, std::string_view tiles) = 0;
+};
+
+// Nobody listening: for reading a saved picture, and for tests that do not
+// look at what play told.
+class UnheardPlayEvents final : public PlayEvents {
+public:
+    void ObstacleMet(Obstacle) override {}
+    void PlayGoesOn() override {}
+    void ScreenShows(Ending) override {}
+    void WordEntered(std::string_view, std::int32_t, std::string_view) override {}
+};
+
+}  // namespace quill
