@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "platform/files.h"
 #include "platform/play_log.h"
@@ -22,13 +23,11 @@ public:
     using SetColors = std::function<void(Color)>;
     OptionEditor(Shell& shell, Files& files, Settings& settings, PlayLog& log, SetColors setColors);
 
-    void Open(Option option);  // mnuThink_Click and its family
+    void Open(Option option);  // the option's menu command was chosen
     void OnSliderChanged();
     void OnSaveChosen();
 
     bool IsOpen() const { return open_; }
-    // Position of the option open now (or last); 0 before any was opened.
-    std::int32_t editedPosition = 0;
 
 private:
     Shell& shell_;
@@ -37,7 +36,8 @@ private:
     PlayLog& log_;
     SetColors setColors_;
     bool open_ = false;
-    std::int32_t grownBy_ = 0;  // what opening added to the window's height
+    std::optional<Option> edited_;  // open now (or last); none before any was opened
+    std::int32_t grownBy_ = 0;      // what opening added to the window's height
 };
 
 // The help text shown while an option is open.
