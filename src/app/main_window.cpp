@@ -109,7 +109,7 @@ void Main::OnStartChosen() {
     } else {
         SetColors(kNormalColor);
         status_.Write("Paused");
-        shell_.SetMenuCaption(Menu::Start, kStartCaption);
+        shell_.SetMenuCaption(Menu::Start, FirstCaption(Menu::Start));
         running_ = false;
         shell_.SetMenuEnabled(Menu::Options, true);
         shell_.SetTimerEnabled(Timer::Clock, false);

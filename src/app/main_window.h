@@ -26,8 +26,6 @@
 
 namespace quill {
 
-inline constexpr const char* kStartCaption = "&Start";
-
 class Main final : public ShellEvents, public Control {
 public:
     Main(Desktop& desktop, Shell& shell, Files& files, Random& random);

@@ -1,7 +1,8 @@
 // The files beside the program: the settings file, the desktop picture and
 // the play log.
 // Paths are whole paths built on the program's folder. Every problem comes
-// back in a few plain words for the status line ("folder is read-only").
+// back in a few plain words for the status line ("folder is read-only"), the
+// words of platform/file_problem.h where there are such words.
 #pragma once
 
 #include <cstddef>

@@ -57,6 +57,9 @@ inline constexpr std::array<MenuRow, kMenuCount> kMenuTree = {{
 }};
 
 constexpr const MenuRow& MenuRowOf(Menu item) { return kMenuTree.at(static_cast<std::size_t>(item)); }
+// The caption an item has when the window is created; Start shows it again
+// whenever play is paused.
+constexpr std::string_view FirstCaption(Menu item) { return MenuRowOf(item).caption; }
 
 namespace menu_tree_checks {
 

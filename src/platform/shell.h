@@ -5,6 +5,8 @@
 // so tests can look at it.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -16,10 +18,40 @@ namespace quill {
 
 enum class Label { Info, Option, Talk };  // lblInfo, lblOption, lblTalk
 
-// Timer1 (main tick, 100 ms), Timer3 (play clock, 1000 ms), Timer4 (Ctrl key, 50 ms).
+// The three timers that drive the running program: the main tick that plays,
+// the play clock that counts the seconds of play, and the poll of the Ctrl key
+// that pauses it.
 enum class Timer { Main, Clock, HotKey };
 inline constexpr int kTimerCount = 3;
-constexpr std::int32_t TimerInterval(Timer t) { return t == Timer::Main ? 100 : t == Timer::Clock ? 1000 : 50; }
+
+struct TimerFacts {
+    Timer timer;
+    std::string_view name;  // in logs and tests
+    std::int32_t intervalMs;
+};
+
+inline constexpr std::array<TimerFacts, kTimerCount> kTimerFacts = {{
+    {Timer::Main, "main tick", 100},
+    {Timer::Clock, "play clock", 1000},
+    {Timer::HotKey, "Ctrl key", 50},
+}};
+
+constexpr const TimerFacts& FactsOf(Timer timer) { return kTimerFacts.at(static_cast<std::size_t>(timer)); }
+constexpr std::int32_t TimerInterval(Timer timer) { return FactsOf(timer).intervalMs; }
+constexpr std::string_view TimerName(Timer timer) { return FactsOf(timer).name; }
+
+namespace timer_checks {
+
+constexpr bool OneRowPerTimerInOrder() {
+    for (std::size_t i = 0; i < kTimerFacts.size(); ++i) {
+        if (static_cast<std::size_t>(kTimerFacts[i].timer) != i) return false;
+    }
+    return static_cast<int>(Timer::HotKey) + 1 == kTimerCount;
+}
+
+}  // namespace timer_checks
+
+static_assert(timer_checks::OneRowPerTimerInOrder(), "one row per Timer, in enum order");
 
 enum class MessageIcon { Information, Exclamation };
 

@@ -12,18 +12,6 @@ std::string OptionHelpText(Option option) {
     return std::string(facts.helpBefore) + kCaption + std::string(facts.helpAfter);
 }
 
-namespace {
-
-// The option open at `position`, if that is an option's place.
-const OptionFacts* OptionAt(std::int32_t position) {
-    for (const OptionFacts& facts : kOptionFacts) {
-        if (facts.position == position) return &facts;
-    }
-    return nullptr;
-}
-
-}  // namespace
-
 OptionEditor::OptionEditor(Shell& shell, StatusLine& status, Files& files, Settings& settings, SettingsEvents& events,
                            SetColors setColors)
     : shell_(shell),
@@ -39,7 +27,7 @@ void OptionEditor::Open(Option option) {
     setColors_(kEditColor);
     shell_.SetMenuVisible(Menu::Start, false);
     shell_.SetMenuVisible(Menu::Options, false);
-    editedPosition = Settings::optionPosition(option);
+    edited_ = option;
     const std::int32_t value = settings_.Value(option);
     // The slider rests at 0 to 100 between edits; only a narrower range is set.
     if (facts.min != kIdleMin || facts.max != kIdleMax) {
@@ -57,15 +45,14 @@ void OptionEditor::Open(Option option) {
 }
 
 void OptionEditor::OnSliderChanged() {
-    const OptionFacts* facts = OptionAt(editedPosition);
-    if (facts == nullptr) return;  // no option opened yet
-    status_.Write(ShownValue(facts->option, shell_.SliderValue()));
+    if (!edited_) return;  // no option opened yet
+    status_.Write(ShownValue(*edited_, shell_.SliderValue()));
 }
 
 void OptionEditor::OnSaveChosen() {
     if (!open_) return;
     setColors_(kNormalColor);
-    const std::int32_t v = shell_.SliderValue();
+    const std::int32_t value = shell_.SliderValue();
     shell_.SetMenuVisible(Menu::Save, false);
     shell_.SetSliderEnabled(false);
     shell_.SetLabelText(Label::Option, "");
@@ -77,20 +64,20 @@ void OptionEditor::OnSaveChosen() {
     shell_.SetMenuVisible(Menu::Start, true);
     open_ = false;
 
-    const OptionFacts* facts = OptionAt(editedPosition);
-    if (facts == nullptr) return;
-    settings_.SetValue(facts->option, v);
+    if (!edited_) return;
+    const OptionFacts& facts = FactsOf(*edited_);
+    settings_.SetValue(facts.option, value);
     const std::string problem = settings_.SaveSettings(files_);
-    shell_.SetMenuCaption(facts->menu, OptionCaption(facts->option, v));
+    shell_.SetMenuCaption(facts.menu, OptionCaption(facts.option, value));
     // Logged before the status is set: the status line shortens a long
     // reason, and its own message says more than a log's notice would.
     if (problem.empty()) {
-        events_.SettingsSaved(std::string(facts->name) + " " + ShownValue(facts->option, v));
+        events_.SettingsSaved(std::string(facts.name) + " " + ShownValue(facts.option, value));
     } else {
         events_.SettingsNotSaved(problem);
     }
     // A file that cannot be written keeps the value for this run only; say so.
-    status_.Write(problem.empty() ? std::string(facts->confirm) : "Not saved: " + problem);
+    status_.Write(problem.empty() ? std::string(facts.confirm) : "Not saved: " + problem);
 }
 
 }  // namespace quill

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "platform/files.h"
@@ -33,13 +34,11 @@ public:
     OptionEditor(Shell& shell, StatusLine& status, Files& files, Settings& settings, SettingsEvents& events,
                  SetColors setColors);
 
-    void Open(Option option);  // mnuThink_Click and its family
+    void Open(Option option);  // the option's menu command was chosen
     void OnSliderChanged();
     void OnSaveChosen();
 
     bool IsOpen() const { return open_; }
-    // Position of the option open now (or last); 0 before any was opened.
-    std::int32_t editedPosition = 0;
 
 private:
     Shell& shell_;
@@ -49,7 +48,8 @@ private:
     SettingsEvents& events_;
     SetColors setColors_;
     bool open_ = false;
-    std::int32_t grownBy_ = 0;  // what opening added to the window's height
+    std::optional<Option> edited_;  // open now (or last); none before any was opened
+    std::int32_t grownBy_ = 0;      // what opening added to the window's height
 };
 
 // The help text shown while an option is open.

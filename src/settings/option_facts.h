@@ -1,6 +1,7 @@
-// Everything about the five options in one table: where each sits in the
-// settings, its range and what an out-of-range value becomes, how it is
-// shown, its menu item and the texts of its editor.
+// Everything about the five options in one table: its range and what an
+// out-of-range value becomes, how it is shown, its menu item and the texts of
+// its editor. Where each is kept in the settings file is the file's own
+// business (settings.cpp).
 #pragma once
 
 #include <array>
@@ -15,14 +16,12 @@ namespace quill {
 
 enum class Option { Speed = 1, Frequency = 2, Duration = 3, ThinkTime = 4, MaxLength = 5 };
 inline constexpr std::size_t kOptionCount = 5;
-inline constexpr std::size_t kSettingsSize = 1024;
 
 struct OptionFacts {
     Option option;
-    std::int32_t position;  // in settingsText, counted from 1
     std::int32_t min;
     std::int32_t max;
-    // What a stored value outside min..max becomes at load; a blank store
+    // What a stored value outside min..max becomes at load; a new store
     // (code 255 everywhere) therefore loads this value too.
     std::int32_t repaired;
     bool clockText;  // shown as SnoozyText of the value, not as the number
@@ -37,25 +36,25 @@ struct OptionFacts {
 };
 
 inline constexpr std::array<OptionFacts, kOptionCount> kOptionFacts = {{
-    {Option::Speed, 907, 0, 100, 100, false, Menu::Speed, "Speed  ", "Speed", "Speed saved",
+    {Option::Speed, 0, 100, 100, false, Menu::Speed, "Speed  ", "Speed", "Speed saved",
      "This setting controls the overall game Speed for everything ",
      " clicks. If you are having any problems, lowering the Speed here could fix it. Please note that I sometimes "
      "program for tomorrow's computers, so the fastest 100 Speed might not work for everyone quite yet."},
-    {Option::Frequency, 908, 0, 100, 0, true, Menu::Frequency, "Frequency  ", "Frequency", "Frequency saved",
+    {Option::Frequency, 0, 100, 0, true, Menu::Frequency, "Frequency  ", "Frequency", "Frequency saved",
      "Would you like ",
      " to completely stop clicking once in a while? I have included an entire range of minutes (even seconds) to "
      "choose from. One great way to assist a sluggish game's java is to pause very quickly every couple of "
      "seconds. Set this Frequency option to force random breaks as often as you need them."},
-    {Option::Duration, 909, 0, 100, 0, true, Menu::Duration, "Duration  ", "Duration", "Duration saved",
+    {Option::Duration, 0, 100, 0, true, Menu::Duration, "Duration  ", "Duration", "Duration saved",
      "This option stores the actual number of minutes that the auto will stop and snoozy for you. With nothing "
      "being clicked, it will appear that you have stepped away from your machine for the Duration you specify "
      "here. Approximately how many minutes do you want ",
      " to rest?"},
-    {Option::ThinkTime, 103, 1, 10, 1, false, Menu::Think, "Think Time  ", "Think Time", "Think saved",
+    {Option::ThinkTime, 1, 10, 1, false, Menu::Think, "Think Time  ", "Think Time", "Think saved",
      "How many seconds do you want to allow the auto to search for words before it clicks the best one found at "
      "that point?",
      ""},
-    {Option::MaxLength, 104, 3, 7, 4, false, Menu::Length, "Max Length  ", "Max Length", "Max saved",
+    {Option::MaxLength, 3, 7, 4, false, Menu::Length, "Max Length  ", "Max Length", "Max saved",
      "What word length do you want the auto to shoot for? Slide the bar to what's 'good enough'.", ""},
 }};
 
@@ -84,20 +83,18 @@ constexpr bool OneRowPerOptionInOrder() {
     return true;
 }
 
-constexpr bool ValuesFitTheirPlaces() {
+constexpr bool ValuesFitAByte() {
     for (const OptionFacts& f : kOptionFacts) {
-        // One byte each, inside the text, repaired into a range that leaves
-        // out 255, so that a blank store loads the repaired values.
-        if (f.position < 1 || f.position > static_cast<std::int32_t>(kSettingsSize)) return false;
+        // One byte each in the file, repaired into a range that leaves out
+        // 255, so that a new store loads the repaired values.
         if (f.min < 0 || f.max > 254 || f.min > f.max || f.repaired < f.min || f.repaired > f.max) return false;
     }
     return true;
 }
 
-constexpr bool PositionsAndMenusDiffer() {
+constexpr bool MenusDiffer() {
     for (std::size_t i = 0; i < kOptionFacts.size(); ++i) {
         for (std::size_t j = i + 1; j < kOptionFacts.size(); ++j) {
-            if (kOptionFacts[i].position == kOptionFacts[j].position) return false;
             if (kOptionFacts[i].menu == kOptionFacts[j].menu) return false;
         }
         if (MenuRowOf(kOptionFacts[i].menu).popup) return false;
@@ -108,7 +105,7 @@ constexpr bool PositionsAndMenusDiffer() {
 }  // namespace option_facts_checks
 
 static_assert(option_facts_checks::OneRowPerOptionInOrder(), "one row per Option, in enum order");
-static_assert(option_facts_checks::ValuesFitTheirPlaces(), "each option a byte inside the text, repaired in range");
-static_assert(option_facts_checks::PositionsAndMenusDiffer(), "each option its own position and menu command");
+static_assert(option_facts_checks::ValuesFitAByte(), "each option a byte other than 255, repaired in range");
+static_assert(option_facts_checks::MenusDiffer(), "each option its own menu command");
 
 }  // namespace quill

@@ -1,5 +1,7 @@
 #include "settings/settings.h"
 
+#include <array>
+
 #include "platform/time_text.h"
 
 namespace quill {
@@ -29,29 +31,60 @@ std::string OptionCaption(Option option, std::int32_t value) {
     return std::string(FactsOf(option).captionLabel) + ShownValue(option, value);
 }
 
-std::int32_t Settings::optionPosition(Option option) { return FactsOf(option).position; }
+namespace {
 
-std::int32_t Settings::Value(Option option) const {
-    return static_cast<unsigned char>(settingsText.at(static_cast<std::size_t>(optionPosition(option) - 1)));
+// Where each option's byte sits in the file, counted from 1. These places
+// are the file's format: every file saved before has its options there.
+struct OptionPlace {
+    Option option;
+    std::size_t position;
+};
+constexpr std::array<OptionPlace, kOptionCount> kOptionPlaces = {{
+    {Option::Speed, 907},
+    {Option::Frequency, 908},
+    {Option::Duration, 909},
+    {Option::ThinkTime, 103},
+    {Option::MaxLength, 104},
+}};
+
+constexpr bool EachOptionItsOwnByteInsideTheFile() {
+    for (std::size_t i = 0; i < kOptionPlaces.size(); ++i) {
+        if (kOptionPlaces[i].option != kOptions[i]) return false;
+        if (kOptionPlaces[i].position < 1 || kOptionPlaces[i].position > kSettingsSize) return false;
+        for (std::size_t j = i + 1; j < kOptionPlaces.size(); ++j) {
+            if (kOptionPlaces[i].position == kOptionPlaces[j].position) return false;
+        }
+    }
+    return true;
 }
+static_assert(EachOptionItsOwnByteInsideTheFile(), "one place per option, in the order of the options, each apart");
 
-void Settings::SetValue(Option option, std::int32_t value) {
-    settingsText.at(static_cast<std::size_t>(optionPosition(option) - 1)) = static_cast<char>(value);
+}  // namespace
+
+Settings::Settings() : fileBytes_(kSettingsSize, 0xFF) {
+    // Code 255 is outside every option's range, so a new store holds the
+    // values that repairing it gives.
+    for (Option option : kOptions) SetValue(option, FactsOf(option).repaired);
 }
 
 Settings ParseSettings(std::span<const std::uint8_t> bytes) {
     Settings settings;
-    if (bytes.size() == kSettingsSize) settings.settingsText.assign(bytes.begin(), bytes.end());
-    for (Option option : kOptions) {
-        const OptionFacts& facts = FactsOf(option);
-        const std::int32_t value = settings.Value(option);
-        if (value < facts.min || value > facts.max) settings.SetValue(option, facts.repaired);
+    if (bytes.size() != kSettingsSize) return settings;
+    settings.fileBytes_.assign(bytes.begin(), bytes.end());
+    for (const OptionPlace& place : kOptionPlaces) {
+        const OptionFacts& facts = FactsOf(place.option);
+        const std::int32_t stored = bytes[place.position - 1];
+        settings.SetValue(place.option, stored < facts.min || stored > facts.max ? facts.repaired : stored);
     }
     return settings;
 }
 
 std::vector<std::uint8_t> SettingsBytes(const Settings& settings) {
-    return std::vector<std::uint8_t>(settings.settingsText.begin(), settings.settingsText.end());
+    std::vector<std::uint8_t> bytes = settings.fileBytes_;
+    for (const OptionPlace& place : kOptionPlaces) {
+        bytes.at(place.position - 1) = static_cast<std::uint8_t>(settings.Value(place.option));
+    }
+    return bytes;
 }
 
 std::string Settings::LoadSettings(Files& files, Shell& shell) {
@@ -67,7 +100,7 @@ std::string Settings::LoadSettings(Files& files, Shell& shell) {
         file = files.Read(path, kSettingsSize);
         if (!file.ok) problem = file.error;
     }
-    // A file that could not be read counts as no file: the blank store.
+    // A file that could not be read counts as no file: a new store.
     *this = ParseSettings(file.ok && !file.tooLong ? std::span<const std::uint8_t>(file.bytes)
                                                    : std::span<const std::uint8_t>());
     appFolder_ = folder;

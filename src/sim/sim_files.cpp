@@ -4,15 +4,15 @@ namespace quill::sim {
 
 std::string SimFiles::CreateIfMissing(const std::string& path) {
     if (files_.contains(path)) return "";
-    if (readOnly_) return Worded("folder is read-only");
+    if (readOnly_) return Worded(FileProblem::FolderReadOnly);
     files_[path] = {};
     return "";
 }
 
 FileRead SimFiles::Read(const std::string& path, std::size_t maxBytes) {
-    if (unreadable_.contains(path)) return FileRead{false, false, {}, Worded("file is locked")};
+    if (unreadable_.contains(path)) return FileRead{false, false, {}, Worded(FileProblem::FileLocked)};
     const auto it = files_.find(path);
-    if (it == files_.end()) return FileRead{false, false, {}, "file not found"};
+    if (it == files_.end()) return FileRead{false, false, {}, std::string(FileProblemWords(FileProblem::FileNotFound))};
     if (it->second.size() > maxBytes) return FileRead{true, true, {}, ""};
     bytesRead_ += it->second.size();
     return FileRead{true, false, it->second, ""};
@@ -25,11 +25,13 @@ std::string SimFiles::Replace(const std::string& path, std::span<const std::uint
     return "";
 }
 
-std::string SimFiles::Worded(const char* shortWords) const { return systemWords_.empty() ? shortWords : systemWords_; }
+std::string SimFiles::Worded(FileProblem problem) const {
+    return systemWords_.empty() ? std::string(FileProblemWords(problem)) : systemWords_;
+}
 
 std::string SimFiles::WriteProblem(const std::string& path) const {
-    if (readOnly_) return Worded("folder is read-only");
-    if (unreadable_.contains(path)) return Worded("file is locked");
+    if (readOnly_) return Worded(FileProblem::FolderReadOnly);
+    if (unreadable_.contains(path)) return Worded(FileProblem::FileLocked);
     return "";
 }
 
@@ -49,7 +51,7 @@ std::string SimFiles::MoveOver(const std::string& from, const std::string& to) {
     if (std::string problem = WriteProblem(from); !problem.empty()) return problem;
     if (std::string problem = WriteProblem(to); !problem.empty()) return problem;
     const auto it = files_.find(from);
-    if (it == files_.end()) return "file not found";
+    if (it == files_.end()) return std::string(FileProblemWords(FileProblem::FileNotFound));
     std::vector<std::uint8_t> bytes = std::move(it->second);
     files_.erase(it);
     files_[to] = std::move(bytes);

@@ -6,8 +6,8 @@
 // disk and no temporary file, so a replacement is whole or absent by
 // construction; the failures a real folder can have are switched on by a
 // test instead of coming from the system: a folder the user may not write to,
-// and a file another program holds. Problems are worded as the Windows
-// backend words them.
+// and a file another program holds. Both backends word their problems from
+// platform/file_problem.h.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/file_problem.h"
 #include "platform/files.h"
 
 namespace quill::sim {
@@ -60,8 +61,8 @@ public:
 private:
     // "" or why nothing may be written to `path` now.
     std::string WriteProblem(const std::string& path) const;
-    // A failure in these short words, or in the system's words when a test set them.
-    std::string Worded(const char* shortWords) const;
+    // A failure in its short words, or in the system's words when a test set them.
+    std::string Worded(FileProblem problem) const;
 
     std::string programFolder_;
     std::map<std::string, std::vector<std::uint8_t>> files_;

@@ -9,7 +9,6 @@ namespace quill::sim {
 namespace {
 
 constexpr std::array<std::string_view, 3> kLabelNames = {"lblInfo", "lblOption", "lblTalk"};
-constexpr std::array<std::string_view, kTimerCount> kTimerNames = {"Timer1", "Timer3", "Timer4"};
 
 // Characters, not bytes: a byte that continues a character does not count.
 std::size_t CharactersOf(std::string_view text) {
@@ -203,7 +202,7 @@ void SimShell::ShowMessage(std::string_view title, std::string_view text, Messag
 }
 
 void SimShell::SetTimerEnabled(Timer timer, bool enabled) {
-    Log(std::string("SetTimerEnabled ") + std::string(kTimerNames.at(Index(timer))) + (enabled ? " 1" : " 0"));
+    Log(std::string("SetTimerEnabled ") + std::string(TimerName(timer)) + (enabled ? " 1" : " 0"));
     TimerState& t = timers_.at(Index(timer));
     t.enabled = enabled;
     // Enabling starts a fresh interval, also for a timer already running.

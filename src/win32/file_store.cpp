@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/file_problem.h"
 #include "win32/handles.h"
 #include "win32/unicode.h"
 
@@ -32,16 +33,16 @@ std::string Problem(DWORD error, bool creating) {
     switch (error) {
         case ERROR_ACCESS_DENIED:
         case ERROR_WRITE_PROTECT:
-            return creating ? "folder is read-only" : "file is read-only";
+            return std::string(FileProblemWords(creating ? FileProblem::FolderReadOnly : FileProblem::FileReadOnly));
         case ERROR_SHARING_VIOLATION:
         case ERROR_LOCK_VIOLATION:
         case ERROR_USER_MAPPED_FILE:
-            return "file is locked";
+            return std::string(FileProblemWords(FileProblem::FileLocked));
         case ERROR_DISK_FULL:
         case ERROR_HANDLE_DISK_FULL:
-            return "disk is full";
+            return std::string(FileProblemWords(FileProblem::DiskFull));
         case ERROR_PATH_NOT_FOUND:
-            return "folder not found";
+            return std::string(FileProblemWords(FileProblem::FolderNotFound));
         default:
             return SystemText(error);
     }

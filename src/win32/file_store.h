@@ -8,7 +8,7 @@
 // and move the file in between), its size, and a rename over another file.
 // The simulated backend (sim/sim_files) keeps the files in memory: it has no
 // temporary file, and its failures are switched on by tests rather than
-// coming from the system, worded as this backend words them.
+// coming from the system. Both word failures from platform/file_problem.h.
 #pragma once
 
 #include <cstdint>

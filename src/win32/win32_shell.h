@@ -24,9 +24,20 @@
 
 namespace quill::win32 {
 
-// Each timer's id is its interval (Timer1 100, Timer3 1000, Timer4 50),
-// which makes a WM_TIMER easy to read in a trace.
+// Each timer's id is its interval, which makes a WM_TIMER easy to read in a
+// trace: the main tick, the play clock and the Ctrl key each tick at their
+// own pace, so no two share an id.
 constexpr UINT_PTR TimerId(Timer timer) { return static_cast<UINT_PTR>(TimerInterval(timer)); }
+
+constexpr bool TimerIdsDiffer() {
+    for (const TimerFacts& a : kTimerFacts) {
+        for (const TimerFacts& b : kTimerFacts) {
+            if (a.timer != b.timer && TimerId(a.timer) == TimerId(b.timer)) return false;
+        }
+    }
+    return true;
+}
+static_assert(TimerIdsDiffer(), "each timer its own id");
 
 class Win32Shell final : public Shell {
 public:

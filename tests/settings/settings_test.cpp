@@ -43,6 +43,9 @@ TEST(ParseSettingsTest, AnyLengthButExactly1024BytesGivesTheBlankStore) {
     }
     EXPECT_EQ(ValuesOf(ParseSettings(SettingsFile({{907, 30}, {908, 50}, {103, 5}}))),
               (std::vector<std::int32_t>{30, 50, 0, 5, 4}));
+    // Settings made in the program, before any file was read, are that same store.
+    EXPECT_EQ(ValuesOf(Settings()), kBlankStore);
+    EXPECT_EQ(SettingsBytes(Settings()), SettingsFile({{907, 100}, {908, 0}, {909, 0}, {103, 1}, {104, 4}}));
 }
 
 TEST(ParseSettingsTest, DamagedValuesAreRepairedAsEachOptionSays) {

@@ -51,16 +51,13 @@ private:
 };
 
 std::vector<std::uint8_t> SettingsFile(const SimulationOptions& o) {
-    std::vector<std::uint8_t> bytes(kSettingsSize, 255);
-    const auto put = [&bytes](Option option, int value) {
-        bytes.at(static_cast<std::size_t>(Settings::optionPosition(option) - 1)) = static_cast<std::uint8_t>(value);
-    };
-    put(Option::Speed, o.speed);
-    put(Option::ThinkTime, o.thinkTime);
-    put(Option::MaxLength, o.maxLength);
-    put(Option::Frequency, o.frequency);
-    put(Option::Duration, o.duration);
-    return bytes;
+    Settings settings;
+    settings.SetValue(Option::Speed, o.speed);
+    settings.SetValue(Option::ThinkTime, o.thinkTime);
+    settings.SetValue(Option::MaxLength, o.maxLength);
+    settings.SetValue(Option::Frequency, o.frequency);
+    settings.SetValue(Option::Duration, o.duration);
+    return SettingsBytes(settings);
 }
 
 Rect GameAreaOf(sim::SimDesktop& desktop, WindowId child) {
