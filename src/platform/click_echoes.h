@@ -5,7 +5,8 @@
 // recent clicks' targets is such an echo, and the cursor goes home again; a
 // reading anywhere else but home means the user has taken the mouse, and
 // nothing is undone until the next click. On Windows there are no echoes and
-// this finds nothing to do. Both desktop backends keep one.
+// this finds nothing to do. The click protocol (click_protocol.h) keeps one
+// for whichever desktop it clicks on.
 #pragma once
 
 #include <algorithm>

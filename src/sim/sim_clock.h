@@ -1,10 +1,12 @@
 // The simulated world's virtual clock: the one place time comes from in the
-// sim. The SimWorld owns it; SimDesktop reads it (TickCount, click and beep
-// times) and SimShell is the only thing that moves it.
+// sim. The SimWorld owns it; everything in the world reads it (the tick
+// count, the times of clicks, beeps and frames), and only the world's
+// scheduler (SimScheduler) moves it. Tests that drive the program without its
+// window may move it by hand.
 //
 // Time has to be honest in both directions. A wait must not cost real time,
-// so SimShell::WaitForEvents jumps the clock straight to the next thing that
-// can happen. Work that takes real time on a real machine must cost virtual
+// so the scheduler jumps the clock straight to the next thing that can
+// happen. Work that takes real time on a real machine must cost virtual
 // time, or a search with a one-second budget would never end (or would end
 // after a handful of walks). So every pass of event processing costs a fixed
 // amount of virtual time: 20 microseconds by default, which makes a

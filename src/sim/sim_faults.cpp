@@ -31,18 +31,18 @@ void FaultInjector::Start() {
 void FaultInjector::ScheduleNext() {
     const Tick quiet = static_cast<Tick>(std::exponential_distribution<double>(1.0 / kMeanQuietMs)(random_));
     const auto fault = static_cast<Fault>(std::uniform_int_distribution<int>(0, kFaultCount - 1)(random_));
-    world_.shell.At(world_.clock.NowMs() + quiet, [this, fault] { Begin(fault); });
+    world_.scheduler.At(world_.clock.NowMs() + quiet, [this, fault] { Begin(fault); });
 }
 
 Rect FaultInjector::GameArea() const {
-    const Rect inner = world_.desktop.WindowRect(browser_.child);
+    const Rect inner = world_.windows.WindowRect(browser_.child);
     return Rect{inner.left, inner.top, inner.left + kGameWidth, inner.top + kGameHeight};
 }
 
 Point FaultInjector::RandomInner() {
     // Anywhere the whole browser fits on the screen; the drawing area starts
     // below the top of Quill's window's height, so the game never lies under it.
-    const Size screen = world_.desktop.ScreenSize();
+    const Size screen = world_.windows.ScreenSize();
     const std::int32_t maxLeft = screen.width - kChildWidth - kBrowserFrameSide;
     const std::int32_t maxTop = screen.height - kChildHeight - kBrowserFrameBottom;
     return Point{std::uniform_int_distribution<std::int32_t>(kBrowserFrameSide, maxLeft)(random_),
@@ -51,86 +51,87 @@ Point FaultInjector::RandomInner() {
 
 void FaultInjector::Begin(Fault fault) {
     if (onBegin_) onBegin_(fault);
-    SimDesktop& desktop = world_.desktop;
+    SimWindows& windows = world_.windows;
     active_ = true;
     current_ = fault;
     ++counts_.at(static_cast<std::size_t>(fault));
     Tick lasts = std::uniform_int_distribution<Tick>(kShortestMs, kLongestMs)(random_);
-    const Rect outer = desktop.WindowRect(browser_.window);
+    const Rect outer = windows.WindowRect(browser_.window);
     switch (fault) {
         case Fault::UserMouse: {
             const Rect game = GameArea();
-            desktop.MoveCursorAsUser({std::uniform_int_distribution<std::int32_t>(game.left, game.right - 1)(random_),
-                                      std::uniform_int_distribution<std::int32_t>(game.top, game.bottom - 1)(random_)});
+            world_.input.MoveCursorAsUser(
+                {std::uniform_int_distribution<std::int32_t>(game.left, game.right - 1)(random_),
+                 std::uniform_int_distribution<std::int32_t>(game.top, game.bottom - 1)(random_)});
             break;
         }
         case Fault::Moved: {
             const Point inner = RandomInner();
-            desktop.MoveWindow(browser_.window, {inner.x - kBrowserFrameSide, inner.y - kBrowserFrameTop});
+            windows.MoveWindow(browser_.window, {inner.x - kBrowserFrameSide, inner.y - kBrowserFrameTop});
             lasts = kInstantMs;
             break;
         }
         case Fault::Resized: {
             const std::int32_t dW = std::uniform_int_distribution<std::int32_t>(-200, 100)(random_);
             const std::int32_t dH = std::uniform_int_distribution<std::int32_t>(-150, 60)(random_);
-            desktop.SetWindowRect(browser_.window, Rect{outer.left, outer.top, outer.right + dW, outer.bottom + dH});
+            windows.SetWindowRect(browser_.window, Rect{outer.left, outer.top, outer.right + dW, outer.bottom + dH});
             lasts = kInstantMs;
             break;
         }
         case Fault::Minimized:
-            desktop.SetMinimized(browser_.window, true);
+            windows.SetMinimized(browser_.window, true);
             break;
         case Fault::Covered:
-            cover_ = desktop.AddWindow("Notes - Editor", "Notepad",
+            cover_ = windows.AddWindow("Notes - Editor", "Notepad",
                                        Rect{outer.left - 20, outer.top - 20, outer.right + 20, outer.bottom + 20});
             break;
         case Fault::CoveredPartly: {
             const Rect game = GameArea();
             const std::int32_t x = std::uniform_int_distribution<std::int32_t>(game.left, game.right - 100)(random_);
             const std::int32_t y = std::uniform_int_distribution<std::int32_t>(game.top, game.bottom - 100)(random_);
-            cover_ = desktop.AddWindow("Calculator", "Calc", Rect{x, y, x + 220, y + 160});
+            cover_ = windows.AddWindow("Calculator", "Calc", Rect{x, y, x + 220, y + 160});
             break;
         }
         case Fault::Closed:
-            desktop.RemoveWindow(browser_.window);
+            windows.RemoveWindow(browser_.window);
             break;
         case Fault::ChildGone:
-            desktop.RemoveChild(browser_.child);
+            windows.RemoveChild(browser_.child);
             break;
         case Fault::TitleChanged:
-            desktop.SetTitle(browser_.window, "New Tab - Google Chrome");
+            windows.SetTitle(browser_.window, "New Tab - Google Chrome");
             break;
         case Fault::CaptureFails:
-            desktop.SetCaptureFails(true);
+            windows.SetCaptureFails(true);
             lasts = std::min<Tick>(lasts, 5'000);
             break;
         case Fault::Paused:
             setPlaying_(false);
             break;
     }
-    world_.shell.At(world_.clock.NowMs() + lasts, [this] { End(); });
+    world_.scheduler.At(world_.clock.NowMs() + lasts, [this] { End(); });
 }
 
 void FaultInjector::End() {
-    SimDesktop& desktop = world_.desktop;
+    SimWindows& windows = world_.windows;
     switch (current_) {
         case Fault::UserMouse: {
             // Off the game again, somewhere along the bottom of the screen.
-            const Size screen = desktop.ScreenSize();
+            const Size screen = windows.ScreenSize();
             Point away{std::uniform_int_distribution<std::int32_t>(0, screen.width - 1)(random_), screen.height - 2};
             if (GameArea().Contains(away)) away.x = 2;
-            desktop.MoveCursorAsUser(away);
+            world_.input.MoveCursorAsUser(away);
             break;
         }
         case Fault::Moved:
         case Fault::Resized:
             break;
         case Fault::Minimized:
-            desktop.SetMinimized(browser_.window, false);
+            windows.SetMinimized(browser_.window, false);
             break;
         case Fault::Covered:
         case Fault::CoveredPartly:
-            desktop.RemoveWindow(cover_);
+            windows.RemoveWindow(cover_);
             cover_ = 0;
             break;
         case Fault::Closed: {
@@ -140,18 +141,18 @@ void FaultInjector::End() {
             break;
         }
         case Fault::ChildGone: {
-            const Rect outer = desktop.WindowRect(browser_.window);
+            const Rect outer = windows.WindowRect(browser_.window);
             const Point inner{outer.left + kBrowserFrameSide, outer.top + kBrowserFrameTop};
-            browser_.child = desktop.AddChild(
+            browser_.child = windows.AddChild(
                 browser_.window, kRenderChildClass,
                 Rect{inner.x, inner.y, outer.right - kBrowserFrameSide, outer.bottom - kBrowserFrameBottom}, content_);
             break;
         }
         case Fault::TitleChanged:
-            desktop.SetTitle(browser_.window, kChromeTitle);
+            windows.SetTitle(browser_.window, kChromeTitle);
             break;
         case Fault::CaptureFails:
-            desktop.SetCaptureFails(false);
+            windows.SetCaptureFails(false);
             break;
         case Fault::Paused:
             setPlaying_(true);

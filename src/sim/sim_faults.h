@@ -1,8 +1,9 @@
 // Everyday things that happen on a desktop while the program plays: the user
 // takes the mouse, moves, resizes, minimises, covers or closes the browser,
 // the page loses its drawing area or shows another title, a capture fails,
-// the user pauses play for a while. Drawn at random (seeded) times on the
-// world's clock, about one a minute, each lasting a while, one at a time.
+// the user pauses play for a while. Drawn at random (seeded) times, about
+// one a minute, each lasting a while, one at a time; the world's scheduler
+// begins and ends each one in the first pass of event processing at its time.
 #pragma once
 
 #include <array>

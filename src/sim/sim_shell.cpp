@@ -43,11 +43,12 @@ std::int32_t WrappedLines(std::string_view text, std::size_t lineChars) {
 
 std::string_view MenuName(Menu item) { return MenuRowOf(item).name; }
 
-SimShell::SimShell(SimClock& clock, SimDesktop& desktop) : clock_(clock), desktop_(desktop) {
+SimShell::SimShell(const SimClock& clock, SimScheduler& scheduler, SimWindows& windows)
+    : clock_(clock), scheduler_(scheduler), windows_(windows) {
     for (const MenuRow& row : kMenuTree)
         menus_.at(Index(row.item)) = MenuState{std::string(row.caption), row.enabled, row.visible};
     // Form_Load: the inner area 128 x 32, the window in the screen's top-right corner.
-    window_ = desktop_.AddWindow("Quill", "ThunderRT6FormDC", Rect{}, background_);
+    window_ = windows_.AddWindow("Quill", "ThunderRT6FormDC", Rect{}, background_);
     PlaceWindow();
 }
 
@@ -66,10 +67,6 @@ bool SimShell::Choose(Menu item) {
     if (closed_ || !MenuReachable(item)) return false;
     commands_.push_back(item);
     return true;
-}
-
-void SimShell::At(Tick when, std::function<void()> action) {
-    actions_.push_back(WorldAction{when * 1000, std::move(action)});
 }
 
 bool SimShell::SlideTo(std::int32_t value) {
@@ -100,7 +97,7 @@ bool SimShell::RunUntil(const std::function<bool()>& done, Tick limitMs) {
 Rect SimShell::OuterRect() const {
     const std::int32_t width = kFrameLeft + kClientWidth + kFrameRight;
     const std::int32_t height = kFrameTop + clientHeight_ + kFrameBottom;
-    const std::int32_t right = desktop_.ScreenSize().width;
+    const std::int32_t right = windows_.ScreenSize().width;
     return Rect{right - width, 0, right, height};
 }
 
@@ -124,7 +121,7 @@ void SimShell::SetColors(Color background, Color text) {
     Log("SetColors " + std::to_string(background) + " " + std::to_string(text));
     background_ = background;
     textColor_ = text;
-    desktop_.SetFill(window_, background);
+    windows_.SetFill(window_, background);
 }
 
 void SimShell::SetMenuCaption(Menu item, std::string_view caption) {
@@ -179,19 +176,19 @@ void SimShell::SetClientHeight(std::int32_t height) {
 void SimShell::MakeTopmost() {
     Log("MakeTopmost");
     topmost_ = true;
-    desktop_.SetTopmost(window_, true);
+    windows_.SetTopmost(window_, true);
 }
 
 void SimShell::Hide() {
     Log("Hide");
     visible_ = false;
-    desktop_.SetVisible(window_, false);
+    windows_.SetVisible(window_, false);
 }
 
 void SimShell::Show() {
     Log("Show");
     visible_ = true;
-    desktop_.SetVisible(window_, true);
+    windows_.SetVisible(window_, true);
 }
 
 void SimShell::ShowMessage(std::string_view title, std::string_view text, MessageIcon icon) {
@@ -210,14 +207,12 @@ void SimShell::SetTimerEnabled(Timer timer, bool enabled) {
 }
 
 void SimShell::ProcessEvents() {
-    clock_.ChargePass();
+    scheduler_.Pass();
     ++passes_;
-    desktop_.DeliverInput();
     if (closed_) {
         EndProcessIfInside();
         return;
     }
-    RunWorldActions();
     while (!commands_.empty() && !closed_) {
         const Menu item = commands_.front();
         commands_.pop_front();
@@ -228,17 +223,7 @@ void SimShell::ProcessEvents() {
 
 void SimShell::WaitForEvents(Tick deadline) {
     if (closed_) EndProcessIfInside();
-    clock_.ChargeComputing();
-    if (EventPending()) return;
-    std::int64_t until = deadline * 1000;
-    if (!closed_) {
-        for (const TimerState& t : timers_) {
-            if (t.enabled) until = std::min(until, t.dueMicros);
-        }
-        for (const WorldAction& a : actions_) until = std::min(until, a.dueMicros);
-    }
-    if (const auto input = desktop_.NextInputDue()) until = std::min(until, std::max(*input, clock_.NowMicros()));
-    clock_.AdvanceToMicros(until);
+    scheduler_.WaitUntil(std::min(deadline * 1000, NextEventMicros().value_or(deadline * 1000)));
 }
 
 void SimShell::Deliver(const std::function<void()>& handler) {
@@ -276,30 +261,16 @@ void SimShell::MoveSlider(std::int32_t value) {
     if (events_ != nullptr) Deliver([this] { events_->OnSliderChanged(); });
 }
 
-void SimShell::PlaceWindow() { desktop_.SetWindowRect(window_, OuterRect()); }
+void SimShell::PlaceWindow() { windows_.SetWindowRect(window_, OuterRect()); }
 
-bool SimShell::EventPending() const {
-    if (closed_) return false;
-    if (!commands_.empty()) return true;
-    const std::int64_t now = clock_.NowMicros();
+std::optional<std::int64_t> SimShell::NextEventMicros() const {
+    if (closed_) return std::nullopt;
+    if (!commands_.empty()) return clock_.NowMicros();
+    std::optional<std::int64_t> next;
     for (const TimerState& t : timers_) {
-        if (t.enabled && t.dueMicros <= now) return true;
+        if (t.enabled) next = std::min(next.value_or(t.dueMicros), t.dueMicros);
     }
-    return std::any_of(actions_.begin(), actions_.end(), [now](const WorldAction& a) { return a.dueMicros <= now; });
-}
-
-void SimShell::RunWorldActions() {
-    const std::int64_t now = clock_.NowMicros();
-    std::vector<WorldAction> due;
-    for (auto it = actions_.begin(); it != actions_.end();) {
-        if (it->dueMicros <= now) {
-            due.push_back(std::move(*it));
-            it = actions_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    for (WorldAction& a : due) a.action();
+    return next;
 }
 
 void SimShell::DeliverCommand(Menu item) {

@@ -1,7 +1,9 @@
 // The program's own window, headless: it records every caption, colour, menu
-// state and message box so tests can look at them, runs the timers and the
-// menu commands a test posts on the virtual clock, and keeps the window's
-// place on the simulated desktop (a topmost window titled "Quill").
+// state and message box so tests can look at them, delivers its timers and
+// the menu commands a test posts, and keeps the window's place on the
+// simulated desktop (a topmost window titled "Quill"). Each pass of event
+// processing and each wait go through the world's scheduler, which alone
+// moves the virtual clock; the window hands it the times of its timers.
 //
 // Implements the Shell port. Where it differs from the Windows window
 // (win32/win32_shell): nothing is drawn but the window's fill on the
@@ -21,13 +23,16 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/shell.h"
 #include "sim/sim_clock.h"
-#include "sim/sim_desktop.h"
+#include "sim/sim_scheduler.h"
+#include "sim/sim_windows.h"
 
 namespace quill::sim {
 
@@ -78,7 +83,7 @@ std::string_view MenuName(Menu item);
 
 class SimShell final : public Shell {
 public:
-    SimShell(SimClock& clock, SimDesktop& desktop);
+    SimShell(const SimClock& clock, SimScheduler& scheduler, SimWindows& windows);
 
     // The program's side.
     void Attach(ShellEvents& events) { events_ = &events; }
@@ -97,8 +102,9 @@ public:
     // program as Quit does, whatever the menus show.
     void CloseWindow() { commands_.push_back(Menu::Quit); }
     // Runs `action` in the first event pass at or after `when`, as something
-    // happening in the world (the user pressing Ctrl, a click on a menu).
-    void At(Tick when, std::function<void()> action);
+    // the user does then (pressing Ctrl, a click on a menu): the world's
+    // scheduler keeps it.
+    void At(Tick when, std::function<void()> action) { scheduler_.At(when, std::move(action)); }
     // The user drags the slider: only while it is enabled.
     bool SlideTo(std::int32_t value);
     bool MenuReachable(Menu item) const;
@@ -171,10 +177,6 @@ private:
         std::int64_t dueMicros = 0;
         int fired = 0;
     };
-    struct WorldAction {
-        std::int64_t dueMicros = 0;
-        std::function<void()> action;
-    };
 
     template <typename E>
     static std::size_t Index(E e) {
@@ -190,13 +192,15 @@ private:
     // Clamps the slider's value into its range, raising OnSliderChanged when it moves.
     void MoveSlider(std::int32_t value);
     void PlaceWindow();
-    bool EventPending() const;
-    void RunWorldActions();
+    // When the window next has an event to deliver: now while a command
+    // waits, else the earliest timer's time; none once it is closed.
+    std::optional<std::int64_t> NextEventMicros() const;
     void DeliverCommand(Menu item);
     void FireDueTimers();
 
-    SimClock& clock_;
-    SimDesktop& desktop_;
+    const SimClock& clock_;
+    SimScheduler& scheduler_;
+    SimWindows& windows_;
     ShellEvents* events_ = nullptr;
     WindowId window_ = 0;
 
@@ -219,7 +223,6 @@ private:
 
     std::array<TimerState, kTimerCount> timers_{};
     std::deque<Menu> commands_;
-    std::vector<WorldAction> actions_;  // in order of posting
     std::int64_t passes_ = 0;
 
     // How deep the shell is inside the program's event handlers.

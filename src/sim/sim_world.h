@@ -1,14 +1,20 @@
-// The whole simulated world in one bundle: the virtual clock, the desktop,
-// the program's own window and the files beside it, wired together.
+// The whole simulated world in one bundle, wired together: the virtual clock
+// and the scheduler that alone moves it; the desktop's windows, its input
+// and the record of the program's clicks, with the desktop the program sees
+// over them; the program's own window; and the files beside it.
 #pragma once
 
 #include <string>
 
 #include "screen/game_window.h"
+#include "sim/sim_click_record.h"
 #include "sim/sim_clock.h"
 #include "sim/sim_desktop.h"
 #include "sim/sim_files.h"
+#include "sim/sim_input.h"
+#include "sim/sim_scheduler.h"
 #include "sim/sim_shell.h"
+#include "sim/sim_windows.h"
 
 namespace quill::sim {
 
@@ -44,7 +50,11 @@ public:
                           SimContent* content = nullptr);
 
     SimClock clock;
-    SimDesktop desktop;
+    SimWindows windows;
+    SimInput input;
+    SimClickRecord record;  // watches the input
+    SimScheduler scheduler;
+    SimDesktop desktop;  // the Desktop port over the windows, the input and the record
     SimShell shell;
     SimFiles files;  // the program's folder and the files in it
 };

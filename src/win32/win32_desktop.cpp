@@ -3,7 +3,6 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <optional>
 #include <string>
 
 #include "win32/absolute_input.h"
@@ -12,12 +11,6 @@
 namespace quill::win32 {
 namespace {
 
-// How long a batch of input takes to be handled before the cursor is read
-// again; under Wine most late echoes of a move come within it.
-constexpr DWORD kInputSettleMs = 30;
-// Moves sent to park the cursor before it is left where it reads.
-constexpr int kMoveAttempts = 3;
-
 HWND Hwnd(WindowId id) { return reinterpret_cast<HWND>(id); }
 WindowId Id(HWND window) { return reinterpret_cast<WindowId>(window); }
 
@@ -25,10 +18,6 @@ Rect VirtualScreen() {
     const int left = GetSystemMetrics(SM_XVIRTUALSCREEN);
     const int top = GetSystemMetrics(SM_YVIRTUALSCREEN);
     return Rect{left, top, left + GetSystemMetrics(SM_CXVIRTUALSCREEN), top + GetSystemMetrics(SM_CYVIRTUALSCREEN)};
-}
-
-Point ClampToScreen(Point p, Rect screen) {
-    return Point{std::clamp(p.x, screen.left, screen.right - 1), std::clamp(p.y, screen.top, screen.bottom - 1)};
 }
 
 INPUT AbsoluteMove(Point p, Rect screen) {
@@ -46,11 +35,6 @@ INPUT Button(DWORD flags) {
     input.type = INPUT_MOUSE;
     input.mi.dwFlags = flags;
     return input;
-}
-
-void SendMove(Point p, Rect screen) {
-    INPUT move = AbsoluteMove(p, screen);
-    SendInput(1, &move, sizeof(INPUT));
 }
 
 // A window's title in UTF-8; empty when it has none or is gone.
@@ -133,54 +117,35 @@ void Win32Desktop::ResizeWindow(WindowId window, std::int32_t width, std::int32_
 
 WindowId Win32Desktop::WindowAtPoint(Point p) { return Id(WindowFromPoint(POINT{p.x, p.y})); }
 
-Point Win32Desktop::CursorPos() {
-    Point now = ReadCursor();
-    // Under Wine the echo of a click's move comes from the program that owns
-    // the window under the target, whenever it next handles its input:
-    // measured up to 195 ms after the click, after later clicks too.
-    while (const std::optional<Point> home = echoes_.Answer(now)) {
-        SendMove(*home, VirtualScreen());
-        Sleep(kInputSettleMs);
-        now = ReadCursor();
-    }
-    return now;
-}
+Point Win32Desktop::CursorPos() { return clicks_.CursorPos(); }
 
-Point Win32Desktop::ReadCursor() {
+void Win32Desktop::Click(Point target) { clicks_.Click(target); }
+
+Point Win32Desktop::MoveCursor(Point p) { return clicks_.MoveCursor(p); }
+
+Point Win32Desktop::Input::ReadCursor() {
     POINT p{};
     GetCursorPos(&p);
     return Point{p.x, p.y};
 }
 
-void Win32Desktop::Click(Point target) {
+void Win32Desktop::Input::SendClick(Point target, Point home) {
     const Rect screen = VirtualScreen();
-    const Point home = CursorPos();
     INPUT batch[4] = {AbsoluteMove(target, screen), Button(MOUSEEVENTF_LEFTDOWN), Button(MOUSEEVENTF_LEFTUP),
                       AbsoluteMove(home, screen)};
     SendInput(4, batch, sizeof(INPUT));
-
-    const Point landed = ClampToScreen(target, screen);
-    echoes_.Clicked(landed, home);
-    if (landed == home) return;
-    Sleep(kInputSettleMs);
-    CursorPos();
 }
 
-Point Win32Desktop::MoveCursor(Point p) {
+void Win32Desktop::Input::SendMove(Point p) {
+    INPUT move = AbsoluteMove(p, VirtualScreen());
+    SendInput(1, &move, sizeof(INPUT));
+}
+
+void Win32Desktop::Input::Settle(int ms) { Sleep(static_cast<DWORD>(ms)); }
+
+Point Win32Desktop::Input::Clamp(Point p) {
     const Rect screen = VirtualScreen();
-    const Point wanted = ClampToScreen(p, screen);
-    const Point before = CursorPos();
-    echoes_.Moved(wanted);
-    SendMove(wanted, screen);
-    Point now = before;
-    for (int attempt = 0; attempt < kMoveAttempts; ++attempt) {
-        Sleep(kInputSettleMs);
-        now = ReadCursor();
-        // There, or moved on by the user: either way the move has been handled.
-        if (now == wanted || !(now == before)) return now;
-        SendMove(wanted, screen);
-    }
-    return now;
+    return Point{std::clamp(p.x, screen.left, screen.right - 1), std::clamp(p.y, screen.top, screen.bottom - 1)};
 }
 
 bool Win32Desktop::CtrlDown() {

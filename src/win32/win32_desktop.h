@@ -3,26 +3,26 @@
 // synthetic clicks, the keyboard's Ctrl key, and copies of the screen: the
 // game's drawing area for each step, the whole screen for the desktop picture.
 //
-// A click is one SendInput batch: an absolute move to the target, press,
-// release, an absolute move back. SendInput is queued and SetCursorPos is
-// not, so mixing the two lets a press land where the cursor was put back;
-// events of one batch are never interleaved with other input. Under Wine the
-// window under the target echoes the first move back whenever its program
-// next handles input, which can be after the move home and after later
-// clicks: every reading of the cursor that finds it exactly on a recent
-// click's target sends it home once more (a few times at most per click, see
-// ClickEchoes). On Windows this finds nothing to do.
+// The cursor's three calls (CursorPos, Click, MoveCursor) are the click
+// protocol (platform/click_protocol.h) over this desktop's input: a click is
+// one SendInput batch, an absolute move to the target, press, release, an
+// absolute move back, and a settle is a Sleep. SendInput is queued and
+// SetCursorPos is not, so mixing the two lets a press land where the cursor
+// was put back; events of one batch are never interleaved with other input.
+// Under Wine the window under the target echoes the first move back
+// whenever its program next handles input; the protocol sends the cursor
+// home from such echoes. On Windows it finds nothing to do.
 //
 // Where the simulated desktop differs: it delivers queued input on its own
-// virtual clock, its waits pass virtual time, and its echo of a move is a
-// chance the test world sets.
+// virtual clock, its settles pass virtual time (none at all while its input
+// is handled at once), and its echo of a move is a chance the test world sets.
 #pragma once
 
 #include <cstdint>
 #include <span>
 #include <string_view>
 
-#include "platform/click_echoes.h"
+#include "platform/click_protocol.h"
 #include "platform/desktop.h"
 #include "win32/screen_capture.h"
 
@@ -54,10 +54,19 @@ public:
     void Beep() override;
 
 private:
-    Point ReadCursor();
+    // The click protocol's input, as SendInput gives it.
+    class Input final : public ClickInput {
+    public:
+        Point ReadCursor() override;
+        void SendClick(Point target, Point home) override;
+        void SendMove(Point p) override;
+        void Settle(int ms) override;
+        Point Clamp(Point p) override;
+    };
 
     ScreenCapture capture_;
-    ClickEchoes echoes_;
+    Input input_;
+    ClickProtocol clicks_{input_};
 };
 
 }  // namespace quill::win32

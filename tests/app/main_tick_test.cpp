@@ -90,7 +90,7 @@ TEST_F(MainTickTest, ObstaclesAreShownOnceWhileTheyLast) {
         EXPECT_EQ(w.InfoWrites(c.message), 1) << c.name;  // no flicker over some thirty ticks
         EXPECT_TRUE(w.desktop.Beeps().empty()) << c.name;
         EXPECT_TRUE(w.desktop.CursorHistory().empty()) << c.name;
-        for (const SimWindow& window : w.desktop.Windows()) EXPECT_EQ(window.resizeRequests, 0) << c.name;
+        for (const SimWindow& window : w.world.windows.Windows()) EXPECT_EQ(window.resizeRequests, 0) << c.name;
     }
 }
 

@@ -174,9 +174,9 @@ protected:
 TEST_F(LaggingInput, SeparateCallsLetThePressLandWhereTheCursorWasPutBack) {
     // Move there, press, move back, each its own call: the press waits in the
     // queue while the moves do not, and lands at home, outside the game.
-    desktop.SetCursorPos(tile);
-    desktop.SendPress();
-    desktop.SetCursorPos(home);
+    world.input.SetCursorPos(tile);
+    world.input.SendPress();
+    world.input.SetCursorPos(home);
     LetInputThrough();
     ASSERT_EQ(desktop.Clicks().size(), 1u);
     EXPECT_EQ(desktop.Clicks()[0].at, home);
@@ -194,11 +194,11 @@ TEST_F(LaggingInput, AClickIsOneBatchThatLandsOnItsTargetAndLeavesTheCursorHome)
     ASSERT_EQ(desktop.Clicks().size(), 20u);
     for (int i = 0; i < 20; ++i) EXPECT_EQ(desktop.Clicks()[static_cast<std::size_t>(i)].hit, browser.child) << i;
     EXPECT_EQ(content.clicks.size(), 20u);
-    EXPECT_EQ(desktop.CursorNotRestored(), 0);
+    EXPECT_EQ(world.record.CursorNotRestored(), 0);
 }
 
 TEST_F(LaggingInput, TheUsersMoveQueuedBehindAClickIsKeptAndCursorReadsLag) {
-    desktop.SendPress();  // still queued: the cursor reads as before
+    world.input.SendPress();  // still queued: the cursor reads as before
     desktop.MoveCursorAsUser({10, 10});
     EXPECT_EQ(desktop.CursorPos(), home);
     LetInputThrough();

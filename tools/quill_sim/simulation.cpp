@@ -177,7 +177,7 @@ SimulationSummary RunSimulation(const SimulationOptions& options, const StatusLi
     witness.StartAt(start);
     Signature signature;
     if (faults) faults->OnBegin([&witness, &world](sim::Fault) { witness.EndQuiet(world.clock.NowMs()); });
-    world.desktop.OnClick([&witness, &signature, start](const sim::SimClick& click) {
+    world.record.OnClick([&witness, &signature, start](const sim::SimClick& click) {
         witness.Seen(click);
         if (click.source != sim::InputSource::Program) return;
         signature.Add("click");
@@ -212,14 +212,14 @@ SimulationSummary RunSimulation(const SimulationOptions& options, const StatusLi
     summary.seconds = secondsSince();
     summary.signature = signature.value();
     witness.NoteProgress(world.clock.NowMs());
-    const auto& clicks = world.desktop.Clicks();
+    const auto& clicks = world.record.Clicks();
     summary.clicks = static_cast<int>(std::count_if(
         clicks.begin(), clicks.end(), [](const sim::SimClick& c) { return c.source == sim::InputSource::Program; }));
     for (const auto& record : model.clicks()) {
         if (!record.hit && record.x < kGameArea.width && record.y < kGameArea.height) ++summary.missed;
     }
     summary.hitNothing += summary.missed;
-    summary.cursorNotRestored = world.desktop.CursorNotRestored();
+    summary.cursorNotRestored = world.record.CursorNotRestored();
     summary.cursorAlwaysReturned = summary.cursorNotRestored == 0;
     if (faults) {
         for (int f = 0; f < sim::kFaultCount; ++f) summary.faults += faults->Count(static_cast<sim::Fault>(f));
