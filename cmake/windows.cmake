@@ -22,8 +22,15 @@ endif()
 
 # quill-probe reads and drives Quill's window from outside, for the tests
 # that run the Windows programs under Wine.
-if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests/wine/quill_probe.cpp)
-  add_executable(quill-probe tests/wine/quill_probe.cpp)
+if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests/wine/probe/main.cpp)
+  add_executable(quill-probe
+    tests/wine/probe/main.cpp
+    tests/wine/probe/probe.cpp
+    tests/wine/probe/quill_window.cpp
+    tests/wine/probe/quill_commands.cpp
+    tests/wine/probe/message_box_commands.cpp
+    tests/wine/probe/browser_commands.cpp
+    tests/wine/probe/desktop_commands.cpp)
   target_include_directories(quill-probe PRIVATE src)
   target_link_libraries(quill-probe PRIVATE user32 kernel32)
   target_link_options(quill-probe PRIVATE ${QUILL_STATIC_LINK} -mconsole)

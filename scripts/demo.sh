@@ -13,9 +13,8 @@
 # Everything it started is stopped at the end, also on Ctrl+C.
 # Settings (environment, all optional): QUILL_DEMO_SEED (the game's letters,
 # default 1), QUILL_ARTIFACTS (default artifacts/ in the repository), and the
-# display and Wine prefix settings of scripts/wine/wine_env.sh.
+# display and Wine prefix settings of scripts/lib/wine_env.sh.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
 
 play_seconds=${1:-120}
 if [[ ! $play_seconds =~ ^[0-9]+$ ]] || ((play_seconds < 10)); then
@@ -24,14 +23,14 @@ if [[ ! $play_seconds =~ ^[0-9]+$ ]] || ((play_seconds < 10)); then
 fi
 shot_every=20
 
-source "$root/scripts/wine/play_setup.sh"
+source "$(dirname "$0")/lib/play_setup.sh"
 rm -f "$QUILL_ARTIFACTS"/demo-*.png "$QUILL_ARTIFACTS/demo-clicks.jsonl" "$QUILL_ARTIFACTS/demo-status.txt"
 
 wine_env_start
 app=$WINE_ENV_WORK/app
 # Short games, so that the run shows levels ending and new games starting.
-start_standin 1 --log clicks.jsonl --seed "${QUILL_DEMO_SEED:-1}" --words 6 --levels 2
-start_quill
+start_standin "$app" 1 --log clicks.jsonl --seed "${QUILL_DEMO_SEED:-1}" --words 6 --levels 2 >/dev/null
+quill_pid=$(start_quill "$app")
 echo "The game and Quill are open on display $DISPLAY; choosing Start."
 probe command start
 start_usage=$(process_usage "$quill_pid") || wine_env_fail "Quill.exe has ended"
@@ -46,7 +45,7 @@ start_usage=$(process_usage "$quill_pid") || wine_env_fail "Quill.exe has ended"
     done
 ) &
 shots_pid=$!
-WINE_ENV_PIDS+=("$shots_pid")
+wine_env_track "$shots_pid"
 
 echo "Quill's status line (seconds since Start):"
 status=$QUILL_ARTIFACTS/demo-status.txt

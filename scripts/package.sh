@@ -5,7 +5,7 @@
 # runs from the same sources give the same zip, byte for byte, whatever
 # folders they build in: the programs carry no link time and no folder
 # names, and the archive holds its files in a fixed order with one fixed
-# time and fixed permissions.
+# time and fixed permissions (tools/release/write_zip.py writes it).
 #
 # Settings (environment, all optional):
 #   QUILL_PACKAGE_BUILD  build folder, a Release build of its own (default build/package)
@@ -39,38 +39,11 @@ zip=$dist/Quill-$version-win64.zip
 mkdir -p "$dist"
 
 echo "== writing $zip"
-python3 - "$zip" "$SOURCE_DATE_EPOCH" \
+# The files in this order; tools/release/check_zip.py holds what a release must contain.
+python3 "$root/tools/release/write_zip.py" "$zip" "$SOURCE_DATE_EPOCH" \
   "Quill.exe=$build/Quill.exe" \
   "quill-inspect.exe=$build/quill-inspect.exe" \
   "README.txt=$root/packaging/README.txt" \
   "LICENSE.txt=$root/LICENSE" \
-  "LICENSE-SCOWL.txt=$root/tools/wordlist/LICENSE-SCOWL.txt" <<'PYTHON'
-import hashlib, os, sys, time, zipfile
-
-zip_path, epoch, *entries = sys.argv[1:]
-# The zip format keeps local times from 1980 on, to two seconds.
-stamp = max(time.gmtime(int(epoch))[:6], (1980, 1, 1, 0, 0, 0))
-
-files = []
-for entry in entries:
-    name, path = entry.split("=", 1)
-    with open(path, "rb") as f:
-        data = f.read()
-    if name.endswith(".txt"):
-        # Text for Notepad: CRLF line ends, whatever the checkout has.
-        data = data.replace(b"\r\n", b"\n").replace(b"\n", b"\r\n")
-    files.append((name, data))
-sums = "".join(f"{hashlib.sha256(data).hexdigest()}  {name}\n" for name, data in files)
-files.append(("SHA256SUMS", sums.encode()))
-
-partial = zip_path + ".partial"
-with zipfile.ZipFile(partial, "w") as archive:
-    for name, data in files:
-        info = zipfile.ZipInfo(name, date_time=stamp)
-        info.create_system = 3  # Unix, so that the permissions below count
-        info.external_attr = 0o100644 << 16
-        info.compress_type = zipfile.ZIP_DEFLATED
-        archive.writestr(info, data, compresslevel=9)
-os.replace(partial, zip_path)
-PYTHON
+  "LICENSE-SCOWL.txt=$root/tools/wordlist/LICENSE-SCOWL.txt"
 echo "$(sha256sum "$zip" | cut -d ' ' -f 1)  $zip"

@@ -21,9 +21,8 @@
 # soak-end.png (the display at the end).
 # Settings (environment, all optional): QUILL_SOAK_SEED (the game's letters,
 # default 1), QUILL_ARTIFACTS (default artifacts/ in the repository), and the
-# display and Wine prefix settings of scripts/wine/wine_env.sh.
+# display and Wine prefix settings of scripts/lib/wine_env.sh.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
 
 minutes=${1:-}
 if [[ ! $minutes =~ ^[0-9]+$ ]] || ((minutes < 2)); then
@@ -34,7 +33,7 @@ play_seconds=$((minutes * 60))
 status_every_ms=200  # "Mouse off game!" shows for at least 200 ms
 growth_limit_kb=1024
 
-source "$root/scripts/wine/play_setup.sh"
+source "$(dirname "$0")/lib/play_setup.sh"
 rm -f "$QUILL_ARTIFACTS"/soak-*
 
 wine_env_start
@@ -51,44 +50,37 @@ keep_artifacts() {
 }
 
 # The stand-in with its own game lengths: levels and games as long as usual.
-start_standin 1 --log clicks.jsonl --seed "${QUILL_SOAK_SEED:-1}"
-start_quill
+start_standin "$app" 1 --log clicks.jsonl --seed "${QUILL_SOAK_SEED:-1}" >/dev/null
+quill_pid=$(start_quill "$app")
 grep -qa 'Quill\.exe' "/proc/$quill_pid/cmdline" ||
     wine_env_fail "process $quill_pid is not Quill.exe: $(tr '\0' ' ' <"/proc/$quill_pid/cmdline")"
 echo "The game and Quill are open on display $DISPLAY; Quill.exe runs as process $quill_pid."
 
-# One sample of Quill's memory and CPU: "LABEL SECONDS RSS_KB CPU_MS" in the
-# usage file; sets rss_kb and cpu_ms.
+# One sample of Quill's memory and CPU, written to the usage file as
+# "LABEL SECONDS RSS_KB CPU_MS" and printed as "RSS_KB CPU_MS".
 sample_usage() {  # label
     local sample
     sample=$(process_usage "$quill_pid") || { keep_artifacts; wine_env_fail "Quill.exe (process $quill_pid) has ended"; }
-    read -r rss_kb cpu_ms <<<"$sample"
-    echo "$1 $((SECONDS - started)) $rss_kb $cpu_ms" >>"$usage"
+    echo "$1 $((SECONDS - started)) $sample" >>"$usage"
+    echo "$sample"
 }
 
 started=$SECONDS
 echo "# label seconds-since-Start rss-kB cpu-ms" >"$usage"
-watch_label_start info $((play_seconds + 2)) "$status_every_ms" "$status"
+watch_pid=$(watch_label_start info $((play_seconds + 2)) "$status_every_ms" "$status")
 probe command start
-sample_usage start
-read -r start_rss start_cpu <<<"$rss_kb $cpu_ms"
+sample=$(sample_usage start)
+read -r start_rss start_cpu <<<"$sample"
 echo "Start chosen; playing for $minutes minutes with nobody at the mouse."
 
 # The watch ending before its time means the window went away (or the probe failed).
 check_watching() {
-    kill -0 "$watch_pid" 2>/dev/null && return 0
+    process_alive "$watch_pid" && return 0
     local code=0
-    wait "$watch_pid" || code=$?
+    watch_label_wait "$watch_pid" || code=$?
     keep_artifacts
     wine_env_fail "after $((SECONDS - started)) s: $(watch_label_ended "$code" "$status");" \
         "status line before that: $(status_tail "$status" 6)"
-}
-
-# Counts of the click log so far, into count[].
-declare -A count
-count_clicks() {
-    local name value
-    while read -r name value; do count[$name]=$value; done < <(click_log_summary "$clicks" 2>/dev/null)
 }
 
 for ((minute = 1; minute <= minutes; minute++)); do
@@ -97,11 +89,13 @@ for ((minute = 1; minute <= minutes; minute++)); do
         sleep 1
     done
     check_watching
-    sample_usage "minute-$minute"
-    ((minute == 1)) && read -r minute_rss minute_cpu <<<"$rss_kb $cpu_ms"
-    count_clicks
+    sample=$(sample_usage "minute-$minute")
+    read -r rss_kb cpu_ms <<<"$sample"
+    ((minute == 1)) && read -r minute_rss minute_cpu <<<"$sample"
+    counts=$(click_log_summary "$clicks" clicks submits accepted outside wasted 2>/dev/null)
+    read -r clicked submitted accepted outside wasted <<<"$counts"
     printf 'minute %3d: %5d clicks, %4d words (%d accepted), outside %d, hit nothing %d,' \
-        "$minute" "${count[clicks]}" "${count[submits]}" "${count[accepted]}" "${count[outside]}" "${count[wasted]}"
+        "$minute" "$clicked" "$submitted" "$accepted" "$outside" "$wasted"
     printf ' "Mouse off game!" %d; Quill %d kB, CPU %d.%02d s; status: %s\n' \
         "$(mouse_off_times "$status" | wc -l)" "$rss_kb" $((cpu_ms / 1000)) $((cpu_ms % 1000 / 10)) \
         "$(tail -n 1 "$status" | cut -f 2-)"
@@ -110,7 +104,7 @@ end_rss=$rss_kb
 end_cpu=$cpu_ms
 
 watch_code=0
-wait "$watch_pid" || watch_code=$?
+watch_label_wait "$watch_pid" || watch_code=$?
 ((watch_code == 0)) || {
     keep_artifacts
     wine_env_fail "$(watch_label_ended "$watch_code" "$status"); status line before that: $(status_tail "$status" 6)"
@@ -122,7 +116,8 @@ probe command start
 probe wait-caption start '&Start' 5000 >/dev/null || wine_env_fail "Quill did not pause at the end"
 sleep 1
 keep_artifacts
-count_clicks
+counts=$(click_log_summary "$clicks" outside wasted bad_lines 2>/dev/null)
+read -r outside wasted bad_lines <<<"$counts"
 log_check=$WINE_ENV_WORK/log-check.txt
 log_words_ok=yes
 log_words=$(log_words_check "$clicks" "$app/Quill.old.log" "$app/Quill.log" 2>"$log_check") || log_words_ok=no
@@ -148,9 +143,9 @@ Artifacts: $QUILL_ARTIFACTS/soak-clicks.jsonl, soak-status.txt, soak-log.txt, so
 EOF
 
 problems=()
-((count[outside] == 0)) || problems+=("${count[outside]} clicks outside the game area")
-((count[wasted] == 0)) || problems+=("${count[wasted]} clicks that hit nothing")
-((count[bad_lines] == 0)) || problems+=("${count[bad_lines]} lines of the click log are not click records")
+((outside == 0)) || problems+=("$outside clicks outside the game area")
+((wasted == 0)) || problems+=("$wasted clicks that hit nothing")
+((bad_lines == 0)) || problems+=("$bad_lines lines of the click log are not click records")
 [[ $log_words_ok == yes ]] || problems+=("Quill.log does not match the game's words: $(tr '\n' ' ' <"$log_check")")
 ((mouse_off == 0)) || problems+=("'Mouse off game!' seen $mouse_off times, at $(mouse_off_times "$status" | head -n 10 | paste -sd ',') s")
 ((growth <= growth_limit_kb)) || problems+=("resident memory grew by $growth kB after the first minute")

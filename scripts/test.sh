@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Runs every test: the source's formatting, the native suites (plain and
-# under AddressSanitizer and UndefinedBehaviorSanitizer), a short run of the
-# fuzz targets, then the Windows programs under Wine in a virtual display.
+# Runs every test: the source's formatting, the tests of the Python tools,
+# the native suites (plain and under AddressSanitizer and
+# UndefinedBehaviorSanitizer), a short run of the fuzz targets, then the
+# Windows programs under Wine in a virtual display.
 # Installs what is missing first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -9,6 +10,10 @@ scripts/setup.sh
 
 echo "== formatting (clang-format, the repository's .clang-format)"
 find src standin tools tests bench fuzz \( -name '*.h' -o -name '*.cpp' \) -print0 | xargs -0 clang-format --dry-run -Werror
+
+echo "== tool scripts (Python: the checks of the Wine runs, the release zip)"
+# -B: no __pycache__ folders in the source tree.
+python3 -B -m unittest discover --start-directory tools --pattern '*_test.py'
 
 echo "== native tests under sanitizers"
 scripts/build.sh linux-asan

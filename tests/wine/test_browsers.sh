@@ -9,19 +9,18 @@
 # Kept in $QUILL_ARTIFACTS (./artifacts): browsers-edge.jsonl,
 # browsers-brave.jsonl, browsers-chrome.jsonl and browsers-edge-front.jsonl
 # (the stand-ins' click logs); on a failure also browsers-failure.png.
-# Settings: those of quill_test_lib.sh.
+# Settings: those of scripts/lib/wine_programs.sh.
 set -euo pipefail
-source "$(dirname "$0")/quill_test_lib.sh"
+source "$(dirname "$0")/../../scripts/lib/wine_programs.sh"
 
 word_seconds=60  # from Start through the game's menus to its first word taken
-page='Bookworm HD | Online Word Game | Club Pogo'
-edge="$page - Personal - Microsoft$(printf '\xe2\x80\x8b') Edge"
-brave="$page - Brave"
+edge="$game_page - Personal - Microsoft$(printf '\xe2\x80\x8b') Edge"
+brave="$game_page - Brave"
 chrome=$(standin_title 1)
 
 wine_env_start
 app=$WINE_ENV_WORK/app
-copy_programs Quill.exe standin.exe quill-probe.exe
+copy_programs "$app" Quill.exe standin.exe quill-probe.exe
 probe_exe=$app/quill-probe.exe
 
 keep_logs() {
@@ -45,7 +44,8 @@ words_taken() { grep -c '"accepted": true' "$1" 2>/dev/null || true; }
 # it to the stand-in intact, zero-width space and all.
 check_x_title() {
     local id names=""
-    for id in $(xdotool search --name 'Club Pogo' 2>/dev/null); do
+    # xdotool reads the name as a regular expression: "|" stands for itself here.
+    for id in $(xdotool search --name "${game_page//|/[|]}" 2>/dev/null); do
         names+=$(xdotool getwindowname "$id")$'\n'
     done
     grep -qxF -- "$1" <<<"$names" || fail "no X window is titled exactly '$1'; seen: $(tr '\n' ';' <<<"$names")"
@@ -58,7 +58,7 @@ play_until_word() {  # name log pid
     local began=$SECONDS
     probe command start
     while (($(words_taken "$2") < 1)); do
-        kill -0 "$3" 2>/dev/null || fail "$1: the stand-in ended"
+        process_alive "$3" || fail "$1: the stand-in ended"
         ((SECONDS - began < word_seconds)) || fail "$1: no word taken within $word_seconds s of Start"
         sleep 0.2
     done
@@ -70,7 +70,6 @@ play_until_word() {  # name log pid
 # Ends a stand-in and waits until its window is gone.
 close_standin() {  # pid title
     kill "$1" 2>/dev/null || true
-    wait "$1" 2>/dev/null || true
     local i
     for ((i = 0; i < 50; i++)); do
         probe child-rect "$2" >/dev/null 2>&1 || return 0
@@ -79,27 +78,27 @@ close_standin() {  # pid title
     fail "the window titled '$2' is still open"
 }
 
-start_quill
+start_quill "$app" >/dev/null
 echo "ok - Quill says: Click Start to begin"
 
 # One browser at a time: Edge, then Brave, each alone on the desktop.
 for name in edge brave; do
     title=$edge
     [[ $name == brave ]] && title=$brave
-    start_standin "$title" --log "$name.jsonl" --seed 20240611
+    standin_pid=$(start_standin "$app" "$title" --log "$name.jsonl" --seed 20240611)
     check_x_title "$title"
     play_until_word "$name" "$app/$name.jsonl" "$standin_pid"
     size=$(probe child-size "$title" | paste -sd ' ')
-    [[ $size == "window 848 600 client 848 600" ]] || fail "$name: the drawing area is $size, not 848 x 600"
+    [[ $size == "window $drawing_width $drawing_height client $drawing_width $drawing_height" ]] ||
+        fail "$name: the drawing area is $size, not $drawing_width x $drawing_height"
     close_standin "$standin_pid" "$title"
 done
 
 # Chrome behind, Edge in front: the stand-in started last is shown over the
 # other. The Edge one sits lower on the screen, so neither covers the
 # other's game once the Chrome one is sized.
-start_standin 1 --log chrome.jsonl --seed 20240612
-chrome_pid=$standin_pid
-start_standin "$edge" --log edge-front.jsonl --seed 20240613 --top 700
+chrome_pid=$(start_standin "$app" 1 --log chrome.jsonl --seed 20240612)
+start_standin "$app" "$edge" --log edge-front.jsonl --seed 20240613 --top 700 >/dev/null
 edge_size=$(probe child-size "$edge" | paste -sd ' ')
 in_front_of_chrome=$(probe windows-in-front "$chrome")
 in_front_of_edge=$(probe windows-in-front "$edge")

@@ -5,15 +5,15 @@
 # "Click Start to begin", Start turns the Start menu into a running play
 # clock, Pause brings "&Start" back, the About box opens and closes, and Quit
 # ends the process. A screenshot is kept in $QUILL_ARTIFACTS (./artifacts).
-# Settings: see quill_test_lib.sh.
+# Settings: see scripts/lib/wine_programs.sh.
 set -euo pipefail
-source "$(dirname "$0")/quill_test_lib.sh"
+source "$(dirname "$0")/../../scripts/lib/wine_programs.sh"
 
 wine_env_start
 # The program runs from a fresh folder while the working directory is
 # elsewhere: its files must land beside the program, not in the working directory.
 app=$WINE_ENV_WORK/app
-start_quill
+quill_pid=$(start_quill "$app")
 echo "ok - the window titled Quill appeared; status: Click Start to begin"
 
 check_eq "inner area" "128 32" "$(probe client-rect)"
@@ -56,6 +56,6 @@ echo "ok - About box shows Quill version 9"
 probe dismiss 5000
 
 probe command quit
-wait_quill_gone
+wait_quill_gone "$quill_pid"
 echo "ok - Quit ends the process"
 echo "PASS: foundation"

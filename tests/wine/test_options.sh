@@ -4,9 +4,9 @@
 # keyboard and the program, Save rewrites the 1024-byte settings file in one
 # step and returns the window to 128 x 32, the saved value is there after a
 # restart, the picture lands beside the program, and closing the window ends
-# the process. Settings: see quill_test_lib.sh.
+# the process. Settings: see scripts/lib/wine_programs.sh.
 set -euo pipefail
-source "$(dirname "$0")/quill_test_lib.sh"
+source "$(dirname "$0")/../../scripts/lib/wine_programs.sh"
 
 byte_at() {  # 1-based position in the settings file
     od -An -tu1 -j $(($1 - 1)) -N1 "$app/Hollowbright.sav" | tr -d ' '
@@ -14,7 +14,7 @@ byte_at() {  # 1-based position in the settings file
 
 wine_env_start
 app=$WINE_ENV_WORK/app
-start_quill
+quill_pid=$(start_quill "$app")
 
 # Think Time: the stored default 1, within 1 to 10.
 probe command think
@@ -94,11 +94,11 @@ check_eq "colours where Quill's window was, in the picture" "1 $around" "$inside
 
 # Closing the window ends the process; the next start reads the saved values.
 probe close
-wait_quill_gone
+wait_quill_gone "$quill_pid"
 echo "ok - closing the window ends the process"
-start_quill
+quill_pid=$(start_quill "$app")
 check_eq "Think Time caption after a restart" "Think Time  7" "$(probe caption think)"
 check_eq "Frequency caption after a restart" "Frequency  59:59" "$(probe caption frequency)"
 probe command quit
-wait_quill_gone
+wait_quill_gone "$quill_pid"
 echo "PASS: options"

@@ -6,9 +6,9 @@
 # programs no trace of the folders they were built in. Unzipped into a
 # fresh folder, Quill.exe starts there under Wine and says
 # "Click Start to begin", and quill-inspect.exe tells the version in the
-# zip's name. Settings: see quill_test_lib.sh.
+# zip's name. Settings: see scripts/lib/wine_programs.sh.
 set -euo pipefail
-source "$(dirname "$0")/quill_test_lib.sh"
+source "$(dirname "$0")/../../scripts/lib/wine_programs.sh"
 
 # Runs package.sh with the given environment and prints the zip's path.
 package() {
@@ -38,41 +38,8 @@ check_eq "SHA-256 of the second build's zip" "$(sha256sum <"$first" | cut -d ' '
     "$(sha256sum <"$second" | cut -d ' ' -f 1)"
 
 app=$WINE_ENV_WORK/unzipped
-python3 - "$first" "$app" "$root" "$copy" <<'PYTHON' || wine_env_fail "the zip's contents are not as expected"
-import hashlib, sys, zipfile
-
-zip_path, target, *folders = sys.argv[1:]
-expected = ["Quill.exe", "quill-inspect.exe", "README.txt", "LICENSE.txt", "LICENSE-SCOWL.txt", "SHA256SUMS"]
-faults = []
-with zipfile.ZipFile(zip_path) as archive:
-    names = archive.namelist()
-    if names != expected:
-        sys.exit(f"files in the zip: expected {expected}, got {names}")
-    data = {name: archive.read(name) for name in names}
-    archive.extractall(target)
-
-sums = {}
-for line in data["SHA256SUMS"].decode().splitlines():
-    digest, name = line.split("  ", 1)
-    sums[name] = digest
-if sorted(sums) != sorted(expected[:-1]):
-    faults.append(f"SHA256SUMS lists {sorted(sums)}")
-for name, digest in sums.items():
-    if name in data and hashlib.sha256(data[name]).hexdigest() != digest:
-        faults.append(f"SHA256SUMS does not match {name}")
-for name in expected:
-    if name.endswith(".txt") and data[name].count(b"\n") != data[name].count(b"\r\n"):
-        faults.append(f"{name} has a line end without CR")
-    if name.endswith(".exe"):
-        if not data[name].startswith(b"MZ"):
-            faults.append(f"{name} is not a Windows program")
-        for folder in folders:
-            if folder.encode() in data[name]:
-                faults.append(f"{name} holds the folder name {folder}")
-for fault in faults:
-    print(fault, file=sys.stderr)
-sys.exit(1 if faults else 0)
-PYTHON
+python3 "$root/tools/release/check_zip.py" "$first" "$app" "$root" "$copy" ||
+    wine_env_fail "the zip's contents are not as expected"
 echo "ok - the zip holds exactly the six files; SHA256SUMS matches them"
 
 version=$(basename "$first")
@@ -81,8 +48,8 @@ version=${version%-win64.zip}
 check_eq "quill-inspect.exe --version" "quill-inspect $version" \
     "$(cd "$app" && wine_env_run "$app/quill-inspect.exe" --version | tr -d '\r')"
 
-start_quill
+quill_pid=$(start_quill "$app")
 echo "ok - the unzipped Quill.exe started: Click Start to begin"
 probe command quit
-wait_quill_gone
+wait_quill_gone "$quill_pid"
 echo "ok - Quit ends the process"

@@ -20,9 +20,9 @@
 # also play-failure.png. After play, Quill.log beside Quill.exe must hold one
 # line for each word the game received, in the order the game received them.
 # Settings: QUILL_PLAY_SECONDS (default 75, at least 60), and those of
-# quill_test_lib.sh.
+# scripts/lib/wine_programs.sh.
 set -euo pipefail
-source "$(dirname "$0")/quill_test_lib.sh"
+source "$(dirname "$0")/../../scripts/lib/wine_programs.sh"
 
 play_seconds=${QUILL_PLAY_SECONDS:-75}
 ((play_seconds >= 60)) || wine_env_fail "QUILL_PLAY_SECONDS must be at least 60, not $play_seconds"
@@ -36,7 +36,7 @@ export QUILL_ARTIFACTS=$artifacts
 
 wine_env_start
 app=$WINE_ENV_WORK/app
-copy_programs Quill.exe standin.exe quill-probe.exe
+copy_programs "$app" Quill.exe standin.exe quill-probe.exe
 probe_exe=$app/quill-probe.exe
 clicks=$app/clicks.jsonl
 status=$WINE_ENV_WORK/status.txt
@@ -70,21 +70,22 @@ check_no_mouse_off() {
 # Fails, saying why, when the status watch has ended before its time.
 check_watching() {
     check_no_mouse_off
-    kill -0 "$watch_pid" 2>/dev/null && return 0
+    process_alive "$watch_pid" && return 0
     local code=0
-    wait "$watch_pid" || code=$?
+    watch_label_wait "$watch_pid" || code=$?
     fail "the status watch ended after $(watched_seconds) s of $((play_seconds + 3)):" \
         "$(watch_label_ended "$code" "$status")"
 }
 
 # The game first, as a user would have it open, then Quill.
-start_standin 1 --log clicks.jsonl --seed 20240601 --words "$words_per_level" --levels 2
+start_standin "$app" 1 --log clicks.jsonl --seed 20240601 --words "$words_per_level" --levels 2 >/dev/null
 game=$(standin_title 1)
 echo "ok - the stand-in's window is open"
 first_size=$(probe child-size "$game" | head -n 1)
-[[ $first_size != "window 848 600" ]] || fail "the stand-in opened with the drawing area already at 848 x 600"
+[[ $first_size != "window $drawing_width $drawing_height" ]] ||
+    fail "the stand-in opened with the drawing area already at $drawing_width x $drawing_height"
 echo "ok - the drawing area opens at another size: $first_size"
-start_quill
+start_quill "$app" >/dev/null
 echo "ok - Quill says: Click Start to begin"
 
 # Quill's always-on-top window must not lie over the game's corners.
@@ -95,15 +96,15 @@ check_eq "Quill's window at the top" "0" "$qt"
 
 # A little longer than the play time: Start comes a moment after the watch begins.
 watch_began=$SECONDS
-watch_label_start info $((play_seconds + 3)) "$status_every_ms" "$status"
+watch_pid=$(watch_label_start info $((play_seconds + 3)) "$status_every_ms" "$status")
 probe command start
 
-# The drawing area at exactly 848 x 600, window and client alike.
-sized=$(probe wait-child-size "$game" 848 600 15000) ||
-    fail "the drawing area was not sized to 848 x 600: $(tr '\n' ' ' <<<"$sized")"
-echo "ok - the drawing area is 848 x 600: $(tr '\n' ' ' <<<"$sized")"
+# The drawing area at exactly its size, window and client alike.
+sized=$(probe wait-child-size "$game" "$drawing_width" "$drawing_height" 15000) ||
+    fail "the drawing area was not sized to $drawing_width x $drawing_height: $(tr '\n' ' ' <<<"$sized")"
+echo "ok - the drawing area is $drawing_width x $drawing_height: $(tr '\n' ' ' <<<"$sized")"
 read -r gl gt gr gb <<<"$(probe child-rect "$game")"
-((gl + 800 <= ql || qr <= gl || gt + 600 <= qt || qb <= gt)) ||
+((gl + game_width <= ql || qr <= gl || gt + game_height <= qt || qb <= gt)) ||
     fail "Quill's window ($ql $qt $qr $qb) lies over the game area (from $gl $gt)"
 echo "ok - Quill's window ($ql,$qt)-($qr,$qb) is clear of the game area from ($gl,$gt)"
 
@@ -150,7 +151,7 @@ echo "ok - the mouse rests at ($rest_x,$rest_y), outside every window ($moves mo
 # Play on to the end of the watch; it ends early, and fails, when Quill's
 # window goes away.
 watch_code=0
-wait "$watch_pid" || watch_code=$?
+watch_label_wait "$watch_pid" || watch_code=$?
 ((watch_code == 0)) || fail "$(watch_label_ended "$watch_code" "$status")"
 keep_artifacts
 
@@ -194,15 +195,13 @@ grep -q $'  Started\r$' "$app/Quill.log" || fail "Quill.log has no line for Star
 grep -q $'  Paused\r$' "$app/Quill.log" || fail "Quill.log has no line for the pause"
 echo "ok - Quill.log has a line for Start, for the pause, and one for each word the game received, in order (${logged#words } words)"
 
+summary=$(click_log_summary "$clicks")
+echo "click log: $(paste -sd ',' <<<"$summary" | sed 's/,/, /g')"
 declare -A count
-while read -r name value; do count[$name]=$value; done < <(click_log_summary "$clicks")
-summary=$(for n in clicks tiles submits accepted buttons wasted outside short_submits level_ends games bad_lines; do
-    echo "$n ${count[$n]}"
-done | paste -sd ',' | sed 's/,/, /g')
-echo "click log: $summary"
+while read -r name value; do count[$name]=$value; done <<<"$summary"
 check_eq "lines that are not click records" 0 "${count[bad_lines]}"
 check_eq "clicks that hit nothing" 0 "${count[wasted]}"
-check_eq "clicks outside the 800 x 600 game area" 0 "${count[outside]}"
+check_eq "clicks outside the $game_width x $game_height game area" 0 "${count[outside]}"
 check_eq "Submit clicks without a word picked" 0 "${count[short_submits]}"
 ((count[submits] >= 2 * words_per_level)) || fail "only ${count[submits]} words submitted"
 ((count[tiles] >= 2 * count[submits])) || fail "${count[tiles]} tile clicks for ${count[submits]} words"

@@ -1,27 +1,29 @@
 #!/usr/bin/env bash
 # A private Wine world for the Windows programs: a virtual X display (Xvfb),
 # a Wine prefix of its own, programs started in the background, screenshots,
-# and a cleanup that always runs, also when a test fails half-way.
+# and a cleanup that always runs, also when a script fails half-way.
 #
-# Source it from a test script, then call wine_env_start. Settings, all from
-# the environment, all optional:
+# Source it, then call wine_env_start. Settings, all from the environment,
+# all optional:
 #   QUILL_WINE_DISPLAY  X display to use, e.g. :58 (default: a free one, picked by Xvfb)
 #   QUILL_WINEPREFIX    Wine prefix folder, created when missing and kept
 #                       (default: a fresh temporary prefix, removed at the end)
 #   QUILL_WINE_SCREEN   Xvfb screen, WIDTHxHEIGHTxDEPTH (default 1280x1024x24)
 #   QUILL_ARTIFACTS     folder for screenshots (default ./artifacts)
 #
-# After wine_env_start: DISPLAY and WINEPREFIX are exported, WINE_ENV_WORK is
-# a scratch folder removed at the end, and an EXIT trap runs wine_env_cleanup.
+# wine_env_start sets up the environment of the script itself: DISPLAY and
+# WINEPREFIX are exported, WINE_ENV_WORK is a scratch folder removed at the
+# end, and an EXIT trap runs wine_env_cleanup. Every other function prints
+# its result, so it may run in $(...): the processes started in the
+# background are written down in the scratch folder, not in a variable, and
+# the cleanup ends them all.
 
-# Tests change into scratch folders: fix the artifacts folder once, as an
-# absolute path, where the test was started.
+# Scripts change into scratch folders: fix the artifacts folder once, as an
+# absolute path, where the script was started.
 mkdir -p "${QUILL_ARTIFACTS:-./artifacts}"
 QUILL_ARTIFACTS=$(cd "${QUILL_ARTIFACTS:-./artifacts}" && pwd)
 export QUILL_ARTIFACTS
 
-WINE_ENV_PIDS=()
-WINE_ENV_XVFB_PID=""
 WINE_ENV_WORK=""
 
 wine_env_log() { echo "[wine] $*" >&2; }
@@ -38,11 +40,12 @@ wine_env_start() {
     local args=(-screen 0 "$screen" -nolisten tcp -displayfd 3)
     [[ -n ${QUILL_WINE_DISPLAY:-} ]] && args=("$QUILL_WINE_DISPLAY" "${args[@]}")
     Xvfb "${args[@]}" 3>"$numberFile" >"$WINE_ENV_WORK/xvfb.log" 2>&1 &
-    WINE_ENV_XVFB_PID=$!
+    local xvfb=$!
+    echo "$xvfb" >"$WINE_ENV_WORK/xvfb.pid"
     local i
     for ((i = 0; i < 100; i++)); do
         [[ -s $numberFile ]] && break
-        kill -0 "$WINE_ENV_XVFB_PID" 2>/dev/null || { cat "$WINE_ENV_WORK/xvfb.log" >&2; wine_env_fail "Xvfb did not start"; }
+        process_alive "$xvfb" || { cat "$WINE_ENV_WORK/xvfb.log" >&2; wine_env_fail "Xvfb did not start"; }
         sleep 0.1
     done
     [[ -s $numberFile ]] || wine_env_fail "Xvfb did not report its display"
@@ -72,13 +75,31 @@ wine_env_start() {
     wine_env_log "display $DISPLAY, prefix $WINEPREFIX"
 }
 
-# Starts a Windows program in the background, its output in the work folder.
-wine_env_spawn() {
+# Whether a process still runs. A process that has ended but was not yet
+# reaped by its parent (a zombie) does not count: a program started in
+# $(...) outlives the shell that started it.
+process_alive() {  # pid
+    local stat
+    stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
+    # The name in brackets may hold spaces; the state follows it.
+    stat=${stat##*) }
+    [[ ${stat:0:1} != Z ]]
+}
+
+# Writes a process started in the background down for the cleanup to end.
+wine_env_track() {  # pid
+    echo "$1" >>"$WINE_ENV_WORK/pids"
+}
+
+# Starts a Windows program in the background, its output in the work
+# folder, and prints its process ID. Nothing of it stays attached to the
+# caller: `pid=$(wine_env_spawn ...)` returns at once.
+wine_env_spawn() {  # exe [args...]
     local name
     name=$(basename "$1")
     wine "$@" </dev/null >>"$WINE_ENV_WORK/$name.log" 2>&1 &
-    WINE_ENV_PIDS+=($!)
-    WINE_ENV_LAST_PID=$!
+    wine_env_track $!
+    echo $!
 }
 
 # Runs a Windows console program to its end (at most 60 s) and passes its
@@ -89,7 +110,7 @@ wine_env_run() {
 
 # Screenshot of the whole virtual display, optionally cropped to
 # WIDTHxHEIGHT+LEFT+TOP as a second file NAME-crop.png.
-wine_env_screenshot() {
+wine_env_screenshot() {  # name [crop]
     local name=$1 crop=${2:-}
     local dir=${QUILL_ARTIFACTS:-./artifacts}
     mkdir -p "$dir"
@@ -106,20 +127,27 @@ wine_env_fail() {
 wine_env_cleanup() {
     local status=$?
     trap - EXIT
-    local pid
-    for pid in "${WINE_ENV_PIDS[@]}"; do
+    local pids=() pid i
+    [[ -n $WINE_ENV_WORK && -f $WINE_ENV_WORK/pids ]] && mapfile -t pids <"$WINE_ENV_WORK/pids"
+    for pid in "${pids[@]}"; do
         kill "$pid" 2>/dev/null || true
     done
     if [[ -n ${WINEPREFIX:-} ]]; then
         wineserver -k 2>/dev/null || true
         wineserver -w 2>/dev/null || true
     fi
-    for pid in "${WINE_ENV_PIDS[@]}"; do
-        wait "$pid" 2>/dev/null || true
+    # Gone before their logs are read and removed; most were started in
+    # $(...) and are no children of this shell, so wait cannot see them.
+    for pid in "${pids[@]}"; do
+        for ((i = 0; i < 50; i++)); do
+            process_alive "$pid" || break
+            sleep 0.1
+        done
     done
-    if [[ -n $WINE_ENV_XVFB_PID ]]; then
-        kill "$WINE_ENV_XVFB_PID" 2>/dev/null || true
-        wait "$WINE_ENV_XVFB_PID" 2>/dev/null || true
+    if [[ -n $WINE_ENV_WORK && -f $WINE_ENV_WORK/xvfb.pid ]]; then
+        pid=$(<"$WINE_ENV_WORK/xvfb.pid")
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
     fi
     if ((status != 0)) && [[ -n $WINE_ENV_WORK ]]; then
         local log

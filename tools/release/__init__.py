@@ -1,0 +1,1 @@
+"""The release zip: writing it and checking what it holds."""
