@@ -46,8 +46,8 @@ std::optional<Request> Asked(const std::vector<std::string>& args, Request help,
 }
 
 void CheckSim(const std::vector<std::string>& args) {
-    using quill::play::Request;
-    const quill::play::CommandLine line = quill::play::ParseCommandLine(args);
+    using quill::quill_sim::Request;
+    const quill::quill_sim::CommandLine line = quill::quill_sim::ParseCommandLine(args);
     const std::optional<Request> asked = Asked(args, Request::kHelp, Request::kVersion);
     if (asked) {
         Require(line.request == *asked, "quill-sim answers --help, else --version, wherever it stands");
@@ -60,7 +60,7 @@ void CheckSim(const std::vector<std::string>& args) {
     }
     Require(line.request == Request::kRun, "quill-sim runs what it does not refuse");
     Require(line.error.empty(), "an accepted command line has no error");
-    const quill::play::SimulationOptions& o = line.options;
+    const quill::quill_sim::SimulationOptions& o = line.options;
     Require(o.seconds >= 0 && o.seconds <= 10'000'000, "--seconds within 0 to 10000000");
     Require(o.games >= 0 && o.games <= 1'000'000, "--games within 0 to 1000000");
     for (const int byte : {o.speed, o.thinkTime, o.maxLength, o.frequency, o.duration}) {

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
+
 #include "app/main_on_sim.h"
+#include "platform/checked.h"
+#include "platform/log_lines.h"
 
 namespace quill::sim {
 namespace {
@@ -212,6 +217,51 @@ TEST_F(MainTickTest, WhilePausedTicksNeitherSearchNorTouchTheCursor) {
     EXPECT_EQ(static_cast<std::size_t>(m.desktop.CaptureCount()), captures);
     EXPECT_EQ(m.desktop.CursorPos(), (Point{300, 300}));
     EXPECT_EQ(m.Info(), "Paused");
+}
+
+}  // namespace
+}  // namespace quill::sim
+
+namespace quill::sim {
+namespace {
+
+// A drawing area whose painting throws, as deep in a step as a fault can be.
+class ThrowingContent final : public SimContent {
+public:
+    std::function<void()> fault;
+    void Paint(Bitmap&, Rect) override {
+        if (fault) fault();
+    }
+    void Click(Point) override {}
+};
+
+TEST(StepBoundary, AStepFaultEndsItsStepQuietlyAndIsLoggedOnceForEachKind) {
+    MainOnSim m;
+    m.StartUp();
+    ThrowingContent content;
+    int thrown = 0;
+    content.fault = [&thrown] { throw StepFault(++thrown % 2 == 0 ? "overflow" : "bad index"); };
+    m.world.AddBrowser(kChromeTitle, {100, 120}, {848, 600}, &content);
+    m.ClickStart();
+    m.shell.RunFor(2000);
+
+    EXPECT_GT(thrown, 10);
+    EXPECT_EQ(m.main.stepFaults(), thrown);
+    EXPECT_TRUE(m.main.IsRunning());
+    const auto text = log_test::Text(m.files.Get(m.files.ProgramFolder() + "Quill.log"));
+    EXPECT_EQ(log_test::EventsOf(log_test::LogEvents(text), "Step"),
+              (std::vector<std::string>{"Step ended by a fault: bad index", "Step ended by a fault: overflow"}));
+}
+
+TEST(StepBoundary, AnyOtherExceptionIsNoStepFaultAndGoesOnToTheTop) {
+    MainOnSim m;
+    m.StartUp();
+    ThrowingContent content;
+    content.fault = [] { throw std::runtime_error("out of memory for the capture"); };
+    m.world.AddBrowser(kChromeTitle, {100, 120}, {848, 600}, &content);
+    m.ClickStart();
+    EXPECT_THROW(m.shell.RunFor(2000), std::runtime_error);
+    EXPECT_EQ(m.main.stepFaults(), 0);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include "platform/log_lines.h"
 #include "tools/quill_sim/simulation.h"
 
-namespace quill::play {
+namespace quill::quill_sim {
 namespace {
 
 using log_test::EventsOf;
@@ -80,4 +80,4 @@ TEST(SimPlayLog, WordsStillMatchThroughAnHourOfDesktopFaults) {
 }
 
 }  // namespace
-}  // namespace quill::play
+}  // namespace quill::quill_sim

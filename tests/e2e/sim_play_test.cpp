@@ -4,7 +4,7 @@
 
 #include "tools/quill_sim/simulation.h"
 
-namespace quill::play {
+namespace quill::quill_sim {
 namespace {
 
 TEST(SimPlay, ThreeWholeGamesFromAFreshStartWithEveryClickOnTarget) {
@@ -117,4 +117,4 @@ TEST(SimPlay, TheSignatureRepeatsWithTheRunAndTellsAnotherRunApart) {
 }
 
 }  // namespace
-}  // namespace quill::play
+}  // namespace quill::quill_sim

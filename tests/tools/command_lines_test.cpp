@@ -15,14 +15,14 @@
 
 namespace {
 
-using quill::play::ParseCommandLine;
+using quill::quill_sim::ParseCommandLine;
 using quill_inspect::ParseOptions;
 
 TEST(SimCommandLine, ReadsEveryOption) {
     const auto line =
         ParseCommandLine({"--seed", "5", "--seconds", "90", "--games", "2", "--speed", "80", "--think", "3",
                           "--max-length", "6", "--frequency", "12", "--duration", "4", "--json", "--log", "play.log"});
-    ASSERT_EQ(line.request, quill::play::Request::kRun) << line.error;
+    ASSERT_EQ(line.request, quill::quill_sim::Request::kRun) << line.error;
     EXPECT_EQ(line.options.seed, 5u);
     EXPECT_EQ(line.options.seconds, 90);
     EXPECT_EQ(line.options.games, 2);
@@ -38,7 +38,7 @@ TEST(SimCommandLine, ReadsEveryOption) {
     EXPECT_EQ(line.logPath, "play.log");
 
     const auto switches = ParseCommandLine({"--fixed-cost", "--faults", "--signature"});
-    ASSERT_EQ(switches.request, quill::play::Request::kRun) << switches.error;
+    ASSERT_EQ(switches.request, quill::quill_sim::Request::kRun) << switches.error;
     EXPECT_FALSE(switches.options.realistic);
     EXPECT_TRUE(switches.options.faults);
     EXPECT_TRUE(switches.signature);
@@ -49,7 +49,7 @@ TEST(SimCommandLine, ReadsEveryOption) {
 TEST(SimCommandLine, TheLargestSeedAndTheEdgesOfEachRangeAreTaken) {
     const auto line = ParseCommandLine(
         {"--seed", "18446744073709551615", "--seconds", "10000000", "--games", "0", "--speed", "255", "--think", "0"});
-    ASSERT_EQ(line.request, quill::play::Request::kRun) << line.error;
+    ASSERT_EQ(line.request, quill::quill_sim::Request::kRun) << line.error;
     EXPECT_EQ(line.options.seed, UINT64_MAX);
     EXPECT_EQ(line.options.seconds, 10'000'000);
     EXPECT_EQ(line.options.speed, 255);
@@ -118,7 +118,7 @@ void CheckManners(const std::string& program, const std::vector<MannerCase>& cas
 }
 
 TEST(ToolManners, QuillSimAnswersHelpVersionAndMistakes) {
-    const std::string usage = quill::play::kUsage;
+    const std::string usage = quill::quill_sim::kUsage;
     const auto refused = [&usage](const std::string& line) { return "quill-sim: " + line + "\n" + usage; };
     CheckManners(QUILL_SIM_EXE,
                  {

@@ -13,7 +13,7 @@
 #include "tools/quill_sim/command_line.h"
 #include "tools/quill_sim/simulation.h"
 
-namespace quill::play {
+namespace quill::quill_sim {
 namespace {
 
 struct PinnedRun {
@@ -73,4 +73,4 @@ INSTANTIATE_TEST_SUITE_P(Pinned, PinnedRunTest, testing::ValuesIn(PinnedRuns()),
                          });
 
 }  // namespace
-}  // namespace quill::play
+}  // namespace quill::quill_sim

@@ -7,7 +7,7 @@
 
 #include "platform/number_text.h"
 
-namespace quill::play {
+namespace quill::quill_sim {
 namespace {
 
 bool Given(const std::vector<std::string>& args, const char* name) {
@@ -92,4 +92,4 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     return line;
 }
 
-}  // namespace quill::play
+}  // namespace quill::quill_sim

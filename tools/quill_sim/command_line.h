@@ -5,7 +5,7 @@
 
 #include "tools/quill_sim/simulation.h"
 
-namespace quill::play {
+namespace quill::quill_sim {
 
 // What quill-sim's arguments ask for.
 enum class Request {
@@ -34,4 +34,4 @@ inline constexpr const char* kUsage =
     "                 [--json] [--signature] [--log FILE]\n"
     "       quill-sim --help | --version\n";
 
-}  // namespace quill::play
+}  // namespace quill::quill_sim

@@ -25,7 +25,7 @@ bool WriteWhole(const std::string& path, const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    using namespace quill::play;
+    using namespace quill::quill_sim;
     const CommandLine line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     switch (line.request) {
         case Request::kHelp:

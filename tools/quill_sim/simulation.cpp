@@ -17,7 +17,7 @@
 #include "standin/standin_content.h"
 #include "words/word_list.h"
 
-namespace quill::play {
+namespace quill::quill_sim {
 namespace {
 
 // Where the browser's drawing area starts, and the wrong size it starts at,
@@ -248,9 +248,9 @@ SimulationSummary RunSimulation(const SimulationOptions& options, const StatusLi
     return summary;
 }
 
-}  // namespace quill::play
+}  // namespace quill::quill_sim
 
-namespace quill::play {
+namespace quill::quill_sim {
 
 std::string SummaryJson(const SimulationSummary& s) {
     std::string rows;
@@ -291,4 +291,4 @@ std::string SummaryJson(const SimulationSummary& s) {
     return json;
 }
 
-}  // namespace quill::play
+}  // namespace quill::quill_sim

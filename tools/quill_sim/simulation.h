@@ -10,7 +10,7 @@
 
 #include "platform/types.h"
 
-namespace quill::play {
+namespace quill::quill_sim {
 
 struct SimulationOptions {
     std::uint64_t seed = 1;
@@ -77,4 +77,4 @@ SimulationSummary RunSimulation(const SimulationOptions& options, const StatusLi
 // The summary as one line of JSON.
 std::string SummaryJson(const SimulationSummary& summary);
 
-}  // namespace quill::play
+}  // namespace quill::quill_sim
