@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -21,6 +22,9 @@ struct PinnedRun {
     std::vector<std::string> args;
     std::string line;
 };
+
+// gtest names a failed run by its line, not by its bytes.
+void PrintTo(const PinnedRun& run, std::ostream* out) { *out << run.line; }
 
 std::vector<PinnedRun> PinnedRuns() {
     std::ifstream in(std::string(QUILL_SOURCE_DIR) + "/tests/pinned_signatures.txt");
