@@ -64,6 +64,12 @@ TEST(PinnedSignatures, TheFileListsRunsWithAndWithoutDesktopFaults) {
 class PinnedRunTest : public testing::TestWithParam<PinnedRun> {};
 
 TEST_P(PinnedRunTest, GivesItsSignature) {
+#ifdef __SANITIZE_ADDRESS__
+    // The same runs give the same signatures in any build; the release build
+    // checks them, and under the sanitizers they would cost ten times as much
+    // to add nothing the long end-to-end runs do not already show.
+    GTEST_SKIP() << "checked in the release build";
+#endif
     const PinnedRun& run = GetParam();
     const CommandLine command = ParseCommandLine(run.args);
     ASSERT_EQ(command.request, Request::kRun) << run.line << ": " << command.error;
