@@ -9,10 +9,30 @@
 // while the cursor still reads where it was. See ClickEchoes for the echoes.
 #pragma once
 
+#include <array>
+#include <optional>
+
 #include "platform/click_echoes.h"
 #include "platform/types.h"
 
 namespace quill {
+
+// One event of a piece of mouse input, in absolute screen points. A button
+// event without a position lands wherever the cursor is when it is handled.
+struct MouseStep {
+    enum class Kind { Move, Press, Release };
+    Kind kind = Kind::Move;
+    std::optional<Point> at;
+    friend bool operator==(const MouseStep&, const MouseStep&) = default;
+};
+
+// A left click at `target` that puts the cursor back at `home`, as the
+// events of one piece of input.
+constexpr std::array<MouseStep, 4> ClickEvents(Point target, Point home) {
+    using Kind = MouseStep::Kind;
+    return {MouseStep{Kind::Move, target}, MouseStep{Kind::Press, std::nullopt}, MouseStep{Kind::Release, std::nullopt},
+            MouseStep{Kind::Move, home}};
+}
 
 // What a desktop supplies for the click protocol.
 class ClickInput {
@@ -20,8 +40,8 @@ public:
     virtual ~ClickInput() = default;
     // Where the cursor reads now, as far as the input sent so far has been handled.
     virtual Point ReadCursor() = 0;
-    // A left click at `target` and the cursor back at `home`, as one piece of
-    // input that nothing else can come between.
+    // ClickEvents(target, home), as one piece of input that nothing else
+    // queued can come between.
     virtual void SendClick(Point target, Point home) = 0;
     // A move of the cursor to `p`.
     virtual void SendMove(Point p) = 0;
