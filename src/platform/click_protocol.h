@@ -3,7 +3,7 @@
 // its input with SendInput and sleeps, the simulated desktop queues it and
 // lets its virtual clock pass.
 //
-// A click is one piece of input (move to the target, press, release, move
+// A click is one piece of input (press and release at the target, move
 // home), then a pause for it to be handled and a reading that mends a late
 // echo of the move. A move of the cursor is sent again, a few times at most,
 // while the cursor still reads where it was. See ClickEchoes for the echoes.
@@ -27,11 +27,13 @@ struct MouseStep {
 };
 
 // A left click at `target` that puts the cursor back at `home`, as the
-// events of one piece of input.
-constexpr std::array<MouseStep, 4> ClickEvents(Point target, Point home) {
+// events of one piece of input. The press and the release carry the target
+// themselves: on a busy machine a late echo of an earlier move can be
+// handled between any two events of a piece of input, and a move to the
+// target of its own would let it take the press elsewhere.
+constexpr std::array<MouseStep, 3> ClickEvents(Point target, Point home) {
     using Kind = MouseStep::Kind;
-    return {MouseStep{Kind::Move, target}, MouseStep{Kind::Press, std::nullopt}, MouseStep{Kind::Release, std::nullopt},
-            MouseStep{Kind::Move, home}};
+    return {MouseStep{Kind::Press, target}, MouseStep{Kind::Release, target}, MouseStep{Kind::Move, home}};
 }
 
 // What a desktop supplies for the click protocol.

@@ -99,5 +99,13 @@ TEST(SimInput, OnABusyMachineALateEchoOfTheMoveHomeCanTakeAPressWithoutItsOwnPos
     EXPECT_EQ(positionedLanded.onTarget, BusyClicks::kClicks) << "busy, positioned: " << Text(positionedLanded);
 }
 
+TEST(SimInput, OnABusyMachineEveryClickOfTheProgramLandsOnItsTargetAndTheCursorGetsHome) {
+    BusyClicks busy(SimInputModel::LikeBusyWine());
+    const Landed landed = busy.Run([&busy](Point target) { busy.world.desktop.Click(target); });
+    EXPECT_EQ(landed.onTarget, BusyClicks::kClicks) << Text(landed);
+    EXPECT_EQ(busy.world.desktop.CursorPos(), BusyClicks::kHome);
+    EXPECT_EQ(busy.world.record.CursorNotRestored(), 0);
+}
+
 }  // namespace
 }  // namespace quill::sim
