@@ -62,7 +62,8 @@ struct SimInputModel {
     // the last click echoes its move home too, and the events of a click wait
     // up to a few milliseconds, a slice of a busy processor, between each
     // other, so a late echo can come between a click's move to the target
-    // and its press. Seen so: one click in 79 pressed at the cursor's home.
+    // and a press sent after it without a position of its own. Seen so: one
+    // click in 79 pressed at the cursor's home.
     static SimInputModel LikeBusyWine() {
         SimInputModel model = LikeWine();
         model.homeEchoChance = 0.9;
