@@ -3,7 +3,6 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <array>
 #include <string>
 
 #include "win32/absolute_input.h"
@@ -21,17 +20,20 @@ Rect VirtualScreen() {
     return Rect{left, top, left + GetSystemMetrics(SM_CXVIRTUALSCREEN), top + GetSystemMetrics(SM_CYVIRTUALSCREEN)};
 }
 
-static_assert(kMouseMove == MOUSEEVENTF_MOVE && kMouseLeftDown == MOUSEEVENTF_LEFTDOWN &&
-              kMouseLeftUp == MOUSEEVENTF_LEFTUP && kMouseVirtualDesk == MOUSEEVENTF_VIRTUALDESK &&
-              kMouseAbsolute == MOUSEEVENTF_ABSOLUTE);
-
-INPUT MouseInput(const MouseStep& step, Rect screen) {
-    const MouseInputFields fields = MouseInputOf(step, screen);
+INPUT AbsoluteMove(Point p, Rect screen) {
+    const Point n = NormalisedPoint(p, screen);
     INPUT input{};
     input.type = INPUT_MOUSE;
-    input.mi.dx = fields.normalised.x;
-    input.mi.dy = fields.normalised.y;
-    input.mi.dwFlags = fields.flags;
+    input.mi.dx = n.x;
+    input.mi.dy = n.y;
+    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_VIRTUALDESK;
+    return input;
+}
+
+INPUT Button(DWORD flags) {
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = flags;
     return input;
 }
 
@@ -129,15 +131,13 @@ Point Win32Desktop::Input::ReadCursor() {
 
 void Win32Desktop::Input::SendClick(Point target, Point home) {
     const Rect screen = VirtualScreen();
-    const auto events = ClickEvents(target, home);
-    std::array<INPUT, events.size()> batch{};
-    std::transform(events.begin(), events.end(), batch.begin(),
-                   [&screen](const MouseStep& step) { return MouseInput(step, screen); });
-    SendInput(static_cast<UINT>(batch.size()), batch.data(), sizeof(INPUT));
+    INPUT batch[4] = {AbsoluteMove(target, screen), Button(MOUSEEVENTF_LEFTDOWN), Button(MOUSEEVENTF_LEFTUP),
+                      AbsoluteMove(home, screen)};
+    SendInput(4, batch, sizeof(INPUT));
 }
 
 void Win32Desktop::Input::SendMove(Point p) {
-    INPUT move = MouseInput(MouseStep{MouseStep::Kind::Move, p}, VirtualScreen());
+    INPUT move = AbsoluteMove(p, VirtualScreen());
     SendInput(1, &move, sizeof(INPUT));
 }
 
