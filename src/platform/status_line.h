@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 #include "platform/control.h"
@@ -29,7 +28,6 @@ public:
         control_.Wait(ms);
         shell_.SetLabelBold(Label::Info, false);
     }
-    std::string Text() const { return shell_.LabelText(Label::Info); }
 
 private:
     Shell& shell_;

@@ -27,14 +27,4 @@ public:
     virtual void WordEntered(std::string_view word, std::int32_t points, std::string_view tiles) = 0;
 };
 
-// Nobody listening: for reading a saved picture, and for tests that do not
-// look at what play told.
-class UnheardPlayEvents final : public PlayEvents {
-public:
-    void ObstacleMet(Obstacle) override {}
-    void PlayGoesOn() override {}
-    void ScreenShows(Ending) override {}
-    void WordEntered(std::string_view, std::int32_t, std::string_view) override {}
-};
-
 }  // namespace quill
