@@ -101,6 +101,9 @@ void Main::OnStartChosen() {
         shell_.SetMenuCaption(Menu::Start, TimeText(playSeconds_));
         running_ = true;
         parkPending_ = true;
+        // The word chosen before the pause is chosen afresh. A word whose
+        // entry the pause cut short is another thing: its tiles are picked
+        // in the game, and the board player finishes it first.
         pendingWord_.reset();
         shell_.SetTimerEnabled(Timer::Clock, true);
         shell_.SetTimerEnabled(Timer::HotKey, true);

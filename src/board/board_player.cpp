@@ -15,14 +15,19 @@ BoardPlayer::BoardPlayer(const StepParts& parts, Desktop& clock, Random& random,
 // One step reads and searches, a later one enters the word: the gate runs on
 // each step's own capture, so a word is never clicked into a board that has
 // gone away in between.
+//
+// A word whose entry was cut short goes before anything else: its tiles are
+// still picked in the game, and any other word would be added to them.
 void BoardPlayer::PlayBoard(const StepOptions& options) {
     if (!CheckBoardReady()) return;
-    if (pendingWord_) {
+    if (pendingWord_ && !interrupted_) {
         EnterWord(options);
         return;
     }
     const std::optional<TileGrid> grid = ReadBoard();
     if (!grid) return;
+    if (interrupted_ && FinishInterruptedEntry(*grid, options)) return;
+    tracedOn_ = *grid;
     SearchWord(*grid, options);
 }
 

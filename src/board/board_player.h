@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "board/tile_grid.h"
+#include "board/word_entry.h"
 #include "platform/control.h"
 #include "platform/desktop.h"
 #include "platform/random.h"
@@ -41,7 +42,8 @@ public:
                 PendingWord& pendingWord);
 
     // The in-level part of a step, run when no menu or dialog matched:
-    // gate, then read and search, or enter the pending word.
+    // gate, then finish an interrupted entry, or read and search, or enter
+    // the pending word.
     void PlayBoard(const StepOptions& options);
 
     bool CheckBoardReady();
@@ -50,12 +52,27 @@ public:
     void SearchWord(const TileGrid& grid, const StepOptions& options);
     void EnterWord(const StepOptions& options);
 
+    // The word whose entry was cut short, with tiles of it picked in the
+    // game; none when every entry was finished or its board has gone.
+    const std::optional<WordEntry>& interruptedEntry() const { return interrupted_; }
+
 private:
+    // Clicks the word's tiles from the first not yet in, then Submit. Until
+    // Submit is clicked, what went in is kept as the interrupted entry.
+    void EnterTiles(WordEntry entry, const StepOptions& options);
+    // With the board read on this step: the same board as the interrupted
+    // word's gets the word finished; another one means the game's picked
+    // tiles have gone with the old board. True when the step is over.
+    bool FinishInterruptedEntry(const TileGrid& grid, const StepOptions& options);
+
     StepParts parts_;
     Desktop& clock_;
     Random& random_;
     const WordList& words_;
     PendingWord& pendingWord_;
+    // The board the pending word was traced on: the last board read.
+    TileGrid tracedOn_;
+    std::optional<WordEntry> interrupted_;
 };
 
 }  // namespace quill

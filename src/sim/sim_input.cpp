@@ -26,27 +26,37 @@ std::int64_t SimInput::DrawMicros(std::int64_t most) {
     return std::uniform_int_distribution<std::int64_t>(0, most)(random_);
 }
 
-void SimInput::QueueClick(Point target, Point home) {
-    const std::int64_t due = clock_.NowMicros() + DrawMicros(model_.lagMicros);
-    using Kind = InputEvent::Kind;
-    queue_.push_back(InputEvent{Kind::Move, target, InputSource::Program, due, true});
-    queue_.push_back(InputEvent{Kind::Press, target, InputSource::Program, due});
-    queue_.push_back(InputEvent{Kind::Move, home, InputSource::Program, due});
+void SimInput::QueueClick(Point target, Point home) { QueueClick(ClickEvents(target, home)); }
+
+void SimInput::QueueClick(std::span<const MouseStep> events) {
+    std::int64_t due = clock_.NowMicros() + DrawMicros(model_.lagMicros);
+    bool targetSeen = false;
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        if (i > 0) due += DrawMicros(model_.stallMicros);
+        InputEvent event{events[i], InputSource::Program, due};
+        if (event.step.at && !targetSeen) {
+            targetSeen = true;
+            event.echoChance = model_.echoChance;
+        } else if (i + 1 == events.size() && event.step.kind == MouseStep::Kind::Move) {
+            event.echoChance = model_.homeEchoChance;
+        }
+        queue_.push_back(event);
+    }
 }
 
 void SimInput::QueueMove(Point p) {
-    queue_.push_back(
-        InputEvent{InputEvent::Kind::Move, p, InputSource::Program, clock_.NowMicros() + DrawMicros(model_.lagMicros)});
+    queue_.push_back(InputEvent{MouseStep{MouseStep::Kind::Move, p}, InputSource::Program,
+                                clock_.NowMicros() + DrawMicros(model_.lagMicros)});
 }
 
 void SimInput::SendPress() {
-    queue_.push_back(InputEvent{
-        InputEvent::Kind::Press, {}, InputSource::Program, clock_.NowMicros() + DrawMicros(model_.lagMicros)});
+    queue_.push_back(InputEvent{MouseStep{MouseStep::Kind::Press, std::nullopt}, InputSource::Program,
+                                clock_.NowMicros() + DrawMicros(model_.lagMicros)});
     DeliverDue();
 }
 
 void SimInput::MoveCursorAsUser(Point p) {
-    queue_.push_back(InputEvent{InputEvent::Kind::Move, p, InputSource::User, clock_.NowMicros(), false});
+    queue_.push_back(InputEvent{MouseStep{MouseStep::Kind::Move, p}, InputSource::User, clock_.NowMicros()});
     DeliverDue();
 }
 
@@ -80,22 +90,21 @@ std::optional<std::int64_t> SimInput::NextDueMicros() const {
 }
 
 void SimInput::Apply(const InputEvent& event) {
-    if (event.kind == InputEvent::Kind::Press) {
-        Press(event.source);
-        return;
+    if (event.step.at) {
+        cursor_ = Clamp(*event.step.at);
+        if (event.source == InputSource::User) {
+            userCursor_ = cursor_;
+            if (watcher_ != nullptr) watcher_->UserMoved();
+            // The hand's move comes after every echo of an earlier move, as X
+            // delivers motion in order: none of them can undo it.
+            echoes_.clear();
+        }
+        if (event.echoChance > 0 && std::bernoulli_distribution(event.echoChance)(random_)) {
+            echoes_.push_back(InputEvent{MouseStep{MouseStep::Kind::Move, event.step.at}, InputSource::Echo,
+                                         clock_.NowMicros() + DrawMicros(model_.echoLagMicros)});
+        }
     }
-    cursor_ = Clamp(event.at);
-    if (event.source == InputSource::User) {
-        userCursor_ = cursor_;
-        if (watcher_ != nullptr) watcher_->UserMoved();
-        // The hand's move comes after every echo of an earlier move, as X
-        // delivers motion in order: none of them can undo it.
-        echoes_.clear();
-    }
-    if (event.echoes && std::bernoulli_distribution(model_.echoChance)(random_)) {
-        echoes_.push_back(InputEvent{InputEvent::Kind::Move, event.at, InputSource::Echo,
-                                     clock_.NowMicros() + DrawMicros(model_.echoLagMicros), false});
-    }
+    if (event.step.kind == MouseStep::Kind::Press) Press(event.source);
 }
 
 void SimInput::Press(InputSource source) {

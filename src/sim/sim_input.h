@@ -1,9 +1,11 @@
 // The simulated desktop's input: the cursor, the Ctrl key, and one queue in
 // which the program's input and the user's mouse are handled in order, a
 // little later when the input model asks for it. The cursor reads as it was
-// before whatever is still queued; a move can come back once more as a late
-// echo (as X does under Wine) and undo a later one; a press lands wherever
-// the cursor is when it is handled, and goes to the windows there.
+// before whatever is still queued; a click's moves can come back once more
+// as late echoes (as X does under Wine) and undo a later move, and on a busy
+// machine an echo can come between two events of one piece of input; a
+// press lands where it says, or wherever the cursor is when it is handled if
+// it says nowhere, and goes to the windows there.
 //
 // The queue handles nothing by itself: the world's scheduler asks it when
 // its next piece of input falls due and lets it handle what is due.
@@ -13,8 +15,10 @@
 #include <deque>
 #include <optional>
 #include <random>
+#include <span>
 #include <vector>
 
+#include "platform/click_protocol.h"
 #include "platform/types.h"
 #include "sim/sim_clock.h"
 #include "sim/sim_windows.h"
@@ -35,8 +39,13 @@ struct SimClick {
 // How input is handled. The default handles everything at once, in order.
 struct SimInputModel {
     std::int64_t lagMicros = 0;      // the program's input waits in the queue up to this long (drawn)
-    double echoChance = 0;           // chance that the first move of a click comes back once more
+    double echoChance = 0;           // chance that a click's move to its target comes back once more
     std::int64_t echoLagMicros = 0;  // up to this long after the move was handled (drawn)
+    double homeEchoChance = 0;       // chance that a click's move home comes back once more, as late
+    // When other work has the processors, the events of one piece of input
+    // are not handled in one go: each waits up to this long after the one
+    // before it (drawn), and an echo that falls due meanwhile comes between.
+    std::int64_t stallMicros = 0;
     // Whether the program's pauses for its input to be handled (the click
     // protocol's settle) pass time on the clock, as the Windows Sleep does.
     // Off, input handled at once needs no pause, and the clock stays where
@@ -46,7 +55,21 @@ struct SimInputModel {
 
     // As measured under Wine: a few milliseconds in the queue, and most
     // clicks' first move echoed late, up to some 200 ms after it.
-    static SimInputModel LikeWine() { return SimInputModel{8'000, 0.9, 200'000, true, 1}; }
+    static SimInputModel LikeWine() {
+        return SimInputModel{.lagMicros = 8'000, .echoChance = 0.9, .echoLagMicros = 200'000, .settlesTakeTime = true};
+    }
+    // Wine while both processors are busy with other work: the window under
+    // the last click echoes its move home too, and the events of a click wait
+    // up to a few milliseconds, a slice of a busy processor, between each
+    // other, so a late echo can come between a click's move to the target
+    // and a press sent after it without a position of its own. Seen so: one
+    // click in 79 pressed at the cursor's home.
+    static SimInputModel LikeBusyWine() {
+        SimInputModel model = LikeWine();
+        model.homeEchoChance = 0.9;
+        model.stallMicros = 4'000;
+        return model;
+    }
 };
 
 // Told of what the input did, as it is handled.
@@ -70,9 +93,12 @@ public:
     Point Cursor() const { return cursor_; }
     // Where the screen keeps a point the cursor is sent to.
     Point Clamp(Point p) const;
-    // A click as one piece of input: a move to `target` (which may come back
-    // as an echo), a press, a move to `home`.
+    // A click as the click protocol sends it: ClickEvents(target, home).
     void QueueClick(Point target, Point home);
+    // A click as one piece of input made of `events`: its first position is
+    // the target, whose move can come back late as an echo, and its last
+    // event the move home, which can come back too.
+    void QueueClick(std::span<const MouseStep> events);
     void QueueMove(Point p);
     bool CtrlDown() const { return ctrlDown_; }
 
@@ -99,11 +125,10 @@ public:
 
 private:
     struct InputEvent {
-        enum class Kind { Move, Press } kind = Kind::Move;
-        Point at;
+        MouseStep step;
         InputSource source = InputSource::Program;
         std::int64_t dueMicros = 0;
-        bool echoes = false;  // may come back once more, late
+        double echoChance = 0;  // of coming back once more, late, where it moved the cursor
     };
 
     std::int64_t DrawMicros(std::int64_t most);

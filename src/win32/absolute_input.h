@@ -1,11 +1,13 @@
-// Screen points as SendInput's absolute mouse moves want them: 0 to 65535
-// across the virtual screen (every monitor). Plain arithmetic, free of
-// windows.h, so the native tests can hold it against a table.
+// Mouse input as SendInput wants it: screen points as 0 to 65535 across the
+// virtual screen (every monitor), and the flags of each event. Plain
+// arithmetic, free of windows.h, so the native tests can hold it against a
+// table; win32_desktop.cpp checks the flags against windows.h.
 #pragma once
 
 #include <algorithm>
 #include <cstdint>
 
+#include "platform/click_protocol.h"
 #include "platform/types.h"
 
 namespace quill::win32 {
@@ -31,6 +33,33 @@ constexpr std::int32_t PixelOfNormalised(std::int32_t n, std::int32_t origin, st
 constexpr Point NormalisedPoint(Point p, Rect virtualScreen) {
     return Point{NormalisedCoordinate(p.x, virtualScreen.left, virtualScreen.Width()),
                  NormalisedCoordinate(p.y, virtualScreen.top, virtualScreen.Height())};
+}
+
+// MOUSEINPUT's dwFlags, as windows.h has them.
+inline constexpr std::uint32_t kMouseMove = 0x0001;
+inline constexpr std::uint32_t kMouseLeftDown = 0x0002;
+inline constexpr std::uint32_t kMouseLeftUp = 0x0004;
+inline constexpr std::uint32_t kMouseVirtualDesk = 0x4000;
+inline constexpr std::uint32_t kMouseAbsolute = 0x8000;
+
+// One MOUSEINPUT's coordinates and flags.
+struct MouseInputFields {
+    Point normalised;
+    std::uint32_t flags = 0;
+    friend bool operator==(const MouseInputFields&, const MouseInputFields&) = default;
+};
+
+// An event with a position moves the cursor there in the same input as its
+// button, so that nothing handled between them can move the button's event.
+constexpr MouseInputFields MouseInputOf(const MouseStep& step, Rect virtualScreen) {
+    MouseInputFields fields;
+    if (step.at) {
+        fields.normalised = NormalisedPoint(*step.at, virtualScreen);
+        fields.flags = kMouseMove | kMouseAbsolute | kMouseVirtualDesk;
+    }
+    if (step.kind == MouseStep::Kind::Press) fields.flags |= kMouseLeftDown;
+    if (step.kind == MouseStep::Kind::Release) fields.flags |= kMouseLeftUp;
+    return fields;
 }
 
 }  // namespace quill::win32

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "win32/absolute_input.h"
@@ -20,20 +21,17 @@ Rect VirtualScreen() {
     return Rect{left, top, left + GetSystemMetrics(SM_CXVIRTUALSCREEN), top + GetSystemMetrics(SM_CYVIRTUALSCREEN)};
 }
 
-INPUT AbsoluteMove(Point p, Rect screen) {
-    const Point n = NormalisedPoint(p, screen);
-    INPUT input{};
-    input.type = INPUT_MOUSE;
-    input.mi.dx = n.x;
-    input.mi.dy = n.y;
-    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_VIRTUALDESK;
-    return input;
-}
+static_assert(kMouseMove == MOUSEEVENTF_MOVE && kMouseLeftDown == MOUSEEVENTF_LEFTDOWN &&
+              kMouseLeftUp == MOUSEEVENTF_LEFTUP && kMouseVirtualDesk == MOUSEEVENTF_VIRTUALDESK &&
+              kMouseAbsolute == MOUSEEVENTF_ABSOLUTE);
 
-INPUT Button(DWORD flags) {
+INPUT MouseInput(const MouseStep& step, Rect screen) {
+    const MouseInputFields fields = MouseInputOf(step, screen);
     INPUT input{};
     input.type = INPUT_MOUSE;
-    input.mi.dwFlags = flags;
+    input.mi.dx = fields.normalised.x;
+    input.mi.dy = fields.normalised.y;
+    input.mi.dwFlags = fields.flags;
     return input;
 }
 
@@ -131,13 +129,15 @@ Point Win32Desktop::Input::ReadCursor() {
 
 void Win32Desktop::Input::SendClick(Point target, Point home) {
     const Rect screen = VirtualScreen();
-    INPUT batch[4] = {AbsoluteMove(target, screen), Button(MOUSEEVENTF_LEFTDOWN), Button(MOUSEEVENTF_LEFTUP),
-                      AbsoluteMove(home, screen)};
-    SendInput(4, batch, sizeof(INPUT));
+    const auto events = ClickEvents(target, home);
+    std::array<INPUT, events.size()> batch{};
+    std::transform(events.begin(), events.end(), batch.begin(),
+                   [&screen](const MouseStep& step) { return MouseInput(step, screen); });
+    SendInput(static_cast<UINT>(batch.size()), batch.data(), sizeof(INPUT));
 }
 
 void Win32Desktop::Input::SendMove(Point p) {
-    INPUT move = AbsoluteMove(p, VirtualScreen());
+    INPUT move = MouseInput(MouseStep{MouseStep::Kind::Move, p}, VirtualScreen());
     SendInput(1, &move, sizeof(INPUT));
 }
 

@@ -5,11 +5,12 @@
 //
 // The cursor's three calls (CursorPos, Click, MoveCursor) are the click
 // protocol (platform/click_protocol.h) over this desktop's input: a click is
-// one SendInput batch, an absolute move to the target, press, release, an
-// absolute move back, and a settle is a Sleep. SendInput is queued and
-// SetCursorPos is not, so mixing the two lets a press land where the cursor
-// was put back; events of one batch are never interleaved with other input.
-// Under Wine the window under the target echoes the first move back
+// one SendInput batch, a press and a release that each carry an absolute move
+// to the target, then an absolute move back, and a settle is a Sleep.
+// SendInput is queued and SetCursorPos is not, so mixing the two lets a press
+// land where the cursor was put back; and since a press carries its own
+// position, no late echo handled between a batch's events can take it
+// elsewhere. Under Wine the window under the target echoes the move there
 // whenever its program next handles input; the protocol sends the cursor
 // home from such echoes. On Windows it finds nothing to do.
 //

@@ -79,5 +79,24 @@ TEST(SimPlayLog, WordsStillMatchThroughAnHourOfDesktopFaults) {
     EXPECT_GT(Count(events, "Paused"), 0);
 }
 
+// Two hours of desktop faults, many of them in the middle of a word: each
+// word cut short is finished before the next, so the game gets exactly the
+// words the log says, and none of them is a stranger's.
+void EveryWordGoesInAsLogged(std::uint64_t seed) {
+    SimulationOptions options;
+    options.seed = seed;
+    options.seconds = 7200;
+    options.faults = true;
+    const SimulationSummary s = RunSimulation(options);
+    ASSERT_GT(s.faults, 80);
+    ASSERT_GT(s.words, 2000);
+    EXPECT_EQ(s.logMismatches, 0);
+    EXPECT_EQ(s.rejected, 0);
+    EXPECT_EQ(s.stepFaults, 0);
+}
+
+TEST(SimPlayLog, TwoHoursOfDesktopFaultsAndTheGameGetsEveryWordAsLoggedSeed1) { EveryWordGoesInAsLogged(1); }
+TEST(SimPlayLog, TwoHoursOfDesktopFaultsAndTheGameGetsEveryWordAsLoggedSeed2) { EveryWordGoesInAsLogged(2); }
+
 }  // namespace
 }  // namespace quill::quill_sim

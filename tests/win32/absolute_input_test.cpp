@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 namespace quill::win32 {
 namespace {
 
@@ -57,6 +59,31 @@ TEST(NormalisedPoint, TakesBothAxesFromTheVirtualScreen) {
     const Point n = NormalisedPoint({300, 500}, screen);
     EXPECT_EQ(PixelOfNormalised(n.x, screen.left, screen.Width()), 300);
     EXPECT_EQ(PixelOfNormalised(n.y, screen.top, screen.Height()), 500);
+}
+
+TEST(MouseInputOf, AClicksButtonsAreSentAtTheTargetInTheSameInputAsTheirMove) {
+    // The press and the release each move the cursor to the target
+    // themselves, so no move handled between the events of a click can
+    // take its buttons elsewhere; the last event is the absolute move home.
+    const Rect screen{-1280, 0, 1920, 1080};
+    const Point target{300, 500};
+    const Point home{1100, 700};
+    constexpr std::uint32_t kAbsoluteMove = kMouseMove | kMouseAbsolute | kMouseVirtualDesk;
+    const MouseInputFields expected[] = {
+        {NormalisedPoint(target, screen), kAbsoluteMove | kMouseLeftDown},
+        {NormalisedPoint(target, screen), kAbsoluteMove | kMouseLeftUp},
+        {NormalisedPoint(home, screen), kAbsoluteMove},
+    };
+    const auto events = ClickEvents(target, home);
+    ASSERT_EQ(events.size(), std::size(expected));
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        const MouseInputFields fields = MouseInputOf(events[i], screen);
+        EXPECT_EQ(fields.flags, expected[i].flags) << "event " << i;
+        EXPECT_EQ(fields.normalised, expected[i].normalised) << "event " << i;
+    }
+    // A button without a position is sent without coordinates or a move.
+    EXPECT_EQ(MouseInputOf(MouseStep{MouseStep::Kind::Press, std::nullopt}, screen),
+              (MouseInputFields{{0, 0}, kMouseLeftDown}));
 }
 
 }  // namespace

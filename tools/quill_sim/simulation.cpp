@@ -15,6 +15,7 @@
 #include "sim/sim_world.h"
 #include "standin/game_model.h"
 #include "standin/standin_content.h"
+#include "tools/quill_sim/log_words.h"
 #include "words/word_list.h"
 
 namespace quill::quill_sim {
@@ -136,6 +137,16 @@ private:
     Tick lastClick_ = 0;
 };
 
+// A log that outgrew both its files has lost its first lines: it is held
+// against as many of the last words received.
+int LogMismatches(std::string_view log, std::vector<std::string> received) {
+    const std::vector<std::string> logged = LoggedWords(log);
+    if (!log.empty() && log.find("  Started\r\n") > log.find("\r\n") && received.size() > logged.size()) {
+        received.erase(received.begin(), received.end() - static_cast<std::ptrdiff_t>(logged.size()));
+    }
+    return WordsApart(logged, received);
+}
+
 }  // namespace
 
 SimulationSummary RunSimulation(const SimulationOptions& options, const StatusListener& onStatus) {
@@ -232,6 +243,7 @@ SimulationSummary RunSimulation(const SimulationOptions& options, const StatusLi
             summary.log.append(bytes->begin(), bytes->end());
         }
     }
+    summary.logMismatches = LogMismatches(summary.log, summary.submittedWords);
     summary.status = world.shell.LabelText(Label::Info);
     summary.stepFaults = main.stepFaults();
     const standin::StandinStats& stats = model.stats();
@@ -287,7 +299,8 @@ std::string SummaryJson(const SimulationSummary& s) {
     json += ", " + number("longest_stall", s.longestStall);
     json += ", \"rows\": {" + rows + "}, \"status\": " + JsonString(s.status);
     json += ", " + count("games", s.games) + ", " + count("words", s.words) + ", " + count("accepted", s.accepted) +
-            ", " + count("rejected", s.rejected) + ", " + number("mean_length", s.meanLength) + "}";
+            ", " + count("rejected", s.rejected) + ", " + count("log_mismatches", s.logMismatches) + ", " +
+            number("mean_length", s.meanLength) + "}";
     return json;
 }
 

@@ -53,9 +53,13 @@ struct SimulationSummary {
     std::map<int, int> rows;    // screen-table row -> times its button was clicked
     std::string status;         // the status line at the end
     int games = 0;
-    int words = 0;          // words submitted
-    int accepted = 0;       // words the game took
-    int rejected = 0;       // words the game refused
+    int words = 0;     // words submitted
+    int accepted = 0;  // words the game took
+    int rejected = 0;  // words the game refused
+    // The play log's word lines that differ from the words the game received,
+    // in order (WordsApart): each word logged that went in as another, each
+    // logged and never received, each received and never logged.
+    int logMismatches = 0;
     double meanLength = 0;  // tiles per accepted word
     int levels = 0;         // levels the game ended
     // Every word the game received with a Submit, in order, as the user reads it.
