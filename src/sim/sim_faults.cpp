@@ -49,11 +49,55 @@ Point FaultInjector::RandomInner() {
                  std::uniform_int_distribution<std::int32_t>(kBrowserFrameTop, maxTop)(random_)};
 }
 
+WindowId FaultInjector::AddSmallWindow(const char* title) {
+    const Rect game = GameArea();
+    const std::int32_t w = std::uniform_int_distribution<std::int32_t>(60, 320)(random_);
+    const std::int32_t h = std::uniform_int_distribution<std::int32_t>(18, 90)(random_);
+    const std::int32_t x = std::uniform_int_distribution<std::int32_t>(game.left, game.right - w)(random_);
+    const std::int32_t y = std::uniform_int_distribution<std::int32_t>(game.top, game.bottom - h)(random_);
+    const WindowId window = world_.windows.AddWindow(title, "tooltips_class32", Rect{x, y, x + w, y + h});
+    world_.windows.SetTopmost(window, true);
+    return window;
+}
+
+void FaultInjector::SchedulePopup() {
+    const int fault = begun_;
+    const Tick quiet = std::uniform_int_distribution<Tick>(50, 1'200)(random_);
+    world_.scheduler.At(world_.clock.NowMs() + quiet, [this, fault] {
+        if (begun_ != fault || !Active(Fault::Popups)) return;
+        popup_ = AddSmallWindow("Notification");
+        const Tick shown = std::uniform_int_distribution<Tick>(20, 400)(random_);
+        world_.scheduler.At(world_.clock.NowMs() + shown, [this, fault] {
+            // The fault's end has taken the popup away already.
+            if (begun_ != fault || popup_ == 0) return;
+            world_.windows.RemoveWindow(popup_);
+            popup_ = 0;
+            if (Active(Fault::Popups)) SchedulePopup();
+        });
+    });
+}
+
+Point FaultInjector::OffScreenInner() {
+    // Part of the game beyond the screen's right, bottom or left edge.
+    const Point inner = RandomInner();
+    const Size screen = world_.windows.ScreenSize();
+    const std::int32_t beyond = std::uniform_int_distribution<std::int32_t>(40, 500)(random_);
+    switch (std::uniform_int_distribution<int>(0, 2)(random_)) {
+        case 0:
+            return Point{screen.width - kGameWidth + beyond, inner.y};
+        case 1:
+            return Point{inner.x, screen.height - kGameHeight + beyond};
+        default:
+            return Point{-beyond, inner.y};
+    }
+}
+
 void FaultInjector::Begin(Fault fault) {
     if (onBegin_) onBegin_(fault);
     SimWindows& windows = world_.windows;
     active_ = true;
     current_ = fault;
+    ++begun_;
     ++counts_.at(static_cast<std::size_t>(fault));
     Tick lasts = std::uniform_int_distribution<Tick>(kShortestMs, kLongestMs)(random_);
     const Rect outer = windows.WindowRect(browser_.window);
@@ -108,6 +152,20 @@ void FaultInjector::Begin(Fault fault) {
         case Fault::Paused:
             setPlaying_(false);
             break;
+        case Fault::SmallCover:
+            cover_ = AddSmallWindow("Tooltip");
+            break;
+        case Fault::Popups:
+            SchedulePopup();
+            break;
+        case Fault::OffScreen: {
+            const Point inner = OffScreenInner();
+            windows.MoveWindow(browser_.window, {inner.x - kBrowserFrameSide, inner.y - kBrowserFrameTop});
+            break;
+        }
+        case Fault::PageBlank:
+            windows.SetContent(browser_.child, nullptr);
+            break;
     }
     world_.scheduler.At(world_.clock.NowMs() + lasts, [this] { End(); });
 }
@@ -131,8 +189,22 @@ void FaultInjector::End() {
             break;
         case Fault::Covered:
         case Fault::CoveredPartly:
+        case Fault::SmallCover:
             windows.RemoveWindow(cover_);
             cover_ = 0;
+            break;
+        case Fault::Popups:
+            windows.RemoveWindow(popup_);
+            popup_ = 0;
+            break;
+        case Fault::OffScreen: {
+            // Dragged back where the whole game shows.
+            const Point inner = RandomInner();
+            windows.MoveWindow(browser_.window, {inner.x - kBrowserFrameSide, inner.y - kBrowserFrameTop});
+            break;
+        }
+        case Fault::PageBlank:
+            windows.SetContent(browser_.child, content_);
             break;
         case Fault::Closed: {
             // Opened again where the user likes it, at the browser's own size.

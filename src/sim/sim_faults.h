@@ -1,7 +1,8 @@
 // Everyday things that happen on a desktop while the program plays: the user
-// takes the mouse, moves, resizes, minimises, covers or closes the browser,
-// the page loses its drawing area or shows another title, a capture fails,
-// the user pauses play for a while. Drawn at random (seeded) times, about
+// takes the mouse, moves, resizes, minimises, covers or closes the browser or
+// drags it partly off the screen, small windows (tooltips, notifications)
+// stand or flash over the game, the page loses its drawing area, goes blank
+// or shows another title, a capture fails, the user pauses play for a while. Drawn at random (seeded) times, about
 // one a minute, each lasting a while, one at a time; the world's scheduler
 // begins and ends each one in the first pass of event processing at its time.
 #pragma once
@@ -28,8 +29,12 @@ enum class Fault {
     TitleChanged,   // another tab in front: the title is not the game's
     CaptureFails,   // screen copies fail
     Paused,         // the user pauses play, then starts it again
+    SmallCover,     // a small window over the game: a tooltip, a notification, a chat bubble
+    Popups,         // small windows that come and go over the game, each for a moment
+    OffScreen,      // the browser dragged partly off the screen
+    PageBlank,      // the page goes blank for a while, its drawing area kept
 };
-inline constexpr int kFaultCount = 11;
+inline constexpr int kFaultCount = 15;
 
 class FaultInjector {
 public:
@@ -56,6 +61,12 @@ private:
     void End();
     Point RandomInner();
     Rect GameArea() const;
+    // A small topmost window at a random place over the game.
+    WindowId AddSmallWindow(const char* title);
+    // The next popup of a Popups fault, after a moment of quiet.
+    void SchedulePopup();
+    // Where the drawing area's corner goes for the browser to be partly off the screen.
+    Point OffScreenInner();
 
     SimWorld& world_;
     SimBrowser& browser_;
@@ -67,6 +78,10 @@ private:
     Fault current_ = Fault::UserMouse;
     Tick quietSince_ = 0;
     WindowId cover_ = 0;
+    WindowId popup_ = 0;
+    // Counts the faults begun, so that a popup scheduled by a fault that
+    // has ended does nothing.
+    int begun_ = 0;
     std::array<int, kFaultCount> counts_{};
 };
 

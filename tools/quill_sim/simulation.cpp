@@ -1,6 +1,7 @@
 #include "tools/quill_sim/simulation.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <numeric>
 #include <optional>
@@ -107,11 +108,32 @@ public:
             }
             if (faults_->Active(Fault::Covered)) ++summary_.whileCovered;
             if (faults_->Active(Fault::Closed) || faults_->Active(Fault::ChildGone) ||
-                faults_->Active(Fault::TitleChanged)) {
+                faults_->Active(Fault::TitleChanged) || faults_->Active(Fault::PageBlank)) {
                 ++summary_.whileGameGone;
             }
         }
+        if (Overlapped(game)) ++summary_.whileOverlapped;
+        const Size screen = world_.windows.ScreenSize();
+        if (!(game.Intersection(Rect{0, 0, screen.width, screen.height}) == game)) ++summary_.whileOffScreen;
+        recent_.at(next_) = Recent{click.at, click.time};
+        next_ = (next_ + 1) % recent_.size();
         NoteProgress(click.time);
+    }
+
+    // Whether the cursor rests on the point of a recent click of the
+    // program's well after the click, and since when it has been seen there.
+    void LookAtCursor(Tick now) {
+        const Point cursor = world_.input.Cursor();
+        std::optional<Tick> clicked;
+        for (const Recent& r : recent_) {
+            if (r.at == cursor && r.time != 0) clicked = std::max(clicked.value_or(r.time), r.time);
+        }
+        const bool onGame = GameAreaOf(world_.desktop, browser_.child).Contains(cursor);
+        if (clicked && onGame && !(cursor == world_.desktop.UserCursor())) {
+            const Tick from = std::max(*clicked + kEchoesOverMs, lastLook_);
+            if (now > from) summary_.cursorLeftOnGameMs += now - from;
+        }
+        lastLook_ = now;
     }
 
     // A stall is a stretch without clicks in which no fault was active: it
@@ -129,12 +151,33 @@ public:
     void StartAt(Tick now) { lastClick_ = now; }
 
 private:
+    // A late echo of a click's move comes within some 200 ms; by this long
+    // after the click the program has had time to put the cursor back.
+    static constexpr Tick kEchoesOverMs = 500;
+    struct Recent {
+        Point at;
+        Tick time = 0;
+    };
+
+    // Whether a shown window in front of the browser lies over any part of the game.
+    bool Overlapped(const Rect& game) const {
+        for (const sim::SimWindow& w : world_.windows.Windows()) {
+            if (w.id == browser_.window) return false;
+            const Rect common = w.rect.Intersection(game);
+            if (w.visible && !w.minimized && common.Width() > 0 && common.Height() > 0) return true;
+        }
+        return false;
+    }
+
     sim::SimWorld& world_;
     const sim::SimBrowser& browser_;
     const Main& main_;
     const sim::FaultInjector* faults_;
     SimulationSummary& summary_;
     Tick lastClick_ = 0;
+    std::array<Recent, 16> recent_{};  // the program's last clicks
+    std::size_t next_ = 0;
+    Tick lastLook_ = 0;
 };
 
 // A log that outgrew both its files has lost its first lines: it is held
@@ -187,7 +230,12 @@ SimulationSummary RunSimulation(const SimulationOptions& options, const StatusLi
     ClickWitness witness(world, browser, main, faults ? &*faults : nullptr, summary);
     witness.StartAt(start);
     Signature signature;
-    if (faults) faults->OnBegin([&witness, &world](sim::Fault) { witness.EndQuiet(world.clock.NowMs()); });
+    if (faults) {
+        faults->OnBegin([&witness, &world](sim::Fault) {
+            witness.EndQuiet(world.clock.NowMs());
+            witness.LookAtCursor(world.clock.NowMs());
+        });
+    }
     world.record.OnClick([&witness, &signature, start](const sim::SimClick& click) {
         witness.Seen(click);
         if (click.source != sim::InputSource::Program) return;
@@ -218,6 +266,7 @@ SimulationSummary RunSimulation(const SimulationOptions& options, const StatusLi
         if (options.games > 0 && model.stats().gamesCompleted >= options.games) break;
         world.shell.RunFor(std::min<Tick>(100, end - world.clock.NowMs()));
         report();
+        witness.LookAtCursor(world.clock.NowMs());
     }
 
     summary.seconds = secondsSince();
@@ -291,11 +340,14 @@ std::string SummaryJson(const SimulationSummary& s) {
                                                             {"while_minimized", s.whileMinimized},
                                                             {"while_covered", s.whileCovered},
                                                             {"while_game_gone", s.whileGameGone},
+                                                            {"while_overlapped", s.whileOverlapped},
+                                                            {"while_off_screen", s.whileOffScreen},
                                                             {"cursor_not_restored", s.cursorNotRestored},
                                                             {"faults", s.faults},
                                                             {"step_faults", s.stepFaults}}) {
         json += ", " + count(name, value);
     }
+    json += ", \"cursor_left_on_game_ms\": " + std::to_string(s.cursorLeftOnGameMs);
     json += ", " + number("longest_stall", s.longestStall);
     json += ", \"rows\": {" + rows + "}, \"status\": " + JsonString(s.status);
     json += ", " + count("games", s.games) + ", " + count("words", s.words) + ", " + count("accepted", s.accepted) +

@@ -45,13 +45,21 @@ struct SimulationSummary {
     int whileResting = 0;
     int whileMinimized = 0;
     int whileCovered = 0;
-    int whileGameGone = 0;
+    int whileGameGone = 0;  // closed, without its drawing area, showing another page or a blank one
+    // Clicks made while another shown window lay in front of any part of the
+    // game (a full cover too), and while part of the game was off the screen.
+    int whileOverlapped = 0;
+    int whileOffScreen = 0;
     int cursorNotRestored = 0;  // clicks after which the cursor was not back where the user left it
-    double longestStall = 0;    // longest time in seconds without a click while no fault was active
-    int faults = 0;             // faults injected
-    int stepFaults = 0;         // steps of play that a fault in the program ended early
-    std::map<int, int> rows;    // screen-table row -> times its button was clicked
-    std::string status;         // the status line at the end
+    // Milliseconds the cursor was seen resting on the point of one of the
+    // program's clicks (a late echo of the click's move put it there) later
+    // than half a second after that click: at least this long, as seen.
+    std::int64_t cursorLeftOnGameMs = 0;
+    double longestStall = 0;  // longest time in seconds without a click while no fault was active
+    int faults = 0;           // faults injected
+    int stepFaults = 0;       // steps of play that a fault in the program ended early
+    std::map<int, int> rows;  // screen-table row -> times its button was clicked
+    std::string status;       // the status line at the end
     int games = 0;
     int words = 0;     // words submitted
     int accepted = 0;  // words the game took
