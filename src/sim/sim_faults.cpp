@@ -149,9 +149,13 @@ void FaultInjector::Begin(Fault fault) {
             windows.SetCaptureFails(true);
             lasts = std::min<Tick>(lasts, 5'000);
             break;
-        case Fault::Paused:
+        case Fault::Paused: {
+            // The user takes the mouse to the menu bar of Quill's window to choose Start.
+            const Rect quill = world_.shell.OuterRect();
+            world_.input.MoveCursorAsUser({quill.left + 20, quill.top + 32});
             setPlaying_(false);
             break;
+        }
         case Fault::SmallCover:
             cover_ = AddSmallWindow("Tooltip");
             break;

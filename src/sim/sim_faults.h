@@ -28,7 +28,7 @@ enum class Fault {
     ChildGone,      // the drawing area gone for a while (the page reloading)
     TitleChanged,   // another tab in front: the title is not the game's
     CaptureFails,   // screen copies fail
-    Paused,         // the user pauses play, then starts it again
+    Paused,         // the user pauses play from the menu, then starts it again
     SmallCover,     // a small window over the game: a tooltip, a notification, a chat bubble
     Popups,         // small windows that come and go over the game, each for a moment
     OffScreen,      // the browser dragged partly off the screen
