@@ -1,6 +1,6 @@
 # Windows build: Quill.exe and the stand-in's window program, statically
 # linked so they need no DLL beyond those of Windows itself.
-set(QUILL_WIN32_LIBS user32 gdi32 kernel32 comctl32)
+set(QUILL_WIN32_LIBS user32 gdi32 kernel32 comctl32 dwmapi)
 set(QUILL_STATIC_LINK -static -static-libgcc -static-libstdc++)
 
 file(GLOB QUILL_WIN32_SOURCES CONFIGURE_DEPENDS src/win32/*.cpp src/win32/*.rc)

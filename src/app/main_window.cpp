@@ -17,7 +17,9 @@ Main::Main(Desktop& desktop, Shell& shell, Files& files, Random& random)
       view_(desktop),
       hand_(desktop, random, *this, status_, log_),
       board_(StepParts{view_, hand_, status_, *this, log_}, desktop, random, words_, pendingWord_),
-      optionEditor_(shell, status_, files, settings_, log_, [this](Color c) { SetColors(c); }) {}
+      optionEditor_(shell, status_, files, settings_, log_, [this](Color c) { SetColors(c); }) {
+    hand_.WatchPage(view_);
+}
 
 void Main::OnActivated() {
     if (started_) return;

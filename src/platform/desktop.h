@@ -49,8 +49,16 @@ public:
     // Gives the window a new outer size, keeping its position, taking it out
     // of the topmost band and showing it.
     virtual void ResizeWindow(WindowId window, std::int32_t width, std::int32_t height) = 0;
-    // The innermost window under a screen point, or 0.
+    // The innermost window under a screen point, or 0. A point on no monitor
+    // still belongs to the window whose rectangle holds it.
     virtual WindowId WindowAtPoint(Point p) = 0;
+    // Whether any window in front of the top-level window `window` that is
+    // really on the screen (shown, not minimised, not cloaked, of some size)
+    // lies over any part of `area` (screen coordinates). Topmost windows,
+    // the program's own among them, count like any other.
+    virtual bool AreaCovered(WindowId window, Rect area) = 0;
+    // Whether a monitor shows the screen point.
+    virtual bool OnScreen(Point p) = 0;
 
     // Where the cursor is, once the program's own input has been handled.
     virtual Point CursorPos() = 0;
@@ -71,6 +79,12 @@ public:
     // capture. Points of the area that lie on no monitor, and every point of
     // a failed copy, read as failed reads.
     virtual Image CaptureGame(Rect area) = 0;
+    // Copies what the screen shows at each of `points` (screen coordinates)
+    // into the colour of the same index (`colors` holds as many), through a
+    // small buffer of the backend's own, kept from one look to the next and
+    // apart from the game capture buffer, whose view stays valid. A point on
+    // no monitor, and every point of a failed copy, reads as a failed read.
+    virtual void ReadPixels(std::span<const Point> points, std::span<Color> colors) = 0;
     // Copies the whole primary screen into pixels of the caller's own, for
     // the desktop picture, as it looks once every change already made to the
     // windows (a window just hidden) has reached the screen; the backend

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -37,11 +38,18 @@ public:
     Rect WindowRect(WindowId) override { return {}; }
     void ResizeWindow(WindowId, std::int32_t, std::int32_t) override {}
     WindowId WindowAtPoint(Point) override { return 0; }
+    bool AreaCovered(WindowId, Rect) override { return false; }
+    bool OnScreen(Point p) override { return picture.Inside(p.x, p.y); }
     Point CursorPos() override { return {-1, -1}; }
     void Click(Point) override {}
     Point MoveCursor(Point) override { return {-1, -1}; }
     bool CtrlDown() override { return false; }
     Image CaptureGame(Rect area) override { return Image::Of(picture).Within(area); }
+    void ReadPixels(std::span<const Point> points, std::span<Color> colors) override {
+        const Image shown = Image::Of(picture);
+        for (std::size_t i = 0; i < points.size() && i < colors.size(); ++i)
+            colors[i] = shown.At(points[i].x, points[i].y);
+    }
     Bitmap CaptureWholeScreen() override { return picture; }
     Size ScreenSize() override { return {picture.width, picture.height}; }
     void Beep() override {}

@@ -46,16 +46,28 @@ GameCheck CheckGame(Desktop& desktop, const GameWindow* since, std::span<const P
     }
     for (Point offset : mustShow) {
         const Point p{CheckedAdd(game.inner.left, offset.x), CheckedAdd(game.inner.top, offset.y)};
+        // A point on no monitor still belongs to the browser's rectangle, but
+        // nothing of it can be seen, and a press there lands on the screen's edge.
+        if (!desktop.OnScreen(p)) {
+            check.obstacle = Obstacle::GameOffScreen;
+            return check;
+        }
         if (desktop.WindowAtPoint(p) != game.child) {
             check.obstacle = Obstacle::CornerHidden;
             return check;
         }
     }
+    // A tooltip, a notification or a chat window over the middle of the game,
+    // clear of every corner, hides what a step reads there, and one that
+    // comes up between two clicks of a word hides what the word presses.
+    const Rect area{game.inner.left, game.inner.top, CheckedAdd(game.inner.left, kGameWidth),
+                    CheckedAdd(game.inner.top, kGameHeight)};
+    if (desktop.AreaCovered(game.window, area)) check.obstacle = Obstacle::GameCovered;
     return check;
 }
 
 void ReportObstacle(Obstacle obstacle, StatusLine& status, Control& control, PlayEvents& events) {
-    if (obstacle == Obstacle::GameMoved) return;
+    if (ObstacleText(obstacle).empty()) return;
     status.Show(ObstacleText(obstacle));
     if (obstacle == Obstacle::MouseOffGame) {
         status.Flash(50);

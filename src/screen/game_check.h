@@ -25,9 +25,10 @@ struct GameCheck {
 
 // Looks the game up: its browser window, not minimized, its drawing area,
 // both with a size, the drawing area at the size the game is laid out for,
-// and each point of `mustShow` (measured from the board origin) showing the
-// drawing area. With `since`, the game must still be that one, where it was
-// when the step began.
+// each point of `mustShow` (measured from the board origin) on a monitor and
+// showing the drawing area, and no other window over any part of the game
+// area. With `since`, the game must still be that one, where it was when the
+// step began.
 GameCheck CheckGame(Desktop& desktop, const GameWindow* since, std::span<const Point> mustShow);
 
 // Says what stands in the way: on the status line (blinking when it is the

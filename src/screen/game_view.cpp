@@ -1,5 +1,6 @@
 #include "screen/game_view.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
@@ -23,6 +24,7 @@ void GameView::Capture(const GameWindow& game) {
     if (desktop_ == nullptr) return;
     origin_ = Point{game.inner.left, game.inner.top};
     capture_ = desktop_->CaptureGame(game.inner);
+    probesRead_.clear();
 }
 
 Color GameView::PixelAt(std::int32_t dx, std::int32_t dy) const {
@@ -37,12 +39,18 @@ Image GameView::GameImage() const {
 }
 
 bool GameView::ProbeMatches(std::int32_t dx, std::int32_t dy, Color first, Color second, std::int32_t tolerance) const {
-    const Color sample = PixelAt(dx, dy);
-    return ColorsMatch(sample, first, tolerance) || ColorsMatch(sample, second, tolerance);
+    ProbeRead read{dx, dy, first, second, tolerance, false};
+    read.matched = read.Matches(PixelAt(dx, dy));
+    NoteRead(read);
+    return read.matched;
 }
 
 bool GameView::ProbeMatches(std::int32_t dx, std::int32_t dy, Color reference, std::int32_t tolerance) const {
-    return ColorsMatch(PixelAt(dx, dy), reference, tolerance);
+    return ProbeMatches(dx, dy, reference, reference, tolerance);
+}
+
+void GameView::NoteRead(const ProbeRead& read) const {
+    if (std::find(probesRead_.begin(), probesRead_.end(), read) == probesRead_.end()) probesRead_.push_back(read);
 }
 
 }  // namespace quill

@@ -6,6 +6,8 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+#include <vector>
 
 #include "platform/desktop.h"
 #include "platform/types.h"
@@ -16,6 +18,21 @@ namespace quill {
 // True when every channel differs by less than `tolerance`. A failed read
 // (-1) splits into white.
 bool ColorsMatch(Color sample, Color reference, std::int32_t tolerance);
+
+// One probe as a step read it, and what it answered.
+struct ProbeRead {
+    std::int32_t dx = 0;
+    std::int32_t dy = 0;
+    Color first = 0;
+    Color second = 0;  // the same as `first` for a probe of one colour
+    std::int32_t tolerance = 0;
+    bool matched = false;
+
+    bool Matches(Color sample) const {
+        return ColorsMatch(sample, first, tolerance) || ColorsMatch(sample, second, tolerance);
+    }
+    friend bool operator==(const ProbeRead&, const ProbeRead&) = default;
+};
 
 class GameView {
 public:
@@ -48,11 +65,21 @@ public:
     // its coordinates are measured from the board origin.
     Image GameImage() const;
 
+    // Every probe read since the capture, once each, with its answer: what
+    // the step decided on. Before each click of the step, the hand looks at
+    // just these pixels again, to see that the page still answers alike.
+    std::span<const ProbeRead> ProbesRead() const { return probesRead_; }
+
 private:
+    void NoteRead(const ProbeRead& read) const;
+
     Desktop* desktop_ = nullptr;  // none for a still picture
     Bitmap picture_;
     Image capture_;
     Point origin_;
+    // Noted by the probes, which only read; kept from step to step, so
+    // that its room is not made again.
+    mutable std::vector<ProbeRead> probesRead_;
 };
 
 }  // namespace quill

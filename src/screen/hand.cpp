@@ -1,6 +1,7 @@
 #include "screen/hand.h"
 
 #include <array>
+#include <span>
 
 #include "platform/checked.h"
 #include "screen/game_check.h"
@@ -14,14 +15,63 @@ ClickOutcome Hand::ClickAt(std::int32_t x, std::int32_t y, std::int32_t settle) 
     if (!control_.IsRunning()) return ClickOutcome::Paused;
     // The step's waits let the world move on: each click looks again.
     const std::array<Point, 1> target{{{CheckedSub(x, boardX()), CheckedSub(y, boardY())}}};
-    if (const GameCheck check = CheckGame(desktop_, &game_, target); check.obstacle) {
-        ReportObstacle(*check.obstacle, status_, control_, events_);
-        return ClickOutcome::Blocked;
-    }
+    if (const GameCheck check = CheckGame(desktop_, &game_, target); check.obstacle) return Blocked(*check.obstacle);
+    // The user has the mouse: what becomes of the cursor is theirs.
     if (GuardMouse()) return ClickOutcome::Blocked;
+    // The page can change under a word (a reload, a dialog); the rest of the
+    // word is not pressed into it. The word stays half entered in the game,
+    // which a later step that sees the same board can finish.
+    if (!PageAsRead()) return Blocked(Obstacle::PageChanged);
+    const Tick clicked = desktop_.TickCount();
     desktop_.Click(Point{x, y});
-    control_.Wait(settle);
+    unreadClick_ = clicked;
+    Settle(settle);
     return ClickOutcome::Clicked;
+}
+
+ClickOutcome Hand::Blocked(Obstacle obstacle) {
+    ReportObstacle(obstacle, status_, control_, events_);
+    ReadBackAfterEchoes();
+    return ClickOutcome::Blocked;
+}
+
+void Hand::Settle(std::int32_t settle) {
+    // A shorter settle is followed by the word's next click, whose own
+    // reading of the cursor sends an echo home, and then by a longer one.
+    if (settle < kEchoWindowMs) {
+        control_.Wait(settle);
+        return;
+    }
+    const Tick settled = desktop_.TickCount() + settle;
+    ReadBackAfterEchoes();
+    // Whatever the waits, they pump the messages at least once.
+    if (const Tick rest = settled - desktop_.TickCount(); rest > 0) control_.Wait(rest);
+}
+
+void Hand::ReadBackAfterEchoes() {
+    if (!unreadClick_) return;
+    const Tick over = *unreadClick_ + kEchoWindowMs;
+    if (const Tick now = desktop_.TickCount(); now < over) control_.Wait(over - now);
+    desktop_.CursorPos();
+    // A pause cut the wait short: what has come is mended, the rest is left
+    // for the first reading once play goes on.
+    if (desktop_.TickCount() >= over) unreadClick_.reset();
+}
+
+bool Hand::PageAsRead() {
+    if (page_ == nullptr) return true;
+    const std::span<const ProbeRead> read = page_->ProbesRead();
+    lookPoints_.clear();
+    for (const ProbeRead& probe : read) {
+        lookPoints_.push_back({CheckedAdd(page_->boardX(), probe.dx), CheckedAdd(page_->boardY(), probe.dy)});
+    }
+    if (lookPoints_.empty()) return true;
+    lookColors_.assign(lookPoints_.size(), kFailedRead);
+    desktop_.ReadPixels(lookPoints_, lookColors_);
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        if (read[i].Matches(lookColors_[i]) != read[i].matched) return false;
+    }
+    return true;
 }
 
 ClickOutcome Hand::ClickInGame(std::int32_t dx, std::int32_t dy, std::int32_t settle) {

@@ -1,16 +1,19 @@
-// The program's hand on the game: clicks that ask the one judge first and
-// hand the cursor back to the user, the pace of a step, the cursor parked
+// The program's hand on the game: clicks that ask the one judge first, look
+// again at what the step read, and hand the cursor back to the user (also
+// from the late echoes of a click), the pace of a step, the cursor parked
 // out of the game's way, and the one rule about the user's own mouse.
 #pragma once
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "platform/control.h"
 #include "platform/desktop.h"
 #include "platform/random.h"
 #include "platform/status_line.h"
 #include "platform/types.h"
+#include "screen/game_view.h"
 #include "screen/game_window.h"
 #include "screen/obstacle.h"
 #include "screen/play_events.h"
@@ -26,7 +29,18 @@ enum class ClickOutcome {
 
 class Hand {
 public:
+    // Under Wine a late echo of a click's move, from the program that owns
+    // the window under the target, can put the cursor back on the game:
+    // measured up to 195 ms after the click, and the input queue adds a few
+    // milliseconds of its own. By this long after a click every echo has come.
+    static constexpr std::int32_t kEchoWindowMs = 250;
+
     Hand(Desktop& desktop, Random& random, Control& control, StatusLine& status, PlayEvents& events);
+
+    // The view through which each step reads the page. Before each click the
+    // hand looks again, at just the pixels of the probes the step read, and
+    // clicks only while every one of them answers as it did.
+    void WatchPage(const GameView& view) { page_ = &view; }
 
     // The game where the main tick found it for this step; its drawing
     // area's top-left corner is the board origin, from which every click
@@ -39,8 +53,13 @@ public:
     // Clicks at a screen point, puts the cursor back, then settles. Does
     // nothing at all while play is paused. Right before the click the judge
     // looks again: the game must still be where the step found it, the point
-    // must show its drawing area, and the user's cursor must not be on the
-    // game. When not, nothing is clicked and the status line says why.
+    // must be on a monitor and show its drawing area, no other window may lie
+    // over the game, the user's cursor must not be on the game, and the page
+    // must still answer the step's probes alike. When not, nothing is clicked
+    // and the status line says why (a page that changed is left for the next
+    // step to name). A settle of kEchoWindowMs or more reads the cursor back
+    // once that much of it has passed, so that an echo of the click is sent
+    // home before the program waits any longer.
     ClickOutcome ClickAt(std::int32_t x, std::int32_t y, std::int32_t settle);
     // ClickAt at board origin + (dx, dy).
     ClickOutcome ClickInGame(std::int32_t dx, std::int32_t dy, std::int32_t settle);
@@ -62,6 +81,16 @@ public:
     void ParkCursor();
 
 private:
+    // Whether the page still answers every probe the step read as it did.
+    bool PageAsRead();
+    // Says why a click is not made; the step stands still from here, so the
+    // cursor is read back once the echoes of the last click are over.
+    ClickOutcome Blocked(Obstacle obstacle);
+    void Settle(std::int32_t settle);
+    // Reads the cursor through the desktop, which sends it home from an
+    // echo, once the last click's echo window has passed (waiting the rest
+    // of it first, unless play is paused).
+    void ReadBackAfterEchoes();
     bool OverGame(Point p) const;
     // Whether the user's cursor is on the game. A cursor that is only there
     // because the game moved under the point where the program parked it is
@@ -78,6 +107,12 @@ private:
     std::int32_t stepDelay_ = 0;
     // Where the program last parked the cursor, until the cursor is seen elsewhere.
     std::optional<Point> parkedAt_;
+    const GameView* page_ = nullptr;
+    // When the last click was made, while its echoes may still come unread.
+    std::optional<Tick> unreadClick_;
+    // The fresh look's points and colours, kept so that their room is made once.
+    std::vector<Point> lookPoints_;
+    std::vector<Color> lookColors_;
 };
 
 }  // namespace quill

@@ -11,12 +11,16 @@ enum class Obstacle {
     NoChildFound,     // the browser has no drawing area, or another one than the step's
     ResizingBrowser,  // the drawing area is not the size the game is laid out for
     CornerHidden,     // something covers the game where it must be seen
+    GameOffScreen,    // part of the game, where it must be seen, lies on no monitor
+    GameCovered,      // another window lies over part of the game
     MouseOffGame,     // the user's cursor is over the game
     GameMoved,        // the game only moved: the next main tick finds it where it is now
+    PageChanged,      // the page no longer shows what the step read: the next step reads it afresh
 };
 
-// What the status line and the play log say of it. A game that only moved
-// is not worth a word: the next tick goes on with it, so this is "".
+// What the status line and the play log say of it. A game that only moved,
+// or a page that changed, is not worth a word: the next tick goes on with
+// it and says what it shows, so this is "".
 constexpr std::string_view ObstacleText(Obstacle obstacle) {
     switch (obstacle) {
         case Obstacle::GameNotFound:
@@ -29,9 +33,14 @@ constexpr std::string_view ObstacleText(Obstacle obstacle) {
             return "Resizing browser";
         case Obstacle::CornerHidden:
             return "Corner hidden";
+        case Obstacle::GameOffScreen:
+            return "Game off screen";
+        case Obstacle::GameCovered:
+            return "Game covered";
         case Obstacle::MouseOffGame:
             return "Mouse off game!";
         case Obstacle::GameMoved:
+        case Obstacle::PageChanged:
             return "";
     }
     return "";

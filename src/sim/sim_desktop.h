@@ -11,7 +11,8 @@
 // Where it differs from the Windows desktop: input is delivered on the
 // virtual clock, late and with echoes when the input model says so; a settle
 // passes no time while input is handled at once; the screen is one monitor,
-// at (0, 0); the clock on the wall is the virtual clock.
+// at (0, 0); no window is ever cloaked; the clock on the wall is the virtual
+// clock.
 #pragma once
 
 #include <cstdint>
@@ -72,6 +73,7 @@ public:
     const std::vector<Tick>& Beeps() const { return beeps_; }
     int FindWindowCalls() const { return windows_.FindWindowCalls(); }
     int CaptureCount() const { return windows_.CaptureCount(); }
+    int PixelLooks() const { return windows_.PixelLooks(); }
     std::int64_t LastCapturePixels() const { return windows_.LastCapturePixels(); }
 
     // Desktop
@@ -94,11 +96,16 @@ public:
         windows_.ResizeWindow(window, width, height);
     }
     WindowId WindowAtPoint(Point p) override { return windows_.WindowAtPoint(p); }
+    bool AreaCovered(WindowId window, Rect area) override { return windows_.AreaCovered(window, area); }
+    bool OnScreen(Point p) override { return windows_.OnScreen(p); }
     Point CursorPos() override { return clicks_.CursorPos(); }
     void Click(Point target) override { clicks_.Click(target); }
     Point MoveCursor(Point p) override;
     bool CtrlDown() override { return input_.CtrlDown(); }
     Image CaptureGame(Rect area) override { return windows_.CaptureGame(area); }
+    void ReadPixels(std::span<const Point> points, std::span<Color> colors) override {
+        windows_.ReadPixels(points, colors);
+    }
     Bitmap CaptureWholeScreen() override;
     Size ScreenSize() override { return windows_.ScreenSize(); }
     void Beep() override { beeps_.push_back(clock_.NowMs()); }

@@ -182,6 +182,15 @@ WindowId SimWindows::WindowAtPoint(Point p) const {
     return 0;
 }
 
+bool SimWindows::AreaCovered(WindowId window, Rect area) const {
+    for (const SimWindow& w : windows_) {
+        if (w.id == window) return false;
+        const Rect common = w.rect.Intersection(area);
+        if (Shown(w) && common.Width() > 0 && common.Height() > 0) return true;
+    }
+    return false;
+}
+
 WindowId SimWindows::ClickAt(Point p) {
     const WindowId hit = WindowAtPoint(p);
     // A click activates the window it lands on.
@@ -230,6 +239,16 @@ Image SimWindows::CaptureGame(Rect area) {
     }
     lastCapturePixels_ = static_cast<std::int64_t>(shown.Width()) * shown.Height();
     return Image{shown.left, shown.top, shown.Width(), shown.Height(), game_.width, &game_.At(offsetX, offsetY)};
+}
+
+void SimWindows::ReadPixels(std::span<const Point> points, std::span<Color> colors) {
+    ++pixelLooks_;
+    pixelsLookedAt_ += static_cast<std::int64_t>(points.size());
+    if (!captureFails_) Compose();
+    const Image screen = Image::Of(screen_);
+    for (std::size_t i = 0; i < points.size() && i < colors.size(); ++i) {
+        colors[i] = captureFails_ ? kFailedRead : screen.At(points[i].x, points[i].y);
+    }
 }
 
 std::int64_t SimWindows::AllChangesShownMicros() const {

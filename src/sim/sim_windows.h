@@ -3,8 +3,8 @@
 // titles, classes, rectangles and minimized state; the window under a point,
 // where a click lands and which it activates; and a screen image composed
 // from the windows on every capture, of which a step of play copies only the
-// game's area. The composed screen catches up with a window hidden or shown
-// at the next frame, as under a compositor.
+// game's area, and a look at single pixels of it before a click. The composed screen catches up with a window hidden or
+// shown at the next frame, as under a compositor.
 #pragma once
 
 #include <cstdint>
@@ -94,7 +94,12 @@ public:
     Rect WindowRect(WindowId window) const;
     void ResizeWindow(WindowId window, std::int32_t width, std::int32_t height);
     WindowId WindowAtPoint(Point p) const;
+    bool AreaCovered(WindowId window, Rect area) const;
+    bool OnScreen(Point p) const { return Rect{0, 0, screenSize_.width, screenSize_.height}.Contains(p); }
     Image CaptureGame(Rect area);
+    // Composes the screen as for a capture and reads the points from it,
+    // leaving the game capture buffer as it is.
+    void ReadPixels(std::span<const Point> points, std::span<Color> colors);
     // The whole screen as it is composed now; the desktop waits for
     // AllChangesShownMicros first, as after a compositor flush.
     Bitmap CaptureWholeScreen();
@@ -110,6 +115,9 @@ public:
     int CaptureCount() const { return captures_; }
     // Pixels the last game capture copied.
     std::int64_t LastCapturePixels() const { return lastCapturePixels_; }
+    // Looks at single pixels (ReadPixels), and how many pixels they read in all.
+    int PixelLooks() const { return pixelLooks_; }
+    std::int64_t PixelsLookedAt() const { return pixelsLookedAt_; }
 
 private:
     SimWindow* Find(WindowId window);
@@ -134,6 +142,8 @@ private:
     std::int64_t lastCapturePixels_ = 0;
     int findWindowCalls_ = 0;
     int captures_ = 0;
+    int pixelLooks_ = 0;
+    std::int64_t pixelsLookedAt_ = 0;
 };
 
 }  // namespace quill::sim

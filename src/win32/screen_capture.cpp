@@ -1,5 +1,6 @@
 #include "win32/screen_capture.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace quill::win32 {
@@ -29,9 +30,11 @@ void WaitForCompositor() {
     FreeLibrary(dwm);
 }
 
+constexpr std::int32_t kRowRoom = 64;
+
 }  // namespace
 
-bool ScreenCapture::Fit(std::int32_t width, std::int32_t height) {
+bool DibBuffer::Fit(std::int32_t width, std::int32_t height) {
     if (dib_ && width == width_ && height == height_) return true;
     dib_.Reset();
     pixels_ = nullptr;
@@ -61,7 +64,7 @@ Image ScreenCapture::Capture(Rect area) {
     if (area.Width() <= 0 || area.Height() <= 0) return Image{};
     // The buffer keeps the size of the whole area, so a game window half off
     // the screen does not make a new buffer on every step while it moves.
-    if (!Fit(area.Width(), area.Height())) return Image{};
+    if (!buffer_.Fit(area.Width(), area.Height())) return Image{};
     const Rect shown = area.Intersection(VirtualScreen());
     if (shown.Width() <= 0 || shown.Height() <= 0) return Image{};
 
@@ -73,7 +76,7 @@ Image ScreenCapture::Capture(Rect area) {
     const int offsetY = shown.top - area.top;
     BOOL copied = FALSE;
     {
-        const Selection selected(memoryDc.get(), dib_.get());
+        const Selection selected(memoryDc.get(), buffer_.get());
         copied = BitBlt(memoryDc.get(), offsetX, offsetY, shown.Width(), shown.Height(), screenDc.get(), shown.left,
                         shown.top, SRCCOPY);
     }
@@ -81,8 +84,38 @@ Image ScreenCapture::Capture(Rect area) {
     GdiFlush();
     if (!copied) return Image{};
     // A 32-bit DIB row is whole 4-byte pixels, so the stride is the width.
+    const std::int32_t stride = buffer_.width();
     return Image{shown.left,     shown.top, shown.Width(),
-                 shown.Height(), width_,    pixels_ + static_cast<std::ptrdiff_t>(offsetY) * width_ + offsetX};
+                 shown.Height(), stride,    buffer_.pixels() + static_cast<std::ptrdiff_t>(offsetY) * stride + offsetX};
+}
+
+bool OnMonitor(Point p) { return MonitorFromPoint(POINT{p.x, p.y}, MONITOR_DEFAULTTONULL) != nullptr; }
+
+void PixelCapture::Read(std::span<const Point> points, std::span<Color> colors) {
+    std::fill(colors.begin(), colors.end(), kFailedRead);
+    const std::size_t count = std::min(points.size(), colors.size());
+    if (count == 0) return;
+    // Room for a step's probes, made once; more only when a step reads more.
+    const auto wanted = static_cast<std::int32_t>(count);
+    if (row_.width() < wanted && !row_.Fit(std::max(wanted, kRowRoom), 1)) return;
+    const WindowDc screenDc(nullptr);
+    if (screenDc.get() == nullptr) return;
+    const MemoryDc memoryDc(screenDc.get());
+    if (memoryDc.get() == nullptr) return;
+    copied_.assign(count, 0);
+    {
+        const Selection selected(memoryDc.get(), row_.get());
+        for (std::size_t i = 0; i < count; ++i) {
+            const Point p = points[i];
+            if (!OnMonitor(p)) continue;
+            copied_[i] =
+                BitBlt(memoryDc.get(), static_cast<int>(i), 0, 1, 1, screenDc.get(), p.x, p.y, SRCCOPY) ? 1 : 0;
+        }
+    }
+    GdiFlush();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (copied_[i] != 0) colors[i] = ColorOf(row_.pixels()[i]);
+    }
 }
 
 Bitmap CaptureWholeScreen() {

@@ -3,7 +3,9 @@
 //
 // A step of play copies only the game's drawing area, into one buffer sized
 // for it and made again only when that size changes, so each step copies a
-// few hundred thousand pixels however large the desktop is. The desktop
+// few hundred thousand pixels however large the desktop is. Before each
+// click a few single pixels are copied again into a one-row buffer of their
+// own, so the game's buffer keeps its size and its view. The desktop
 // picture copies the whole primary screen into a buffer of its own that is
 // gone once the picture has its pixels.
 //
@@ -15,10 +17,31 @@
 
 #include <windows.h>
 
+#include <cstdint>
+#include <span>
+#include <vector>
+
 #include "platform/types.h"
 #include "win32/handles.h"
 
 namespace quill::win32 {
+
+// A 32-bit top-down DIB section whose pixels are read straight from memory,
+// made again only when its size changes.
+class DibBuffer {
+public:
+    // Makes the buffer this size; false when Windows refuses it.
+    bool Fit(std::int32_t width, std::int32_t height);
+    HBITMAP get() const { return dib_.get(); }
+    const Pixel* pixels() const { return pixels_; }
+    std::int32_t width() const { return width_; }
+
+private:
+    BitmapHandle dib_;
+    const Pixel* pixels_ = nullptr;
+    std::int32_t width_ = 0;
+    std::int32_t height_ = 0;
+};
 
 class ScreenCapture {
 public:
@@ -29,14 +52,24 @@ public:
     Image Capture(Rect area);
 
 private:
-    // Makes the buffer this size; false when Windows refuses it.
-    bool Fit(std::int32_t width, std::int32_t height);
-
-    BitmapHandle dib_;
-    const Pixel* pixels_ = nullptr;
-    std::int32_t width_ = 0;
-    std::int32_t height_ = 0;
+    DibBuffer buffer_;
 };
+
+// Single pixels of the screen, each copied with a BitBlt of its own into one
+// row kept from one look to the next.
+class PixelCapture {
+public:
+    // `colors` gets as many colours as there are points; a point on no
+    // monitor, or one whose copy fails, reads as a failed read.
+    void Read(std::span<const Point> points, std::span<Color> colors);
+
+private:
+    DibBuffer row_;
+    std::vector<std::uint8_t> copied_;
+};
+
+// Whether a monitor shows the point.
+bool OnMonitor(Point p);
 
 // The whole primary screen as pixels of the caller's own, once the
 // compositor has drawn the windows as they are now; an empty bitmap

@@ -1,5 +1,6 @@
 #include "win32/win32_desktop.h"
 
+#include <dwmapi.h>
 #include <windows.h>
 
 #include <algorithm>
@@ -67,6 +68,24 @@ BOOL CALLBACK TestBrowser(HWND window, LPARAM param) {
     return FALSE;  // the frontmost open one is the game
 }
 
+// Whether a window is really on the screen: shown, not minimised, and not
+// cloaked (on another virtual desktop, or a suspended app's window, which
+// Windows keeps "visible" but does not draw). A layered window that clicks
+// pass through (a graphics driver's overlay across the whole screen) is
+// passed over as WindowFromPoint passes over it: it takes no click and,
+// drawn all but transparent, hides nothing.
+bool OnScreenWindow(HWND window) {
+    if (!IsWindowVisible(window) || IsIconic(window)) return false;
+    const auto style = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE));
+    if ((style & WS_EX_LAYERED) != 0 && (style & WS_EX_TRANSPARENT) != 0) return false;
+    DWORD cloaked = 0;
+    return !(SUCCEEDED(DwmGetWindowAttribute(window, DWMWA_CLOAKED, &cloaked, sizeof cloaked)) && cloaked != 0);
+}
+
+// Windows in front of one window that are looked at, at most: the z-order
+// can change during the walk, and a walk must end.
+constexpr int kMostWindowsInFront = 10'000;
+
 }  // namespace
 
 Tick Win32Desktop::TickCount() { return static_cast<Tick>(GetTickCount64()); }
@@ -115,6 +134,23 @@ void Win32Desktop::ResizeWindow(WindowId window, std::int32_t width, std::int32_
 
 WindowId Win32Desktop::WindowAtPoint(Point p) { return Id(WindowFromPoint(POINT{p.x, p.y})); }
 
+bool Win32Desktop::AreaCovered(WindowId window, Rect area) {
+    const RECT wanted{area.left, area.top, area.right, area.bottom};
+    // GW_HWNDPREV walks the top-level windows towards the front of the z-order.
+    HWND front = GetWindow(GetAncestor(Hwnd(window), GA_ROOT), GW_HWNDPREV);
+    for (int walked = 0; front != nullptr; ++walked, front = GetWindow(front, GW_HWNDPREV)) {
+        // So many windows in front that the walk may be going round: take the game as covered.
+        if (walked == kMostWindowsInFront) return true;
+        RECT r{};
+        RECT common{};
+        // An empty rectangle meets nothing, so a window of no size never covers.
+        if (OnScreenWindow(front) && GetWindowRect(front, &r) && IntersectRect(&common, &r, &wanted)) return true;
+    }
+    return false;
+}
+
+bool Win32Desktop::OnScreen(Point p) { return OnMonitor(p); }
+
 Point Win32Desktop::CursorPos() { return clicks_.CursorPos(); }
 
 void Win32Desktop::Click(Point target) { clicks_.Click(target); }
@@ -156,6 +192,8 @@ bool Win32Desktop::CtrlDown() {
 }
 
 Image Win32Desktop::CaptureGame(Rect area) { return capture_.Capture(area); }
+
+void Win32Desktop::ReadPixels(std::span<const Point> points, std::span<Color> colors) { pixels_.Read(points, colors); }
 
 Bitmap Win32Desktop::CaptureWholeScreen() { return win32::CaptureWholeScreen(); }
 

@@ -1,7 +1,9 @@
 // The desktop as Windows shows it: windows found by title (the whole title,
-// or its start for browsers of Chrome's family) and by class, the cursor,
+// or its start for browsers of Chrome's family) and by class, the windows in
+// front of the game's browser in z-order, the monitors, the cursor,
 // synthetic clicks, the keyboard's Ctrl key, and copies of the screen: the
-// game's drawing area for each step, the whole screen for the desktop picture.
+// game's drawing area for each step, single pixels before a click, the whole
+// screen for the desktop picture.
 //
 // The cursor's three calls (CursorPos, Click, MoveCursor) are the click
 // protocol (platform/click_protocol.h) over this desktop's input: a click is
@@ -16,7 +18,8 @@
 //
 // Where the simulated desktop differs: it delivers queued input on its own
 // virtual clock, its settles pass virtual time (none at all while its input
-// is handled at once), and its echo of a move is a chance the test world sets.
+// is handled at once), its echo of a move is a chance the test world sets,
+// it has one monitor and never cloaks a window.
 #pragma once
 
 #include <cstdint>
@@ -43,6 +46,8 @@ public:
     Rect WindowRect(WindowId window) override;
     void ResizeWindow(WindowId window, std::int32_t width, std::int32_t height) override;
     WindowId WindowAtPoint(Point p) override;
+    bool AreaCovered(WindowId window, Rect area) override;
+    bool OnScreen(Point p) override;
 
     Point CursorPos() override;
     void Click(Point target) override;
@@ -50,6 +55,7 @@ public:
     bool CtrlDown() override;
 
     Image CaptureGame(Rect area) override;
+    void ReadPixels(std::span<const Point> points, std::span<Color> colors) override;
     Bitmap CaptureWholeScreen() override;
     Size ScreenSize() override;
     void Beep() override;
@@ -66,6 +72,7 @@ private:
     };
 
     ScreenCapture capture_;
+    PixelCapture pixels_;
     Input input_;
     ClickProtocol clicks_{input_};
 };

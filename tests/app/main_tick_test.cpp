@@ -99,14 +99,16 @@ TEST_F(MainTickTest, ObstaclesAreShownOnceWhileTheyLast) {
     }
 }
 
-TEST_F(MainTickTest, AnyCornerCoveredByAnotherWindowHidesTheGame) {
+TEST_F(MainTickTest, AnyCornerCoveredByAnotherWindowHidesTheGameAndAnyOtherPointCoversIt) {
     struct Case {
-        Point covered;  // relative to the board origin
-        bool hidden;
+        Point covered;        // relative to the board origin
+        const char* blocked;  // the status, or nothing when the game is played
     };
     const Point origin{100, 120};
-    for (const Case& c : {Case{{1, 1}, true}, Case{{798, 1}, true}, Case{{798, 598}, true}, Case{{1, 598}, true},
-                          Case{{400, 300}, false}, Case{{0, 0}, false}, Case{{799, 599}, false}}) {
+    for (const Case& c :
+         {Case{{1, 1}, "Corner hidden"}, Case{{798, 1}, "Corner hidden"}, Case{{798, 598}, "Corner hidden"},
+          Case{{1, 598}, "Corner hidden"}, Case{{400, 300}, "Game covered"}, Case{{0, 0}, "Game covered"},
+          Case{{799, 599}, "Game covered"}, Case{{800, 300}, nullptr}, Case{{-1, -1}, nullptr}}) {
         MainOnSim w;
         w.StartUp();
         w.world.AddBrowser(kChromeTitle, origin);
@@ -114,8 +116,10 @@ TEST_F(MainTickTest, AnyCornerCoveredByAnotherWindowHidesTheGame) {
         w.desktop.AddWindow("Notepad", "Notepad", Rect{p.x, p.y, p.x + 1, p.y + 1});
         w.ClickStart();
         w.shell.RunFor(300);
-        EXPECT_EQ(w.Info() == "Corner hidden", c.hidden) << c.covered.x << "," << c.covered.y << ": " << w.Info();
-        EXPECT_EQ(w.desktop.Beeps().size(), c.hidden ? 0u : 1u);
+        if (c.blocked != nullptr) {
+            EXPECT_EQ(w.Info(), c.blocked) << c.covered.x << "," << c.covered.y;
+        }
+        EXPECT_EQ(w.desktop.Beeps().size(), c.blocked != nullptr ? 0u : 1u) << c.covered.x << "," << c.covered.y;
     }
 }
 

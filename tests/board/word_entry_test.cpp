@@ -37,7 +37,8 @@ TEST(EnterWord, DrawsDelayThenXThenYForEachTileThenTheWaitThenSubmit) {
                                                       ClickPoint(rig, {1, 2}, 12, 15),
                                                       ClickPoint(rig, {2, 2}, 23, 29),
                                                       {rig.origin.x + 21, rig.origin.y + 166 + 32}}));
-    EXPECT_EQ(rig.control.waits, (std::vector<std::int64_t>{25, 50, 74, 35, 1500}));
+    // Submit's settle reads the cursor back once a click's echoes are over.
+    EXPECT_EQ(rig.control.waits, (std::vector<std::int64_t>{25, 50, 74, 35, 250, 1250}));
     EXPECT_EQ(rig.random.draws, 12);
     EXPECT_EQ(rig.desktop.cursor, (Point{900, 700}));  // handed back to the user
     EXPECT_FALSE(rig.pendingWord);
@@ -54,8 +55,10 @@ TEST(EnterWord, SlowSpeedDrawsLongerWaitsAndSubmitSettlesForTheStepDelayToo) {
 
     rig.player.EnterWord(StepOptions{0, 1, 4});
 
-    // Speed 0: d = 2050, delays from 1025 to 3074.
-    EXPECT_EQ(rig.control.waits, (std::vector<std::int64_t>{1025, 3072, 2050, 1025, 2345 + 1500}));
+    // Speed 0: d = 2050, delays from 1025 to 3074; every settle reads the
+    // cursor back once a click's echoes are over.
+    EXPECT_EQ(rig.control.waits, (std::vector<std::int64_t>{250, 1025 - 250, 250, 3072 - 250, 250, 2050 - 250, 1025,
+                                                            250, 2345 + 1500 - 250}));
 }
 
 TEST(EnterWord, ClickPointsCoverTheWholeTileBoxAndNeverLeaveIt) {

@@ -162,7 +162,8 @@ TEST_F(Primitives, ClickInRectDrawsColumnThenRowInsideTheRectangle) {
     EXPECT_EQ(world.desktop.Clicks()[0].at, (Point{100 + 356, 50 + 158}));
     EXPECT_EQ(world.desktop.Clicks()[1].at, (Point{100 + 482, 50 + 144}));
     EXPECT_EQ(world.desktop.Clicks()[2].at, (Point{100 + 21, 50 + 19}));
-    EXPECT_EQ(control.waits, (std::vector<std::int64_t>{540, 540, 40}));
+    // A settle of the echo window or more reads the cursor back where the window ends.
+    EXPECT_EQ(control.waits, (std::vector<std::int64_t>{250, 290, 250, 290, 40}));
 }
 
 TEST_F(Primitives, TheMouseGuardBlinksAndStopsTheStep) {

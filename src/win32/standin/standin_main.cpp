@@ -1,6 +1,7 @@
 // The game stand-in as a Windows program: a browser-like window showing the
 // game, for running the real Quill.exe against.
 //   standin.exe [--title N|TEXT] [--left X] [--top Y] [--log FILE] [--seed N] [--words N] [--levels N]
+//   standin.exe --cover LEFT TOP WIDTH HEIGHT SECONDS   (a small window over the game; cover_window.h)
 // Bad arguments, or a log file that cannot be opened, end it at once with
 // exit code 2 and no message: it runs unattended in tests.
 #include <windows.h>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "click_log_file.h"
+#include "cover_window.h"
 #include "standin/command_line.h"
 #include "standin/game_model.h"
 #include "standin_window.h"
@@ -39,7 +41,9 @@ std::vector<std::string> Arguments() {
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
     // Real pixels, so the program sees the drawing area at the size it sets.
     SetProcessDPIAware();
-    const auto parsed = quill::standin::ParseStandinArgs(Arguments());
+    const std::vector<std::string> args = Arguments();
+    if (quill::standin_win32::AsksForCover(args)) return quill::standin_win32::RunCover(instance, args);
+    const auto parsed = quill::standin::ParseStandinArgs(args);
     if (!parsed) return kBadArguments;
     quill::standin_win32::ClickLogFile log;
     if (!parsed->logFile.empty() && !log.Open(parsed->logFile)) return kBadArguments;

@@ -1,0 +1,195 @@
+// What the hand makes sure of between the clicks of one step: the game is
+// still wholly in sight, the page still answers what the step read, and the
+// user's cursor is read back home once a click's late echoes are over.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/status_line.h"
+#include "screen/game_view.h"
+#include "screen/hand.h"
+#include "screen/play_events.h"
+#include "sim/scripted_random.h"
+#include "sim/sim_world.h"
+
+namespace quill {
+namespace {
+
+constexpr Point kInner{100, 50};
+constexpr Point kUserCursor{1200, 900};
+
+// The program's waits: the world's input is handled at its times while
+// they last, as while the program pumps its messages.
+class WorldControl final : public Control {
+public:
+    explicit WorldControl(sim::SimWorld& world) : world_(world) {}
+    bool IsRunning() const override { return true; }
+    void Wait(std::int64_t ms) override {
+        waits.push_back(ms);
+        world_.scheduler.Sleep(ms * 1000);
+        world_.scheduler.Pass();
+    }
+    void DoEvents() override { world_.scheduler.Pass(); }
+    std::vector<std::int64_t> waits;
+
+private:
+    sim::SimWorld& world_;
+};
+
+class HeardEvents final : public PlayEvents {
+public:
+    std::vector<Obstacle> obstacles;
+    void ObstacleMet(Obstacle obstacle) override { obstacles.push_back(obstacle); }
+    void PlayGoesOn() override {}
+    void ScreenShows(Ending) override {}
+    void WordEntered(std::string_view, std::int32_t, std::string_view) override {}
+};
+
+// A page of one colour with one dark pixel, which a test can change.
+class OnePixelPage final : public sim::SimContent {
+public:
+    Color fill = Rgb(200, 120, 40);
+    Point dark{10, 10};  // relative to the drawing area
+    void Paint(Bitmap& screen, Rect area) override {
+        for (std::int32_t y = std::max(area.top, 0); y < std::min(area.bottom, screen.height); ++y) {
+            for (std::int32_t x = std::max(area.left, 0); x < std::min(area.right, screen.width); ++x) {
+                screen.At(x, y) = PixelOf(x - area.left == dark.x && y - area.top == dark.y ? Rgb(0, 0, 0) : fill);
+            }
+        }
+    }
+    void Click(Point) override {}
+};
+
+// A browser showing the page, its game found for the step, and the hand and
+// the view of the step; the user's mouse away from the game.
+struct LookRig {
+    LookRig() {
+        browser = world.AddBrowser(sim::kChromeTitle, kInner, {848, 600}, &page);
+        hand.SetGame(GameWindow{browser.window, browser.child, world.desktop.WindowRect(browser.window),
+                                world.desktop.WindowRect(browser.child)});
+        hand.WatchPage(view);
+        world.desktop.MoveCursorAsUser(kUserCursor);
+    }
+    // The step begins: its capture, and the probes it decides on.
+    void ReadStep() {
+        view.Capture(hand.game());
+        ASSERT_TRUE(view.ProbeMatches(300, 300, Rgb(200, 120, 40), 5));
+        ASSERT_FALSE(view.ProbeMatches(500, 200, Rgb(0, 0, 0), 5));
+    }
+    std::size_t Presses() const { return world.desktop.Clicks().size(); }
+
+    sim::SimWorld world;
+    OnePixelPage page;
+    sim::SimBrowser browser;
+    sim::ScriptedRandom random;
+    WorldControl control{world};
+    StatusLine status{world.shell, control};
+    HeardEvents events;
+    Hand hand{world.desktop, random, control, status, events};
+    GameView view{world.desktop};
+};
+
+class HandLook : public ::testing::Test {
+protected:
+    LookRig rig;
+    sim::SimWorld& world = rig.world;
+    OnePixelPage& page = rig.page;
+    WorldControl& control = rig.control;
+    HeardEvents& events = rig.events;
+    Hand& hand = rig.hand;
+    GameView& view = rig.view;
+};
+
+TEST_F(HandLook, AWindowThatComesOverTheGameBetweenTwoClicksStopsTheSecond) {
+    ASSERT_EQ(hand.ClickInGame(200, 200, 50), ClickOutcome::Clicked);
+    // A notification comes up over the middle, clear of the next target.
+    world.desktop.AddWindow("Notification", "tooltips_class32",
+                            Rect{kInner.x + 500, kInner.y + 300, kInner.x + 700, kInner.y + 360});
+    EXPECT_EQ(hand.ClickInGame(250, 200, 50), ClickOutcome::Blocked);
+    EXPECT_EQ(rig.Presses(), 1u);
+    EXPECT_EQ(world.shell.LabelText(Label::Info), "Game covered");
+    EXPECT_EQ(events.obstacles, std::vector<Obstacle>{Obstacle::GameCovered});
+}
+
+struct PageChange {
+    const char* name;
+    std::function<void(OnePixelPage&, sim::SimWorld&, const sim::SimBrowser&)> change;
+    bool clicked;
+};
+
+TEST_F(HandLook, EachClickLooksAgainAtThePixelsTheStepDecidedOn) {
+    const PageChange cases[] = {
+        {"nothing changed", [](auto&, auto&, auto&) {}, true},
+        {"the page went blank", [](auto&, auto& w, auto& b) { w.desktop.SetContent(b.child, nullptr); }, false},
+        {"a probe that matched no longer does", [](auto& p, auto&, auto&) { p.fill = Rgb(40, 120, 200); }, false},
+        {"a probe that did not match now does",
+         [](auto& p, auto&, auto&) {
+             p.dark = {500, 200};
+         },
+         false},
+        {"a pixel no probe read changed",
+         [](auto& p, auto&, auto&) {
+             p.dark = {600, 400};
+         },
+         true},
+    };
+    for (const PageChange& c : cases) {
+        LookRig r;
+        r.ReadStep();
+        ASSERT_EQ(r.hand.ClickInGame(200, 200, 50), ClickOutcome::Clicked) << c.name;
+
+        c.change(r.page, r.world, r.browser);
+        EXPECT_EQ(r.hand.ClickInGame(250, 200, 50) == ClickOutcome::Clicked, c.clicked) << c.name;
+        EXPECT_EQ(r.Presses(), c.clicked ? 2u : 1u) << c.name;
+        // Not worth a word: the next step reads the page afresh and says what it shows.
+        EXPECT_TRUE(r.world.shell.InfoHistory().empty()) << c.name;
+        EXPECT_TRUE(r.events.obstacles.empty()) << c.name;
+    }
+}
+
+TEST_F(HandLook, TheLookCopiesOnlyTheProbedPixelsAndLeavesTheStepsCaptureAsItWas) {
+    rig.ReadStep();
+    const int captures = world.desktop.CaptureCount();
+    const Color before = view.PixelAt(300, 300);
+    page.fill = Rgb(10, 10, 10);  // the page changes on the screen after the capture
+    EXPECT_EQ(hand.ClickInGame(200, 200, 50), ClickOutcome::Blocked);
+    EXPECT_EQ(world.desktop.CaptureCount(), captures);
+    EXPECT_EQ(world.desktop.PixelLooks(), 1);
+    EXPECT_EQ(world.windows.PixelsLookedAt(), 2);
+    EXPECT_EQ(view.PixelAt(300, 300), before);
+}
+
+// Under Wine the first move of a click comes back late, up to 200 ms after
+// it, and puts the cursor back on the click's target.
+sim::SimInputModel EchoingInput() { return sim::SimInputModel{0, 1.0, 200'000, true, 3}; }
+
+TEST_F(HandLook, ALongSettleSendsTheCursorHomeFromAnEchoOnceTheEchoWindowHasPassed) {
+    world.desktop.SetInputModel(EchoingInput());
+    rig.ReadStep();
+    const Tick start = world.clock.NowMs();
+    ASSERT_EQ(hand.ClickInGame(200, 200, 1500), ClickOutcome::Clicked);
+    // As left at the end of the settle, with nothing read since.
+    EXPECT_EQ(world.input.Cursor(), kUserCursor);
+    // The settle keeps its length, the reading back inside it.
+    EXPECT_EQ(world.clock.NowMs() - start, ClickProtocol::kSettleMs + 1500);
+    // The settle is split where the echo window ends, counted from the click.
+    ASSERT_EQ(control.waits.size(), 2u);
+    EXPECT_EQ(control.waits[0] + ClickProtocol::kSettleMs, Hand::kEchoWindowMs);
+}
+
+TEST_F(HandLook, AClickStoppedAfterAShortSettleStillSendsTheLastClicksEchoHome) {
+    world.desktop.SetInputModel(EchoingInput());
+    rig.ReadStep();
+    ASSERT_EQ(hand.ClickInGame(200, 200, 40), ClickOutcome::Clicked);
+    world.desktop.AddWindow("Notification", "tooltips_class32",
+                            Rect{kInner.x + 500, kInner.y + 300, kInner.x + 700, kInner.y + 360});
+    ASSERT_EQ(hand.ClickInGame(250, 200, 40), ClickOutcome::Blocked);
+    // The step stands still from here: a second passes with nothing read.
+    world.scheduler.Sleep(1'000'000);
+    EXPECT_EQ(world.input.Cursor(), kUserCursor);
+}
+
+}  // namespace
+}  // namespace quill

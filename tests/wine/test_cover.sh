@@ -1,0 +1,127 @@
+#!/usr/bin/env bash
+# Quill.exe plays the game stand-in (standin.exe) under Wine while a small
+# window stands over the middle of the game for a few seconds, clear of its
+# four corners, as a notification would (the stand-in opens it with
+# --cover). Checked from outside: Quill stops while it stands (its status
+# line says "Game covered", and the game receives no click), plays on once it
+# has gone, and no click of the run hits nothing or falls outside the game
+# area. Before the cover, the status line never says the game is covered.
+#
+# Kept in $QUILL_ARTIFACTS (./artifacts): cover-up.png (the whole display
+# with the cover up), cover-clicks.jsonl (the stand-in's click log) and
+# cover-status.txt (every status Quill showed, with the seconds since the
+# watch began); on a failure also cover-failure.png. Settings: those of
+# scripts/lib/wine_programs.sh.
+set -euo pipefail
+source "$(dirname "$0")/../../scripts/lib/wine_programs.sh"
+
+cover_seconds=8
+watch_seconds=150
+status_every_ms=100
+mkdir -p "${QUILL_ARTIFACTS:-./artifacts}"
+artifacts=$(cd "${QUILL_ARTIFACTS:-./artifacts}" && pwd)
+export QUILL_ARTIFACTS=$artifacts
+
+wine_env_start
+app=$WINE_ENV_WORK/app
+copy_programs "$app" Quill.exe standin.exe quill-probe.exe
+probe_exe=$app/quill-probe.exe
+clicks=$app/clicks.jsonl
+status=$WINE_ENV_WORK/status.txt
+
+keep_artifacts() {
+    [[ -f $clicks ]] && cp "$clicks" "$artifacts/cover-clicks.jsonl"
+    [[ -f $status ]] && cp "$status" "$artifacts/cover-status.txt"
+    return 0
+}
+fail() {
+    keep_artifacts
+    wine_env_screenshot cover-failure 2>/dev/null || true
+    local seen=""
+    [[ -s $status ]] && seen=" (status line, seconds since the watch began: $(status_tail "$status" 6))"
+    wine_env_fail "$*$seen"
+}
+
+current_status() { tail -n 1 "$status" 2>/dev/null | cut -f 2-; }
+watched_seconds() { echo $((SECONDS - watch_began)); }
+clicks_so_far() { wc -l <"$clicks" 2>/dev/null || echo 0; }
+tiles_so_far() { grep -c '"hit": "tile ' "$clicks" 2>/dev/null || true; }
+
+start_standin "$app" 1 --log clicks.jsonl --seed 20240602 --words 3 --levels 2 >/dev/null
+game=$(standin_title 1)
+start_quill "$app" >/dev/null
+echo "ok - the stand-in's window is open, and Quill says: Click Start to begin"
+
+watch_began=$SECONDS
+watch_pid=$(watch_label_start info "$watch_seconds" "$status_every_ms" "$status")
+probe command start
+probe wait-child-size "$game" "$drawing_width" "$drawing_height" 15000 >/dev/null ||
+    fail "the drawing area was not sized to $drawing_width x $drawing_height"
+read -r gl gt gr gb <<<"$(probe child-rect "$game")"
+echo "ok - the drawing area is $drawing_width x $drawing_height at ($gl,$gt)-($gr,$gb)"
+
+for ((i = 0; i < 600; i++)); do
+    [[ $(tiles_so_far) -gt 0 ]] && break
+    sleep 0.1
+done
+[[ $(tiles_so_far) -gt 0 ]] || fail "no tile was clicked within 60 s of Start"
+echo "ok - Quill plays a level"
+
+# The cover goes up while Quill enters a word, over the middle of the game.
+for ((i = 0; i < 600; i++)); do
+    [[ $(current_status) == "· "*" ·" ]] && break
+    sleep 0.05
+done
+[[ $(current_status) == "· "*" ·" ]] || fail "no word was being entered around second $(watched_seconds)"
+cover_left=$((gl + 300))
+cover_top=$((gt + 260))
+cover_began=$(watched_seconds)
+cover_pid=$(cd "$app" && wine_env_spawn "$app/standin.exe" --cover "$cover_left" "$cover_top" 200 60 "$cover_seconds")
+echo "ok - a 200 x 60 window over the game at ($cover_left,$cover_top), during $(current_status)"
+
+for ((i = 0; i < 100; i++)); do
+    [[ $(current_status) == "Game covered" ]] && break
+    process_alive "$cover_pid" || fail "the cover window's program ended before Quill said 'Game covered'"
+    sleep 0.1
+done
+[[ $(current_status) == "Game covered" ]] || fail "Quill did not say 'Game covered' with the window over the game"
+stopped_clicks=$(clicks_so_far)
+wine_env_screenshot cover-up
+echo "ok - Quill says 'Game covered' within $(($(watched_seconds) - cover_began + 1)) s of the window going up"
+
+# While the window stands, the game receives no click.
+while process_alive "$cover_pid" && (($(watched_seconds) < cover_began + cover_seconds - 1)); do sleep 0.2; done
+check_eq "clicks the game received while the window stood over it" 0 $(($(clicks_so_far) - stopped_clicks))
+for ((i = 0; i < 100; i++)); do
+    process_alive "$cover_pid" || break
+    sleep 0.1
+done
+process_alive "$cover_pid" && fail "the cover window did not close after $cover_seconds s"
+
+# Gone, and Quill plays on: new tiles within half a minute.
+tiles_then=$(tiles_so_far)
+for ((i = 0; i < 300; i++)); do
+    (($(tiles_so_far) > tiles_then)) && break
+    sleep 0.1
+done
+(($(tiles_so_far) > tiles_then)) || fail "no tile was clicked within 30 s of the window closing"
+[[ $(current_status) != "Game covered" ]] || fail "the status line still says 'Game covered'"
+echo "ok - Quill plays on once the window has gone ($(tiles_so_far) tiles clicked in all)"
+
+# Before the cover nothing was in front of the game: Wine's own windows and
+# Quill's, in the corner of the screen, do not count.
+early=$(awk -F '\t' -v until="$cover_began" '$1 < until && ($2 == "Game covered" || $2 == "Game off screen")' "$status")
+[[ -z $early ]] || fail "before the cover went up the status line said: $(tr '\n\t' '; ' <<<"$early")"
+echo "ok - before the cover, the status line never said the game was covered or off the screen"
+
+probe command start
+probe wait-caption start '&Start' 5000 >/dev/null || fail "Quill did not pause"
+keep_artifacts
+summary=$(click_log_summary "$clicks")
+echo "click log: $(paste -sd ',' <<<"$summary" | sed 's/,/, /g')"
+declare -A count
+while read -r name value; do count[$name]=$value; done <<<"$summary"
+check_eq "lines that are not click records" 0 "${count[bad_lines]}"
+check_eq "clicks that hit nothing" 0 "${count[wasted]}"
+check_eq "clicks outside the $game_width x $game_height game area" 0 "${count[outside]}"
+echo "PASS: cover"
