@@ -11,8 +11,8 @@
 // Where it differs from the Windows desktop: input is delivered on the
 // virtual clock, late and with echoes when the input model says so; a settle
 // passes no time while input is handled at once; the screen is one monitor,
-// at (0, 0); no window is ever cloaked; the clock on the wall is the virtual
-// clock.
+// at (0, 0); no window is cloaked or lets clicks pass; the clock on the wall
+// is the virtual clock.
 #pragma once
 
 #include <cstdint>

@@ -19,7 +19,7 @@
 // Where the simulated desktop differs: it delivers queued input on its own
 // virtual clock, its settles pass virtual time (none at all while its input
 // is handled at once), its echo of a move is a chance the test world sets,
-// it has one monitor and never cloaks a window.
+// it has one monitor, and no window of it is cloaked or lets clicks pass.
 #pragma once
 
 #include <cstdint>
