@@ -16,4 +16,11 @@ struct WordEntry {
     friend bool operator==(const WordEntry&, const WordEntry&) = default;
 };
 
+// Whether two readings show the same board: more than half of the tiles
+// read alike. A picked tile is drawn lighter but keeps its black letter, so
+// it reads as before; a window over part of the game at either reading
+// changes only the tiles under it, while a new level's board agrees with
+// the old one in a few tiles, by chance.
+bool SameBoard(const TileGrid& a, const TileGrid& b);
+
 }  // namespace quill

@@ -22,9 +22,9 @@ using board_test::BoardRig;
 using board_test::PendingText;
 
 // CATS runs down the first column; DOG beside it, its D next to the A.
-constexpr BoardColumns kBoard = {"CATS...", ".DOG....", ".......", "........", ".......", "........", "......."};
+constexpr BoardColumns kBoard = {"CATSXXX", "XDOGXXXX", "XXXXXXX", "XXXXXXXX", "XXXXXXX", "XXXXXXXX", "XXXXXXX"};
 // The next level's board.
-constexpr BoardColumns kNextBoard = {".......", "........", "DOG....", "........", ".......", "........", "......."};
+constexpr BoardColumns kNextBoard = {"ZZZZZZZ", "ZZZZZZZZ", "DOGZZZZ", "ZZZZZZZZ", "ZZZZZZZ", "ZZZZZZZZ", "ZZZZZZZ"};
 
 // What the game makes of the program's clicks: a tile click picks the tile
 // (a neighbour of the last one extends the word), Submit takes the picked word.
@@ -205,6 +205,39 @@ TEST(InterruptedEntry, ANewBoardTookThePickedTilesWithItAndIsPlayedAtOnce) {
     EXPECT_EQ(PendingText(rig.pendingWord), "DOG");
     ASSERT_TRUE(rig.pendingWord);
     EXPECT_EQ(rig.pendingWord->path.front(), (TilePosition{3, 1}));
+}
+
+TEST(InterruptedEntry, AWindowOverPartOfTheGameLeavesTheBoardTheSame) {
+    BoardRig rig(board_test::TinyWordList({"CATS", "DOG"}));
+    board_test::PaintReadyGate(rig.desktop.picture, rig.origin);
+    board_test::PaintBoard(rig.desktop.picture, rig.origin, kBoard);
+    GameSide game(kBoard);
+    Step(rig, kFindsCats);
+    rig.control.onWait = [&rig] {
+        if (rig.desktop.clicks.size() == 2) rig.desktop.gameOpen = false;
+    };
+    Step(rig, kFindsCats);
+    rig.control.onWait = nullptr;
+    rig.desktop.gameOpen = true;
+
+    // A window over the right of the board hides three columns of letters.
+    for (int y = 0; y < 600; ++y) {
+        for (int x = 590; x < 800; ++x) rig.desktop.picture.At(rig.origin.x + x, rig.origin.y + y) = 0xFFFFFF;
+    }
+    Step(rig, kFindsDog);
+    game.Hear(rig);
+    EXPECT_EQ(game.received, Strings{"CATS"});
+}
+
+TEST(InterruptedEntry, TwoReadingsShowTheSameBoardWhenMoreThanHalfTheTilesReadAlike) {
+    const TileGrid board =
+        board_test::GridOf({"ABCDEFG", "HIJKLMNO", "PQRSTUV", "WXYZABCD", "EFGHIJK", "LMNOPQRS", "TUVWXYZ"});
+    for (const auto& [changed, same] :
+         std::vector<std::pair<int, bool>>{{0, true}, {25, true}, {26, false}, {52, false}}) {
+        TileGrid other = board;
+        for (int i = 0; i < changed; ++i) other.Set(AllTiles().at(static_cast<std::size_t>(i)), kBlank);
+        EXPECT_EQ(SameBoard(board, other), same) << changed << " tiles read otherwise";
+    }
 }
 
 TEST(InterruptedEntry, NothingIsLeftToFinishWhenNoTileWentIn) {
