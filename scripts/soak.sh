@@ -20,7 +20,9 @@
 # soak-log.txt (Quill.log), soak-usage.txt (memory and CPU samples) and
 # soak-end.png (the display at the end).
 # Settings (environment, all optional): QUILL_SOAK_SEED (the game's letters,
-# default 1), QUILL_ARTIFACTS (default artifacts/ in the repository), and the
+# default 1), QUILL_BUSY (1: both processors kept busy with other work the
+# whole time, by stress-ng --cpu 2 at normal priority, as on a user's busy
+# machine; default 0), QUILL_ARTIFACTS (default artifacts/ in the repository), and the
 # display and Wine prefix settings of scripts/lib/wine_env.sh.
 set -euo pipefail
 
@@ -48,6 +50,12 @@ keep_artifacts() {
     [[ -f $app/Quill.log ]] && cp "$app/Quill.log" "$QUILL_ARTIFACTS/soak-log.txt"
     wine_env_screenshot soak-end 2>/dev/null || true
 }
+
+if [[ ${QUILL_BUSY:-0} == 1 ]]; then
+    stress-ng --cpu 2 --quiet >/dev/null 2>&1 &
+    wine_env_track $!
+    echo "Both processors are kept busy by stress-ng --cpu 2 (process $!)."
+fi
 
 # The stand-in with its own game lengths: levels and games as long as usual.
 start_standin "$app" 1 --log clicks.jsonl --seed "${QUILL_SOAK_SEED:-1}" >/dev/null

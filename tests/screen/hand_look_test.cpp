@@ -163,7 +163,9 @@ TEST_F(HandLook, TheLookCopiesOnlyTheProbedPixelsAndLeavesTheStepsCaptureAsItWas
 
 // Under Wine the first move of a click comes back late, up to 200 ms after
 // it, and puts the cursor back on the click's target.
-sim::SimInputModel EchoingInput() { return sim::SimInputModel{0, 1.0, 200'000, true, 3}; }
+sim::SimInputModel EchoingInput() {
+    return sim::SimInputModel{.echoChance = 1.0, .echoLagMicros = 200'000, .settlesTakeTime = true, .seed = 3};
+}
 
 TEST_F(HandLook, ALongSettleSendsTheCursorHomeFromAnEchoOnceTheEchoWindowHasPassed) {
     world.desktop.SetInputModel(EchoingInput());

@@ -6,10 +6,12 @@
 # line says "Game covered", and the game receives no click), plays on once it
 # has gone, and no click of the run hits nothing or falls outside the game
 # area. Before the cover, the status line never says the game is covered.
+# Nothing is left half entered: every word submitted is accepted, and
+# Quill.log names exactly the words the game received.
 #
 # Kept in $QUILL_ARTIFACTS (./artifacts): cover-up.png (the whole display
-# with the cover up), cover-clicks.jsonl (the stand-in's click log) and
-# cover-status.txt (every status Quill showed, with the seconds since the
+# with the cover up), cover-clicks.jsonl (the stand-in's click log),
+# cover-log.txt (Quill.log) and cover-status.txt (every status Quill showed, with the seconds since the
 # watch began); on a failure also cover-failure.png. Settings: those of
 # scripts/lib/wine_programs.sh.
 set -euo pipefail
@@ -116,7 +118,13 @@ echo "ok - before the cover, the status line never said the game was covered or 
 
 probe command start
 probe wait-caption start '&Start' 5000 >/dev/null || fail "Quill did not pause"
+sleep 0.5 # a word whose Submit went out just before the pause is logged by now
 keep_artifacts
+[[ -f $app/Quill.log ]] && cp "$app/Quill.log" "$artifacts/cover-log.txt"
+log_check=$WINE_ENV_WORK/log-check.txt
+logged=$(log_words_check "$clicks" "$app/Quill.old.log" "$app/Quill.log" 2>"$log_check") ||
+    fail "Quill.log does not match the words the game received: $(tr '\n' ' ' <"$log_check")"
+echo "ok - Quill.log names each word the game received, in order (${logged#words } words)"
 summary=$(click_log_summary "$clicks")
 echo "click log: $(paste -sd ',' <<<"$summary" | sed 's/,/, /g')"
 declare -A count
@@ -124,4 +132,6 @@ while read -r name value; do count[$name]=$value; done <<<"$summary"
 check_eq "lines that are not click records" 0 "${count[bad_lines]}"
 check_eq "clicks that hit nothing" 0 "${count[wasted]}"
 check_eq "clicks outside the $game_width x $game_height game area" 0 "${count[outside]}"
+check_eq "words the game refused" 0 $((count[submits] - count[accepted]))
+check_eq "submits with fewer than two tiles picked" 0 "${count[short_submits]}"
 echo "PASS: cover"
