@@ -78,6 +78,9 @@ done
 cover_left=$((gl + 300))
 cover_top=$((gt + 260))
 cover_began=$(watched_seconds)
+# The status lines written before the cover goes up: whole seconds here and
+# the watch's own clock can differ by up to a second.
+lines_before_cover=$(wc -l <"$status")
 cover_pid=$(cd "$app" && wine_env_spawn "$app/standin.exe" --cover "$cover_left" "$cover_top" 200 60 "$cover_seconds")
 echo "ok - a 200 x 60 window over the game at ($cover_left,$cover_top), during $(current_status)"
 
@@ -112,7 +115,7 @@ echo "ok - Quill plays on once the window has gone ($(tiles_so_far) tiles clicke
 
 # Before the cover nothing was in front of the game: Wine's own windows and
 # Quill's, in the corner of the screen, do not count.
-early=$(awk -F '\t' -v until="$cover_began" '$1 < until && ($2 == "Game covered" || $2 == "Game off screen")' "$status")
+early=$(head -n "$lines_before_cover" "$status" | awk -F '\t' '$2 == "Game covered" || $2 == "Game off screen"')
 [[ -z $early ]] || fail "before the cover went up the status line said: $(tr '\n\t' '; ' <<<"$early")"
 echo "ok - before the cover, the status line never said the game was covered or off the screen"
 
