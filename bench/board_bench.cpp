@@ -100,7 +100,7 @@ std::string TextSample(const GameView& view, TilePosition tile) {
     std::string text;
     text.reserve(kGlyphCells);
     for (int j = 0; j < kTileBoxHeight; ++j) {
-        for (int i = 0; i < kTileBoxWidth; ++i) text += view.IsInk(box.x + i, box.y + j) ? 'x' : '.';
+        for (int i = 0; i < kTileBoxWidth; ++i) text += view.PixelAt(box.x + i, box.y + j) == 0 ? 'x' : '.';
     }
     return text;
 }

@@ -73,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Paint(picture, data, size);
     // The game's drawing area is the whole picture.
     quill::GameView view(picture.desktop);
-    view.Capture(quill::GameWindow{0, 0, {}, {0, 0, quill::kChildWidth, quill::kChildHeight}});
+    view.Capture(quill::GameWindow{0, 0, {}, {0, 0, quill::kChildWidth, quill::kChildHeight}, {}});
 
     if (const auto failure = quill::GateFailure(view)) {
         bool known = false;

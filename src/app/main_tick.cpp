@@ -28,7 +28,7 @@ void Main::RunStep() {
     try {
         if (!RestCheck()) return;
         if (!TrackGameWindow()) return;
-        PlayStep(StepParts{view_, hand_, status_, *this, log_}, settings_, board_, pendingWord_);
+        PlayStep(StepParts{view_, hand_, status_, *this, log_}, settings_, board_, pendingWord_, scales_);
         DoEvents();
     } catch (const StepFault& fault) {
         ++stepFaults_;
@@ -40,12 +40,13 @@ void Main::RunStep() {
 }
 
 bool Main::TrackGameWindow() {
-    const GameCheck check = CheckGame(desktop_, nullptr, kCornerPoints);
+    const GameCheck check = CheckGame(desktop_, nullptr, kCornerPoints, scales_.Zoom());
     if (check.obstacle == Obstacle::ResizingBrowser) {
         ReportObstacle(*check.obstacle, status_, *this, log_);
         const GameWindow& game = check.game;
-        const std::int32_t dW = CheckedSub(game.inner.Width(), kChildWidth);
-        const std::int32_t dH = CheckedSub(game.inner.Height(), kChildHeight);
+        const Size wanted = game.scale.DrawingArea();
+        const std::int32_t dW = CheckedSub(game.inner.Width(), wanted.width);
+        const std::int32_t dH = CheckedSub(game.inner.Height(), wanted.height);
         Wait(500);
         desktop_.ResizeWindow(game.window, CheckedSub(game.outer.Width(), dW), CheckedSub(game.outer.Height(), dH));
         Wait(500);

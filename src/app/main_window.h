@@ -17,6 +17,7 @@
 #include "platform/random.h"
 #include "platform/shell.h"
 #include "platform/status_line.h"
+#include "play/scale_finder.h"
 #include "screen/game_view.h"
 #include "screen/hand.h"
 #include "screen/obstacle.h"
@@ -80,6 +81,7 @@ private:
     StatusLine status_;
     PlayLog log_;
     GameView view_;
+    ScaleFinder scales_;  // the page zoom the game was last found at
     Hand hand_;
     BoardPlayer board_;
     OptionEditor optionEditor_;

@@ -14,6 +14,27 @@ std::string TimeStamp(const LocalTime& t) {
     return text;
 }
 
+namespace {
+
+// "1", "1.25", "1.375": up to three places, no trailing zeros.
+std::string ScaleText(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f", value);
+    std::string shown = text;
+    while (shown.back() == '0') shown.pop_back();
+    if (shown.back() == '.') shown.pop_back();
+    return shown;
+}
+
+// "125 %", "33 %".
+std::string PercentText(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.0f %%", value * 100.0);
+    return text;
+}
+
+}  // namespace
+
 PlayLog::PlayLog(Files& files, Desktop& desktop, Notice notice)
     : files_(files), desktop_(desktop), notice_(std::move(notice)) {}
 
@@ -27,6 +48,7 @@ void PlayLog::SetFolder(const std::string& folder) {
 // that could not be read, in the same read-only folder).
 void PlayLog::Started() {
     failing_ = false;
+    scale_.reset();
     Write("Started");
 }
 
@@ -60,10 +82,15 @@ void PlayLog::ObstacleMet(Obstacle obstacle) {
     Write("Obstacle: " + std::string(ObstacleText(obstacle)));
 }
 
-void PlayLog::PlayGoesOn() {
-    if (!obstacle_) return;
-    Write("Obstacle cleared: " + std::string(ObstacleText(*obstacle_)));
-    obstacle_.reset();
+void PlayLog::PlayGoesOn(const GameScale& scale) {
+    if (obstacle_) {
+        Write("Obstacle cleared: " + std::string(ObstacleText(*obstacle_)));
+        obstacle_.reset();
+    }
+    if (scale_ && scale_->Display() == scale.Display() && scale_->Zoom() == scale.Zoom()) return;
+    scale_ = scale;
+    Write("Scale " + ScaleText(scale.Value()) + ": display " + PercentText(scale.Display()) + ", zoom " +
+          PercentText(scale.Zoom()));
 }
 
 void PlayLog::StepFault(std::string_view what) {

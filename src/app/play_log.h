@@ -24,6 +24,7 @@
 
 #include "platform/desktop.h"
 #include "platform/files.h"
+#include "screen/game_scale.h"
 #include "screen/obstacle.h"
 #include "screen/play_events.h"
 #include "settings/option_editor.h"
@@ -63,7 +64,9 @@ public:
     // steps its screen shows for: only a word entered or another menu or
     // dialog makes the next end a new one.
     void ObstacleMet(Obstacle obstacle) override;
-    void PlayGoesOn() override;
+    // Also says the scale the game is played at, once after Start and again
+    // whenever it changes: "Scale 1.25: display 125 %, zoom 100 %".
+    void PlayGoesOn(const GameScale& scale) override;
     void ScreenShows(Ending ending) override;
     void WordEntered(std::string_view word, std::int32_t points, std::string_view tiles) override;
 
@@ -84,8 +87,9 @@ private:
     std::string oldPath_;
     std::optional<Obstacle> obstacle_;  // the obstacle in the way since its line was written
     std::set<std::string> faultsWritten_;
-    Ending ending_ = Ending::None;  // the end last written, until a word or another screen
-    bool failing_ = false;          // the last write failed and the status line has said so
+    std::optional<GameScale> scale_;  // the scale last written since Start
+    Ending ending_ = Ending::None;    // the end last written, until a word or another screen
+    bool failing_ = false;            // the last write failed and the status line has said so
 };
 
 }  // namespace quill

@@ -134,6 +134,10 @@ PackedCells SampleTile(const GameView& view, TilePosition tile) {
     // The box in the capture's own pixel coordinates.
     const std::int64_t left = static_cast<std::int64_t>(box.x) - image.left;
     const std::int64_t top = static_cast<std::int64_t>(box.y) - image.top;
+    const auto limit = static_cast<Pixel>(view.InkLimit());
+    const auto isInk = [limit](Pixel p) {
+        return ((p >> 16) & 255) <= limit && ((p >> 8) & 255) <= limit && (p & 255) <= limit;
+    };
     PackedCells cells;
     for (int j = 0; j < kTileBoxHeight; ++j) {
         const std::int64_t y = top + j;
@@ -141,7 +145,7 @@ PackedCells SampleTile(const GameView& view, TilePosition tile) {
         const Pixel* row = image.pixels + y * image.stride;
         for (int i = 0; i < kTileBoxWidth; ++i) {
             const std::int64_t x = left + i;
-            if (x >= 0 && x < image.width && (row[x] & 0xFFFFFF) == 0) cells.Set(j * kTileBoxWidth + i);
+            if (x >= 0 && x < image.width && isInk(row[x])) cells.Set(j * kTileBoxWidth + i);
         }
     }
     return cells;

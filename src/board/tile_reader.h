@@ -2,7 +2,8 @@
 // letter whose bitmap agrees with that sample in the most pixels.
 //
 // The game draws its letters in pure black on coloured tiles and smooths
-// their edges with greys, so only exactly black pixels count as ink.
+// their edges with greys, so only exactly black pixels count as ink, unless
+// the browser shows the game larger or smaller (GameView::InkLimit).
 #pragma once
 
 #include <array>

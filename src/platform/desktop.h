@@ -59,6 +59,10 @@ public:
     virtual bool AreaCovered(WindowId window, Rect area) = 0;
     // Whether a monitor shows the screen point.
     virtual bool OnScreen(Point p) = 0;
+    // The display scale the window is drawn at: the DPI of the monitor that
+    // shows it (or the window's own, where the system gives one) over 96.
+    // 1.0 when the window is gone or nothing better is known.
+    virtual double DisplayScale(WindowId window) = 0;
 
     // Where the cursor is, once the program's own input has been handled.
     virtual Point CursorPos() = 0;

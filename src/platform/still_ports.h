@@ -40,6 +40,7 @@ public:
     WindowId WindowAtPoint(Point) override { return 0; }
     bool AreaCovered(WindowId, Rect) override { return false; }
     bool OnScreen(Point p) override { return picture.Inside(p.x, p.y); }
+    double DisplayScale(WindowId) override { return 1.0; }
     Point CursorPos() override { return {-1, -1}; }
     void Click(Point) override {}
     Point MoveCursor(Point) override { return {-1, -1}; }

@@ -6,7 +6,8 @@
 
 namespace quill {
 
-void PlayStep(const StepParts& step, const Settings& settings, BoardPlayer& board, PendingWord& pendingWord) {
+void PlayStep(const StepParts& step, const Settings& settings, BoardPlayer& board, PendingWord& pendingWord,
+              ScaleFinder& scales) {
     Control& control = step.control;
     Hand& hand = step.hand;
     if (!control.IsRunning()) return;
@@ -16,9 +17,10 @@ void PlayStep(const StepParts& step, const Settings& settings, BoardPlayer& boar
     hand.DrawStepDelay(options.speed);
     step.view.Capture(hand.game());
     if (hand.GuardMouse()) return;
-    step.events.PlayGoesOn();
+    step.events.PlayGoesOn(step.view.scale());
 
     const ScreenRow* row = MatchScreenRow(step.view);
+    if (row == nullptr && scales.FoundAnother(step.view)) return;
     if (row == nullptr) {
         board.PlayBoard(options);
         return;

@@ -2,12 +2,16 @@
 
 #include "board/board_player.h"
 #include "board/tile_grid.h"
+#include "play/scale_finder.h"
 #include "settings/settings.h"
 
 namespace quill {
 
 // One step of play: capture, stand still while the user's cursor is over the
-// game, recognise a menu or dialog and click its button, or else play the board.
-void PlayStep(const StepParts& step, const Settings& settings, BoardPlayer& board, PendingWord& pendingWord);
+// game, recognise a menu or dialog and click its button, or else play the
+// board. A game that stays unrecognised is looked for at other scales; once
+// found at one, the step ends, and the next tick sizes the browser for it.
+void PlayStep(const StepParts& step, const Settings& settings, BoardPlayer& board, PendingWord& pendingWord,
+              ScaleFinder& scales);
 
 }  // namespace quill

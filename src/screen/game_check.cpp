@@ -4,7 +4,7 @@
 
 namespace quill {
 
-GameCheck CheckGame(Desktop& desktop, const GameWindow* since, std::span<const Point> mustShow) {
+GameCheck CheckGame(Desktop& desktop, const GameWindow* since, std::span<const Point> mustShow, double zoom) {
     GameCheck check;
     GameWindow& game = check.game;
     // Between the step's start and a click the user may close, minimise,
@@ -36,16 +36,21 @@ GameCheck CheckGame(Desktop& desktop, const GameWindow* since, std::span<const P
         check.obstacle = Obstacle::NoChildFound;
         return check;
     }
-    if (game.inner.Width() != kChildWidth || game.inner.Height() != kChildHeight) {
+    // Read every time: the browser may have been dragged to another monitor.
+    game.scale = GameScale(desktop.DisplayScale(game.child), zoom);
+    if (const Size wanted = game.scale.DrawingArea();
+        game.inner.Width() != wanted.width || game.inner.Height() != wanted.height) {
         check.obstacle = Obstacle::ResizingBrowser;
         return check;
     }
-    if (since != nullptr && (!(game.inner == since->inner) || !(game.outer == since->outer))) {
+    if (since != nullptr &&
+        (!(game.inner == since->inner) || !(game.outer == since->outer) || !(game.scale == since->scale))) {
         check.obstacle = Obstacle::GameMoved;
         return check;
     }
     for (Point offset : mustShow) {
-        const Point p{CheckedAdd(game.inner.left, offset.x), CheckedAdd(game.inner.top, offset.y)};
+        const Point device = game.scale.ToDevice(offset);
+        const Point p{CheckedAdd(game.inner.left, device.x), CheckedAdd(game.inner.top, device.y)};
         // A point on no monitor still belongs to the browser's rectangle, but
         // nothing of it can be seen, and a press there lands on the screen's edge.
         if (!desktop.OnScreen(p)) {
@@ -60,8 +65,8 @@ GameCheck CheckGame(Desktop& desktop, const GameWindow* since, std::span<const P
     // A tooltip, a notification or a chat window over the middle of the game,
     // clear of every corner, hides what a step reads there, and one that
     // comes up between two clicks of a word hides what the word presses.
-    const Rect area{game.inner.left, game.inner.top, CheckedAdd(game.inner.left, kGameWidth),
-                    CheckedAdd(game.inner.top, kGameHeight)};
+    const Rect area{game.inner.left, game.inner.top, CheckedAdd(game.inner.left, game.scale.Extent(kGameWidth)),
+                    CheckedAdd(game.inner.top, game.scale.Extent(kGameHeight))};
     if (desktop.AreaCovered(game.window, area)) check.obstacle = Obstacle::GameCovered;
     return check;
 }

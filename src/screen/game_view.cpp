@@ -16,15 +16,24 @@ bool ColorsMatch(Color sample, Color reference, std::int32_t tolerance) {
 }
 
 GameView::GameView(Bitmap picture, Point origin) : picture_(std::move(picture)), origin_(origin) {
-    capture_ = Image::Of(picture_).Within(
-        Rect{origin.x, origin.y, CheckedAdd(origin.x, kChildWidth), CheckedAdd(origin.y, kChildHeight)});
+    device_ = Image::Of(picture_);
+    ReadAt(GameScale{});
 }
 
 void GameView::Capture(const GameWindow& game) {
     if (desktop_ == nullptr) return;
     origin_ = Point{game.inner.left, game.inner.top};
-    capture_ = desktop_->CaptureGame(game.inner);
+    device_ = desktop_->CaptureGame(game.inner);
+    ReadAt(game.scale);
+}
+
+void GameView::ReadAt(const GameScale& scale) {
+    scale_ = scale;
     probesRead_.clear();
+    const Size area = scale.DrawingArea();
+    const Image drawingArea = device_.Within(
+        Rect{origin_.x, origin_.y, CheckedAdd(origin_.x, area.width), CheckedAdd(origin_.y, area.height)});
+    capture_ = scale.IsOne() ? drawingArea : ResampleToGame(drawingArea, origin_, scale, resampled_);
 }
 
 Color GameView::PixelAt(std::int32_t dx, std::int32_t dy) const {

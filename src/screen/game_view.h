@@ -40,25 +40,38 @@ public:
     // buffer at each step.
     explicit GameView(Desktop& desktop) : desktop_(&desktop) {}
     // A view of one still picture, whose pixel (0, 0) is screen point
-    // (0, 0), with the game area's top-left corner at `origin`. Nothing runs
-    // and no time passes.
+    // (0, 0), with the game area's top-left corner at `origin`, read at one
+    // device pixel a game pixel until ReadAt says otherwise. Nothing runs and
+    // no time passes.
     GameView(Bitmap picture, Point origin);
     // The view points into its own pixels or the desktop's buffer.
     GameView(const GameView&) = delete;
     GameView& operator=(const GameView&) = delete;
 
     // Copies the game's drawing area, and nothing more, where the main tick
-    // found it; the board origin is the drawing area's top-left corner. A
-    // still picture stays as it is.
+    // found it, and reads it at the game's scale; the board origin is the
+    // drawing area's top-left corner. A still picture stays as it is.
     void Capture(const GameWindow& game);
+    // Reads the same copy (or picture) again as the browser would show the
+    // game at `scale`: what the view answers from here on is in game pixels
+    // at that scale. At one device pixel a game pixel the view is the copy
+    // itself; otherwise each game pixel is the average of its device pixels,
+    // in a buffer kept from step to step.
+    void ReadAt(const GameScale& scale);
+    const GameScale& scale() const { return scale_; }
+    // The brightest a pixel's brightest channel may be for the pixel to count
+    // as a letter's ink. The game draws its letters pure black and smooths
+    // their edges with greys, so at one device pixel a game pixel only black
+    // counts; at other scales every game pixel is an average, and a letter's
+    // stroke comes back dark but not black.
+    int InkLimit() const { return scale_.IsOne() ? 0 : kScaledInkLimit; }
+    static constexpr int kScaledInkLimit = 64;
 
     // Screen position of the board origin.
     std::int32_t boardX() const { return origin_.x; }
     std::int32_t boardY() const { return origin_.y; }
     // Colour of the captured pixel at board origin + (dx, dy); -1 outside the capture.
     Color PixelAt(std::int32_t dx, std::int32_t dy) const;
-    // True when that pixel is exactly black (no tolerance).
-    bool IsInk(std::int32_t dx, std::int32_t dy) const { return PixelAt(dx, dy) == 0; }
     bool ProbeMatches(std::int32_t dx, std::int32_t dy, Color first, Color second, std::int32_t tolerance) const;
     bool ProbeMatches(std::int32_t dx, std::int32_t dy, Color reference, std::int32_t tolerance) const;
     // The step's one capture, for readers that take whole rows of pixels;
@@ -75,7 +88,10 @@ private:
 
     Desktop* desktop_ = nullptr;  // none for a still picture
     Bitmap picture_;
-    Image capture_;
+    Image device_;   // the drawing area's copy, or the whole picture
+    Image capture_;  // what the view reads: game pixels, from the board origin
+    Bitmap resampled_;
+    GameScale scale_;
     Point origin_;
     // Noted by the probes, which only read; kept from step to step, so
     // that its room is not made again.

@@ -9,6 +9,7 @@
 
 #include "platform/desktop.h"
 #include "platform/types.h"
+#include "screen/game_scale.h"
 
 namespace quill {
 
@@ -44,12 +45,14 @@ inline constexpr Point kParkPoint{823, 462};
 // order they are tested: each must show the drawing area, or something covers the game.
 inline constexpr std::array<Point, 4> kCornerPoints = {{{1, 1}, {798, 1}, {798, 598}, {1, 598}}};
 
-// The game's window and drawing area, and where they were when a step began.
+// The game's window and drawing area, where they were when a step began, and
+// the scale the browser shows the game at.
 struct GameWindow {
     WindowId window = 0;
     WindowId child = 0;
     Rect outer;
     Rect inner;
+    GameScale scale;
 };
 
 // The first window that has one of the game's titles; else the frontmost

@@ -7,15 +7,36 @@
 #include "screen/game_check.h"
 
 namespace quill {
+namespace {
+
+// The mean of the colours, rounded; a failed read if any of them is one.
+Color AverageColor(std::span<const Color> colors) {
+    if (colors.empty()) return kFailedRead;
+    if (colors.size() == 1) return colors.front();
+    std::int64_t r = 0, g = 0, b = 0;
+    for (const Color c : colors) {
+        if (c == kFailedRead) return kFailedRead;
+        r += RedOf(c);
+        g += GreenOf(c);
+        b += BlueOf(c);
+    }
+    const auto n = static_cast<std::int64_t>(colors.size());
+    const auto mean = [n](std::int64_t sum) { return static_cast<int>((sum + n / 2) / n); };
+    return Rgb(mean(r), mean(g), mean(b));
+}
+
+}  // namespace
 
 Hand::Hand(Desktop& desktop, Random& random, Control& control, StatusLine& status, PlayEvents& events)
     : desktop_(desktop), random_(random), control_(control), status_(status), events_(events) {}
 
-ClickOutcome Hand::ClickAt(std::int32_t x, std::int32_t y, std::int32_t settle) {
+ClickOutcome Hand::ClickAt(std::int32_t dx, std::int32_t dy, std::int32_t settle) {
     if (!control_.IsRunning()) return ClickOutcome::Paused;
     // The step's waits let the world move on: each click looks again.
-    const std::array<Point, 1> target{{{CheckedSub(x, boardX()), CheckedSub(y, boardY())}}};
-    if (const GameCheck check = CheckGame(desktop_, &game_, target); check.obstacle) return Blocked(*check.obstacle);
+    const std::array<Point, 1> target{{{dx, dy}}};
+    if (const GameCheck check = CheckGame(desktop_, &game_, target, game_.scale.Zoom()); check.obstacle) {
+        return Blocked(*check.obstacle);
+    }
     // The user has the mouse: what becomes of the cursor is theirs.
     if (GuardMouse()) return ClickOutcome::Blocked;
     // The page can change under a word (a reload, a dialog); the rest of the
@@ -23,7 +44,7 @@ ClickOutcome Hand::ClickAt(std::int32_t x, std::int32_t y, std::int32_t settle) 
     // which a later step that sees the same board can finish.
     if (!PageAsRead()) return Blocked(Obstacle::PageChanged);
     const Tick clicked = desktop_.TickCount();
-    desktop_.Click(Point{x, y});
+    desktop_.Click(OnScreen({dx, dy}));
     unreadClick_ = clicked;
     Settle(settle);
     return ClickOutcome::Clicked;
@@ -61,21 +82,33 @@ void Hand::ReadBackAfterEchoes() {
 bool Hand::PageAsRead() {
     if (page_ == nullptr) return true;
     const std::span<const ProbeRead> read = page_->ProbesRead();
+    // Each probe's game pixel is the device pixels the browser shows it as,
+    // read as their average, as the step's view read them.
+    const GameScale& scale = game_.scale;
     lookPoints_.clear();
     for (const ProbeRead& probe : read) {
-        lookPoints_.push_back({CheckedAdd(page_->boardX(), probe.dx), CheckedAdd(page_->boardY(), probe.dy)});
+        const GameScale::Span columns = scale.DevicePixels(probe.dx);
+        const GameScale::Span rows = scale.DevicePixels(probe.dy);
+        for (std::int32_t y = rows.first; y < rows.last; ++y) {
+            for (std::int32_t x = columns.first; x < columns.last; ++x) {
+                lookPoints_.push_back({CheckedAdd(page_->boardX(), x), CheckedAdd(page_->boardY(), y)});
+            }
+        }
     }
     if (lookPoints_.empty()) return true;
     lookColors_.assign(lookPoints_.size(), kFailedRead);
     desktop_.ReadPixels(lookPoints_, lookColors_);
-    for (std::size_t i = 0; i < read.size(); ++i) {
-        if (read[i].Matches(lookColors_[i]) != read[i].matched) return false;
+    std::size_t next = 0;
+    for (const ProbeRead& probe : read) {
+        const GameScale::Span columns = scale.DevicePixels(probe.dx);
+        const GameScale::Span rows = scale.DevicePixels(probe.dy);
+        const auto count =
+            static_cast<std::size_t>(columns.last - columns.first) * static_cast<std::size_t>(rows.last - rows.first);
+        const Color seen = AverageColor(std::span<const Color>(lookColors_).subspan(next, count));
+        next += count;
+        if (probe.Matches(seen) != probe.matched) return false;
     }
     return true;
-}
-
-ClickOutcome Hand::ClickInGame(std::int32_t dx, std::int32_t dy, std::int32_t settle) {
-    return ClickAt(CheckedAdd(boardX(), dx), CheckedAdd(boardY(), dy), settle);
 }
 
 ClickOutcome Hand::ClickInRect(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height,
@@ -84,7 +117,7 @@ ClickOutcome Hand::ClickInRect(std::int32_t left, std::int32_t top, std::int32_t
     const double r2 = random_.Next();
     const std::int32_t dx = CheckedAdd(left, static_cast<std::int32_t>(r1 * width));
     const std::int32_t dy = CheckedAdd(top, static_cast<std::int32_t>(r2 * height));
-    return ClickInGame(dx, dy, CheckedAdd(stepDelay_, settleAddend));
+    return ClickAt(dx, dy, CheckedAdd(stepDelay_, settleAddend));
 }
 
 void Hand::DrawStepDelay(std::int32_t speed) {
@@ -92,10 +125,15 @@ void Hand::DrawStepDelay(std::int32_t speed) {
     stepDelay_ = RandomDelay(random_, base);
 }
 
+Point Hand::OnScreen(Point game) const {
+    const Point device = game_.scale.ToDevice(game);
+    return {CheckedAdd(boardX(), device.x), CheckedAdd(boardY(), device.y)};
+}
+
 bool Hand::OverGame(Point p) const {
     const std::int64_t dx = static_cast<std::int64_t>(p.x) - boardX();
     const std::int64_t dy = static_cast<std::int64_t>(p.y) - boardY();
-    return dx >= 0 && dx < kGameWidth && dy >= 0 && dy < kGameHeight;
+    return dx >= 0 && dx < game_.scale.Extent(kGameWidth) && dy >= 0 && dy < game_.scale.Extent(kGameHeight);
 }
 
 bool Hand::MouseOnGame() {
@@ -113,8 +151,6 @@ bool Hand::GuardMouse() {
     return true;
 }
 
-void Hand::ParkCursor() {
-    parkedAt_ = desktop_.MoveCursor({CheckedAdd(boardX(), kParkPoint.x), CheckedAdd(boardY(), kParkPoint.y)});
-}
+void Hand::ParkCursor() { parkedAt_ = desktop_.MoveCursor(OnScreen(kParkPoint)); }
 
 }  // namespace quill

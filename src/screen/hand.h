@@ -50,7 +50,8 @@ public:
     std::int32_t boardX() const { return game_.inner.left; }
     std::int32_t boardY() const { return game_.inner.top; }
 
-    // Clicks at a screen point, puts the cursor back, then settles. Does
+    // Clicks the game pixel (dx, dy) from the board origin (at the centre of
+    // the device pixels the browser shows it as), puts the cursor back, then settles. Does
     // nothing at all while play is paused. Right before the click the judge
     // looks again: the game must still be where the step found it, the point
     // must be on a monitor and show its drawing area, no other window may lie
@@ -60,9 +61,7 @@ public:
     // step to name). A settle of kEchoWindowMs or more reads the cursor back
     // once that much of it has passed, so that an echo of the click is sent
     // home before the program waits any longer.
-    ClickOutcome ClickAt(std::int32_t x, std::int32_t y, std::int32_t settle);
-    // ClickAt at board origin + (dx, dy).
-    ClickOutcome ClickInGame(std::int32_t dx, std::int32_t dy, std::int32_t settle);
+    ClickOutcome ClickAt(std::int32_t dx, std::int32_t dy, std::int32_t settle);
     // Clicks a random point of a rectangle relative to the board origin
     // (r1 for the column, then r2 for the row); settles stepDelay + addend.
     ClickOutcome ClickInRect(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height,
@@ -91,6 +90,8 @@ private:
     // echo, once the last click's echo window has passed (waiting the rest
     // of it first, unless play is paused).
     void ReadBackAfterEchoes();
+    // The screen point a click on the game pixel `game` (from the board origin) goes to.
+    Point OnScreen(Point game) const;
     bool OverGame(Point p) const;
     // Whether the user's cursor is on the game. A cursor that is only there
     // because the game moved under the point where the program parked it is

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "screen/game_scale.h"
 #include "screen/obstacle.h"
 
 namespace quill {
@@ -18,8 +19,9 @@ public:
     virtual ~PlayEvents() = default;
     // Something stands between the program and the game (said on the status line already).
     virtual void ObstacleMet(Obstacle obstacle) = 0;
-    // A step got past every obstacle: the one in the way, if any, has cleared.
-    virtual void PlayGoesOn() = 0;
+    // A step got past every obstacle (the one in the way, if any, has
+    // cleared) and reads the game at `scale`.
+    virtual void PlayGoesOn(const GameScale& scale) = 0;
     // A menu or dialog of the game that a step recognised.
     virtual void ScreenShows(Ending ending) = 0;
     // A word clicked in and submitted, as the user reads it; its letter

@@ -98,6 +98,7 @@ public:
     WindowId WindowAtPoint(Point p) override { return windows_.WindowAtPoint(p); }
     bool AreaCovered(WindowId window, Rect area) override { return windows_.AreaCovered(window, area); }
     bool OnScreen(Point p) override { return windows_.OnScreen(p); }
+    double DisplayScale(WindowId window) override { return windows_.DisplayScale(window); }
     Point CursorPos() override { return clicks_.CursorPos(); }
     void Click(Point target) override { clicks_.Click(target); }
     Point MoveCursor(Point p) override;

@@ -11,7 +11,37 @@ bool Shown(const SimWindow& w) { return w.visible && !w.minimized; }
 }  // namespace
 
 SimWindows::SimWindows(const SimClock& clock, Size screen)
-    : clock_(clock), screenSize_(screen), screen_(screen.width, screen.height) {}
+    : clock_(clock),
+      screenSize_(screen),
+      monitors_{SimMonitor{Rect{0, 0, screen.width, screen.height}, 1.0}},
+      screen_(screen.width, screen.height) {}
+
+bool SimWindows::OnScreen(Point p) const {
+    return std::any_of(monitors_.begin(), monitors_.end(), [p](const SimMonitor& m) { return m.area.Contains(p); });
+}
+
+double SimWindows::DisplayScale(WindowId window) const {
+    const Rect rect = WindowRect(window);
+    if (rect.Width() <= 0 || rect.Height() <= 0 || monitors_.empty()) return 1.0;
+    const auto shared = [&rect](const SimMonitor& m) {
+        const Rect common = m.area.Intersection(rect);
+        return common.Width() > 0 && common.Height() > 0 ? std::int64_t{common.Width()} * common.Height() : 0;
+    };
+    const auto distance = [&rect](const SimMonitor& m) {
+        const auto gap = [](std::int32_t lo, std::int32_t hi, std::int32_t from, std::int32_t to) {
+            return std::max({0, lo - to, from - hi});
+        };
+        return std::int64_t{gap(m.area.left, m.area.right, rect.left, rect.right)} +
+               gap(m.area.top, m.area.bottom, rect.top, rect.bottom);
+    };
+    const SimMonitor* best = &monitors_.front();
+    for (const SimMonitor& m : monitors_) {
+        if (shared(m) > shared(*best) || (shared(*best) == 0 && shared(m) == 0 && distance(m) < distance(*best))) {
+            best = &m;
+        }
+    }
+    return best->scale;
+}
 
 WindowId SimWindows::AddWindow(std::string title, std::string className, Rect outer, Color fill) {
     SimWindow window;

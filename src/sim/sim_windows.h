@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/types.h"
@@ -29,6 +30,12 @@ struct SimChild {
     Rect rect;  // screen coordinates
     Color fill = Rgb(255, 255, 255);
     SimContent* content = nullptr;  // paints and takes clicks instead of the fill
+};
+
+// A monitor: the part of the screen it shows, and its display scale.
+struct SimMonitor {
+    Rect area;
+    double scale = 1.0;
 };
 
 struct SimWindow {
@@ -79,6 +86,10 @@ public:
     void SetContent(WindowId child, SimContent* content);
     // While set, every capture fails (an empty image, every read a failed read).
     void SetCaptureFails(bool fails) { captureFails_ = fails; }
+    // The monitors, each a part of the screen; at first one showing all of
+    // it at 100 %. Points of the screen on no monitor are off the screen.
+    void SetMonitors(std::vector<SimMonitor> monitors) { monitors_ = std::move(monitors); }
+    const std::vector<SimMonitor>& Monitors() const { return monitors_; }
     bool CaptureFails() const { return captureFails_; }
 
     // Looking at the world. Null when there is no such top-level window.
@@ -95,7 +106,10 @@ public:
     void ResizeWindow(WindowId window, std::int32_t width, std::int32_t height);
     WindowId WindowAtPoint(Point p) const;
     bool AreaCovered(WindowId window, Rect area) const;
-    bool OnScreen(Point p) const { return Rect{0, 0, screenSize_.width, screenSize_.height}.Contains(p); }
+    bool OnScreen(Point p) const;
+    // The scale of the monitor that shows most of the window (the nearest
+    // when none does); 1.0 for a window that is gone.
+    double DisplayScale(WindowId window) const;
     Image CaptureGame(Rect area);
     // Composes the screen as for a capture and reads the points from it,
     // leaving the game capture buffer as it is.
@@ -134,6 +148,7 @@ private:
 
     const SimClock& clock_;
     Size screenSize_;
+    std::vector<SimMonitor> monitors_;
     std::vector<SimWindow> windows_;  // front first; the topmost band leads
     WindowId nextId_ = 0x1000;
     bool captureFails_ = false;

@@ -48,6 +48,7 @@ public:
     WindowId WindowAtPoint(Point p) override;
     bool AreaCovered(WindowId window, Rect area) override;
     bool OnScreen(Point p) override;
+    double DisplayScale(WindowId window) override;
 
     Point CursorPos() override;
     void Click(Point target) override;

@@ -57,12 +57,27 @@ TEST_F(PlayLogTest, AnObstacleIsWrittenWhenItBeginsChangesAndClearsNotOnEveryTic
     log.ObstacleMet(Obstacle::GameNotFound);
     log.ObstacleMet(Obstacle::GameNotFound);
     log.ObstacleMet(Obstacle::GameMinimized);
-    log.PlayGoesOn();
-    log.PlayGoesOn();
+    log.PlayGoesOn(GameScale{});
+    log.PlayGoesOn(GameScale{});
     log.ObstacleMet(Obstacle::GameNotFound);
     EXPECT_EQ(Events(), (std::vector<std::string>{"Obstacle: Game not found", "Obstacle cleared: Game not found",
                                                   "Obstacle: Game minimized", "Obstacle cleared: Game minimized",
-                                                  "Obstacle: Game not found"}));
+                                                  "Scale 1: display 100 %, zoom 100 %", "Obstacle: Game not found"}));
+}
+
+TEST_F(PlayLogTest, TheScaleIsWrittenOnceAfterStartAndWhenItChanges) {
+    log.PlayGoesOn(GameScale{1.25, 1.0});
+    log.PlayGoesOn(GameScale{1.25, 1.0});
+    log.PlayGoesOn(GameScale{1.25, 1.1});
+    // The same scale from another display and zoom is said again.
+    log.PlayGoesOn(GameScale{1.5, 1.0 / 3.0});
+    log.PlayGoesOn(GameScale{1.0, 0.5});
+    log.Started();
+    log.PlayGoesOn(GameScale{1.0, 0.5});
+    EXPECT_EQ(Events(), (std::vector<std::string>{
+                            "Scale 1.25: display 125 %, zoom 100 %", "Scale 1.375: display 125 %, zoom 110 %",
+                            "Scale 0.5: display 150 %, zoom 33 %", "Scale 0.5: display 100 %, zoom 50 %", "Started",
+                            "Scale 0.5: display 100 %, zoom 50 %"}));
 }
 
 TEST_F(PlayLogTest, AnEndIsWrittenOnceUntilAWordOrAnotherScreenComesBetween) {
@@ -145,8 +160,9 @@ TEST_F(PlayLogTest, AFailedWriteIsShownOnceUntilALineHasGoneInAgain) {
     // Only what went in; the obstacle is remembered all the same, and its
     // clearing is written once the log takes lines again.
     files.SetReadOnly(false);
-    log.PlayGoesOn();
-    EXPECT_EQ(Events(), (std::vector<std::string>{"Started", "Obstacle cleared: Game not found"}));
+    log.PlayGoesOn(GameScale{});
+    EXPECT_EQ(Events(), (std::vector<std::string>{"Started", "Obstacle cleared: Game not found",
+                                                  "Scale 1: display 100 %, zoom 100 %"}));
 }
 
 TEST_F(PlayLogTest, AStepFaultIsWrittenOnceForEachKind) {

@@ -39,7 +39,7 @@ public:
     Rect Outer() const {
         return {origin.x - 8, origin.y - 80, origin.x + kChildWidth + 8, origin.y + kChildHeight + 8};
     }
-    GameWindow Game() const { return {kWindow, kChild, Outer(), Inner()}; }
+    GameWindow Game() const { return {kWindow, kChild, Outer(), Inner(), GameScale{}}; }
 
     Tick TickCount() override { return now; }
     std::uint64_t TimeOfDaySeed() override { return 1; }

@@ -97,7 +97,7 @@ TEST(CheckGame, TheWholeGameAreaMustBeTheDrawingAreaOnTheScreen) {
         sim::SimWorld w;
         const sim::SimBrowser b = w.AddBrowser(sim::kChromeTitle, kInner);
         c.scene(w, b);
-        const GameCheck check = CheckGame(w.desktop, nullptr, kCornerPoints);
+        const GameCheck check = CheckGame(w.desktop, nullptr, kCornerPoints, 1.0);
         EXPECT_EQ(check.obstacle, c.obstacle) << c.name;
         if (!c.obstacle || *c.obstacle != Obstacle::CornerHidden) continue;
         // The corner test comes first and keeps its word.
@@ -108,10 +108,11 @@ TEST(CheckGame, TheWholeGameAreaMustBeTheDrawingAreaOnTheScreen) {
 TEST(CheckGame, AClickTargetOffTheScreenOrCoveredStopsTheClickAsTheMainTickIsStopped) {
     sim::SimWorld w;
     const sim::SimBrowser b = w.AddBrowser(sim::kChromeTitle, {1280 - 500, 100});
-    const GameWindow game{b.window, b.child, w.desktop.WindowRect(b.window), w.desktop.WindowRect(b.child)};
+    const GameWindow game{b.window, b.child, w.desktop.WindowRect(b.window), w.desktop.WindowRect(b.child),
+                          GameScale{}};
     const auto clickCheck = [&](Point offset) {
         const std::array<Point, 1> target{offset};
-        return CheckGame(w.desktop, &game, target).obstacle;
+        return CheckGame(w.desktop, &game, target, 1.0).obstacle;
     };
     // The game lies half beyond the right edge, where a press would land on
     // the screen's edge instead. A click's own check judges its target (the

@@ -42,7 +42,7 @@ class HeardEvents final : public PlayEvents {
 public:
     std::vector<Obstacle> obstacles;
     void ObstacleMet(Obstacle obstacle) override { obstacles.push_back(obstacle); }
-    void PlayGoesOn() override {}
+    void PlayGoesOn(const GameScale&) override {}
     void ScreenShows(Ending) override {}
     void WordEntered(std::string_view, std::int32_t, std::string_view) override {}
 };
@@ -68,7 +68,7 @@ struct LookRig {
     LookRig() {
         browser = world.AddBrowser(sim::kChromeTitle, kInner, {848, 600}, &page);
         hand.SetGame(GameWindow{browser.window, browser.child, world.desktop.WindowRect(browser.window),
-                                world.desktop.WindowRect(browser.child)});
+                                world.desktop.WindowRect(browser.child), GameScale{}});
         hand.WatchPage(view);
         world.desktop.MoveCursorAsUser(kUserCursor);
     }
@@ -103,11 +103,11 @@ protected:
 };
 
 TEST_F(HandLook, AWindowThatComesOverTheGameBetweenTwoClicksStopsTheSecond) {
-    ASSERT_EQ(hand.ClickInGame(200, 200, 50), ClickOutcome::Clicked);
+    ASSERT_EQ(hand.ClickAt(200, 200, 50), ClickOutcome::Clicked);
     // A notification comes up over the middle, clear of the next target.
     world.desktop.AddWindow("Notification", "tooltips_class32",
                             Rect{kInner.x + 500, kInner.y + 300, kInner.x + 700, kInner.y + 360});
-    EXPECT_EQ(hand.ClickInGame(250, 200, 50), ClickOutcome::Blocked);
+    EXPECT_EQ(hand.ClickAt(250, 200, 50), ClickOutcome::Blocked);
     EXPECT_EQ(rig.Presses(), 1u);
     EXPECT_EQ(world.shell.LabelText(Label::Info), "Game covered");
     EXPECT_EQ(events.obstacles, std::vector<Obstacle>{Obstacle::GameCovered});
@@ -138,10 +138,10 @@ TEST_F(HandLook, EachClickLooksAgainAtThePixelsTheStepDecidedOn) {
     for (const PageChange& c : cases) {
         LookRig r;
         r.ReadStep();
-        ASSERT_EQ(r.hand.ClickInGame(200, 200, 50), ClickOutcome::Clicked) << c.name;
+        ASSERT_EQ(r.hand.ClickAt(200, 200, 50), ClickOutcome::Clicked) << c.name;
 
         c.change(r.page, r.world, r.browser);
-        EXPECT_EQ(r.hand.ClickInGame(250, 200, 50) == ClickOutcome::Clicked, c.clicked) << c.name;
+        EXPECT_EQ(r.hand.ClickAt(250, 200, 50) == ClickOutcome::Clicked, c.clicked) << c.name;
         EXPECT_EQ(r.Presses(), c.clicked ? 2u : 1u) << c.name;
         // Not worth a word: the next step reads the page afresh and says what it shows.
         EXPECT_TRUE(r.world.shell.InfoHistory().empty()) << c.name;
@@ -154,7 +154,7 @@ TEST_F(HandLook, TheLookCopiesOnlyTheProbedPixelsAndLeavesTheStepsCaptureAsItWas
     const int captures = world.desktop.CaptureCount();
     const Color before = view.PixelAt(300, 300);
     page.fill = Rgb(10, 10, 10);  // the page changes on the screen after the capture
-    EXPECT_EQ(hand.ClickInGame(200, 200, 50), ClickOutcome::Blocked);
+    EXPECT_EQ(hand.ClickAt(200, 200, 50), ClickOutcome::Blocked);
     EXPECT_EQ(world.desktop.CaptureCount(), captures);
     EXPECT_EQ(world.desktop.PixelLooks(), 1);
     EXPECT_EQ(world.windows.PixelsLookedAt(), 2);
@@ -171,7 +171,7 @@ TEST_F(HandLook, ALongSettleSendsTheCursorHomeFromAnEchoOnceTheEchoWindowHasPass
     world.desktop.SetInputModel(EchoingInput());
     rig.ReadStep();
     const Tick start = world.clock.NowMs();
-    ASSERT_EQ(hand.ClickInGame(200, 200, 1500), ClickOutcome::Clicked);
+    ASSERT_EQ(hand.ClickAt(200, 200, 1500), ClickOutcome::Clicked);
     // As left at the end of the settle, with nothing read since.
     EXPECT_EQ(world.input.Cursor(), kUserCursor);
     // The settle keeps its length, the reading back inside it.
@@ -184,10 +184,10 @@ TEST_F(HandLook, ALongSettleSendsTheCursorHomeFromAnEchoOnceTheEchoWindowHasPass
 TEST_F(HandLook, AClickStoppedAfterAShortSettleStillSendsTheLastClicksEchoHome) {
     world.desktop.SetInputModel(EchoingInput());
     rig.ReadStep();
-    ASSERT_EQ(hand.ClickInGame(200, 200, 40), ClickOutcome::Clicked);
+    ASSERT_EQ(hand.ClickAt(200, 200, 40), ClickOutcome::Clicked);
     world.desktop.AddWindow("Notification", "tooltips_class32",
                             Rect{kInner.x + 500, kInner.y + 300, kInner.x + 700, kInner.y + 360});
-    ASSERT_EQ(hand.ClickInGame(250, 200, 40), ClickOutcome::Blocked);
+    ASSERT_EQ(hand.ClickAt(250, 200, 40), ClickOutcome::Blocked);
     // The step stands still from here: a second passes with nothing read.
     world.scheduler.Sleep(1'000'000);
     EXPECT_EQ(world.input.Cursor(), kUserCursor);

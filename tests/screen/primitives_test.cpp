@@ -59,7 +59,7 @@ private:
 // The game where the browser shows it now.
 GameWindow GameOf(sim::SimWorld& world, const sim::SimBrowser& browser) {
     return GameWindow{browser.window, browser.child, world.desktop.WindowRect(browser.window),
-                      world.desktop.WindowRect(browser.child)};
+                      world.desktop.WindowRect(browser.child), GameScale{}};
 }
 
 // What a step told of play, in order.
@@ -67,7 +67,7 @@ class HeardEvents final : public PlayEvents {
 public:
     std::vector<Obstacle> obstacles;
     void ObstacleMet(Obstacle obstacle) override { obstacles.push_back(obstacle); }
-    void PlayGoesOn() override {}
+    void PlayGoesOn(const GameScale&) override {}
     void ScreenShows(Ending) override {}
     void WordEntered(std::string_view, std::int32_t, std::string_view) override {}
 };
@@ -134,7 +134,7 @@ TEST_F(Primitives, StepDelayScalesWithSpeed) {
 
 TEST_F(Primitives, AClickPutsTheCursorBackAndSettles) {
     world.desktop.MoveCursorAsUser({1200, 900});
-    EXPECT_EQ(hand.ClickAt(300, 200, 250), ClickOutcome::Clicked);
+    EXPECT_EQ(hand.ClickAt(200, 150, 250), ClickOutcome::Clicked);
     ASSERT_EQ(world.desktop.Clicks().size(), 1u);
     EXPECT_EQ(world.desktop.Clicks()[0].at, (Point{300, 200}));
     EXPECT_EQ(world.desktop.CursorPos(), (Point{1200, 900}));
@@ -144,7 +144,7 @@ TEST_F(Primitives, AClickPutsTheCursorBackAndSettles) {
 TEST_F(Primitives, NothingIsClickedOrMovedWhilePaused) {
     world.desktop.MoveCursorAsUser({1200, 900});
     control.running = false;
-    EXPECT_EQ(hand.ClickAt(300, 200, 250), ClickOutcome::Paused);
+    EXPECT_EQ(hand.ClickAt(200, 150, 250), ClickOutcome::Paused);
     EXPECT_TRUE(world.desktop.Clicks().empty());
     EXPECT_TRUE(world.desktop.CursorHistory().empty());
     EXPECT_TRUE(control.waits.empty());
@@ -224,7 +224,7 @@ TEST_F(Primitives, EveryClickLooksAgainAndIsNotMadeWhenTheGameIsNotThere) {
         w.desktop.MoveCursorAsUser({1200, 900});
         c.change(w, b);
 
-        EXPECT_EQ(s.hand.ClickAt(300, 200, 250), ClickOutcome::Blocked) << c.name;
+        EXPECT_EQ(s.hand.ClickAt(200, 150, 250), ClickOutcome::Blocked) << c.name;
         EXPECT_TRUE(w.desktop.Clicks().empty()) << c.name;
         EXPECT_TRUE(w.desktop.CursorHistory().empty()) << c.name;
         EXPECT_EQ(w.shell.LabelText(Label::Info), c.status) << c.name;

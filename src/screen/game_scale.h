@@ -1,0 +1,74 @@
+// How large the browser shows the game: s device pixels for each pixel of
+// the game. Browsers of Chrome's family draw a page at (display scale x page
+// zoom) device pixels per page pixel, so a laptop at 125 % shows the game at
+// 1.25, and a page zoomed to 90 % on it at 1.125. The game's geometry stays
+// written in game pixels; this is the one place that turns it into device
+// pixels and back.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "platform/types.h"
+
+namespace quill {
+
+// The page zooms a browser of Chrome's family steps through (Ctrl+plus and
+// Ctrl+minus), 25 % to 500 %.
+inline constexpr std::array<double, 17> kPageZooms = {0.25, 1.0 / 3.0, 0.5,  2.0 / 3.0, 0.75, 0.8, 0.9, 1.0, 1.1,
+                                                      1.25, 1.5,       1.75, 2.0,       2.5,  3.0, 4.0, 5.0};
+
+class GameScale {
+public:
+    // One device pixel for each game pixel.
+    constexpr GameScale() = default;
+    // `display`: the monitor's scale (its DPI / 96); `zoom`: the page's zoom.
+    GameScale(double display, double zoom);
+
+    double Display() const { return display_; }
+    double Zoom() const { return zoom_; }
+    // Device pixels per game pixel.
+    double Value() const { return value_; }
+    bool IsOne() const { return value_ == 1.0; }
+
+    // The device pixel, counted from the drawing area's corner, at the centre
+    // of the game pixel's scaled area: where a click on that game pixel goes.
+    std::int32_t ToDevice(std::int32_t game) const;
+    Point ToDevice(Point game) const { return {ToDevice(game.x), ToDevice(game.y)}; }
+    // Device pixels that `length` game pixels from the corner take.
+    std::int32_t Extent(std::int32_t length) const;
+    // The drawing area's size the game is laid out for, in device pixels.
+    Size DrawingArea() const;
+    // The device pixels, from the drawing area's corner, whose centres lie in
+    // the game pixel's scaled area, [first, last); at least one however small
+    // the scale. A game pixel reads as their average.
+    struct Span {
+        std::int32_t first = 0;
+        std::int32_t last = 0;
+    };
+    Span DevicePixels(std::int32_t game) const;
+
+    friend bool operator==(const GameScale& a, const GameScale& b) { return a.value_ == b.value_; }
+
+private:
+    double display_ = 1.0;
+    double zoom_ = 1.0;
+    double value_ = 1.0;
+};
+
+// The scales a browser on a monitor of this display scale can show the game
+// at, one for each page zoom, the most likely first (100 %, then outward).
+std::vector<GameScale> ScalesAt(double display);
+
+// Reads a capture of the drawing area (`device`, in screen coordinates, the
+// area's top-left corner at `corner`) back into game pixels, each the
+// average of its DevicePixels in both directions, into `game` (848 x 600,
+// its room reused). Answers the view of it a step reads: pixel (x, y) of the
+// view is game pixel (x - corner.x, y - corner.y), so offsets from the board
+// origin read as they would at one device pixel a game pixel. A game pixel
+// whose device pixels are not all in the capture (off the screen) lies
+// outside the view and reads as a failed read.
+Image ResampleToGame(const Image& device, Point corner, const GameScale& scale, Bitmap& game);
+
+}  // namespace quill
