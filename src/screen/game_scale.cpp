@@ -7,12 +7,28 @@
 #include "screen/game_window.h"
 
 namespace quill {
+namespace {
+
+// Products of a scale like 1.1 with a whole number land a hair off the
+// whole number they stand for (30 x 1.1 = 33.000000000000004); rounding up
+// and down is done as for the exact product.
+constexpr double kHair = 1e-9;
+
+std::int32_t Up(double x) { return static_cast<std::int32_t>(std::ceil(x - kHair)); }
+
+}  // namespace
 
 GameScale::GameScale(double display, double zoom) : display_(display), zoom_(zoom), value_(display * zoom) {}
 
 std::int32_t GameScale::ToDevice(std::int32_t game) const {
     if (IsOne()) return game;
-    return static_cast<std::int32_t>(std::floor((static_cast<double>(game) + 0.5) * value_));
+    const double g = game;
+    const auto centre = static_cast<std::int32_t>(std::floor((g + 0.5) * value_));
+    // Shrunk, several game pixels share a device pixel: any is as good.
+    if (value_ < 1.0) return centre;
+    const std::int32_t first = Up(g * value_);
+    const std::int32_t last = Up((g + 1.0) * value_) - 1;
+    return std::clamp(centre, first, last);
 }
 
 std::int32_t GameScale::Extent(std::int32_t length) const {
@@ -26,9 +42,7 @@ GameScale::Span GameScale::DevicePixels(std::int32_t game) const {
     if (IsOne()) return {game, game + 1};
     // Device pixel d has its centre at d + 0.5: it belongs to the game pixel
     // whose scaled area [g s, (g + 1) s) holds that centre.
-    const auto firstCentreFrom = [this](std::int32_t g) {
-        return static_cast<std::int32_t>(std::ceil(static_cast<double>(g) * value_ - 0.5));
-    };
+    const auto firstCentreFrom = [this](std::int32_t g) { return Up(static_cast<double>(g) * value_ - 0.5); };
     const std::int32_t first = firstCentreFrom(game);
     const std::int32_t last = firstCentreFrom(game + 1);
     // Shrunk below one device pixel a game pixel, some hold no centre: they

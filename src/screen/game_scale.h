@@ -32,8 +32,10 @@ public:
     double Value() const { return value_; }
     bool IsOne() const { return value_ == 1.0; }
 
-    // The device pixel, counted from the drawing area's corner, at the centre
-    // of the game pixel's scaled area: where a click on that game pixel goes.
+    // The device pixel, counted from the drawing area's corner, that a click
+    // on the game pixel goes to: the one nearest the centre of the game
+    // pixel's scaled area among those the browser hands back to the game as
+    // that pixel (a click at device pixel d reaches the page at d / s).
     std::int32_t ToDevice(std::int32_t game) const;
     Point ToDevice(Point game) const { return {ToDevice(game.x), ToDevice(game.y)}; }
     // Device pixels that `length` game pixels from the corner take.
