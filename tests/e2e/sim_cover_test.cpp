@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/main_window.h"
+#include "e2e/long_run.h"
 #include "sim/sim_world.h"
 #include "standin/game_model.h"
 #include "standin/standin_content.h"
@@ -131,6 +132,7 @@ TEST(SimCover, NothingIsPressedIntoAGameThatChangedUnderAWordAndPlayGoesOnAfterw
 // An hour of everyday faults, small windows coming and going over the game
 // and the browser dragged partly off the screen among them.
 TEST(SimCover, AnHourOfFaultsWithoutAPressIntoAGamePartlyHiddenOrTheCursorLeftOnIt) {
+    QUILL_LONG_RUN();
     quill_sim::SimulationOptions options;
     options.seed = 9;
     options.seconds = 3600;

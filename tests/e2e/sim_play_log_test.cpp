@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/long_run.h"
 #include "platform/log_lines.h"
 #include "tools/quill_sim/simulation.h"
 
@@ -59,6 +60,7 @@ TEST(SimPlayLog, OneLinePerWordTheGameReceivedInOrderAndEveryLevelAndGameEnd) {
 }
 
 TEST(SimPlayLog, WordsStillMatchThroughAnHourOfDesktopFaults) {
+    QUILL_LONG_RUN();
     SimulationOptions options;
     options.seed = 4;
     options.seconds = 3600;
@@ -83,6 +85,7 @@ TEST(SimPlayLog, WordsStillMatchThroughAnHourOfDesktopFaults) {
 // word cut short is finished before the next, so the game gets exactly the
 // words the log says, and none of them is a stranger's.
 void EveryWordGoesInAsLogged(std::uint64_t seed) {
+    QUILL_LONG_RUN();
     SimulationOptions options;
     options.seed = seed;
     options.seconds = 7200;
