@@ -13,6 +13,12 @@ namespace {
 // move any other.
 constexpr double kEdgeNudge = 1e-9;
 
+// Chromium's raster blends two pixels with the second's weight cut down to
+// sixteenths: with the same cut, a picture enlarged here agrees with the
+// browser's to within one in a channel everywhere at 1.5, 1.75 and 2, and
+// nearly everywhere at 1.25, 2.5 and 3.
+constexpr double kWeightSteps = 16;
+
 // Where one device column (or row) takes its colour from: two page columns
 // and the weight of the second.
 struct Tap {
@@ -39,7 +45,7 @@ std::vector<Tap> Taps(std::int32_t deviceCount, std::int32_t pageCount, double s
         const double below = std::floor(u);
         tap.first = Clamp(static_cast<std::int32_t>(below), pageCount);
         tap.second = Clamp(static_cast<std::int32_t>(below) + 1, pageCount);
-        tap.weight = u - below;
+        tap.weight = std::floor((u - below) * kWeightSteps) / kWeightSteps;
     }
     return taps;
 }

@@ -10,8 +10,9 @@
 namespace quill::standin {
 
 // How a page pixel is spread over the device pixels: blended with its
-// neighbours as Chromium draws an image at its default image-rendering, or
-// each device pixel taking the page pixel it falls in.
+// neighbours as Chromium draws an image at its default image-rendering
+// (bilinear, weights in sixteenths), or each device pixel taking the page
+// pixel under its centre.
 enum class Smoothing { kBilinear, kNearest };
 
 // The scales the stand-in can show: from a quarter up to five device pixels

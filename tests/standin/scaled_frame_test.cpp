@@ -97,18 +97,26 @@ TEST(StandinScaledFrame, BilinearAtThreeKeepsTheMiddleOfEachBlockExact) {
 }
 
 TEST(StandinScaledFrame, BilinearLiesBetweenItsNeighboursAndRepeatsTheEdges) {
-    // A ramp left to right: every device pixel lies between the two page
-    // pixels around its centre, and the columns past the last centre keep
-    // the last colour.
+    // A ramp left to right: every device pixel lies within a sixteenth of a
+    // step of the ramp's value at its centre, never past it, rising left to
+    // right; the columns past the last page pixel's centre keep its colour.
     Bitmap ramp(10, 4);
     for (std::int32_t y = 0; y < 4; ++y) {
-        for (std::int32_t x = 0; x < 10; ++x) ramp.At(x, y) = PixelOf(Rgb(20 * x, 20 * x, 20 * x));
+        for (std::int32_t x = 0; x < 10; ++x) ramp.At(x, y) = PixelOf(Rgb(28 * x, 28 * x, 28 * x));
     }
-    const Bitmap out = ScalePicture(ramp, 1.5, Smoothing::kBilinear, Size{15, 6});
-    for (std::int32_t x = 0; x < 15; ++x) {
-        const double u = (x + 0.5) / 1.5 - 0.5;
-        const int expected = static_cast<int>(std::lround(20 * std::clamp(u, 0.0, 9.0)));
-        EXPECT_EQ(RedOf(ColorOf(out.At(x, 2))), expected) << x;
+    for (const double scale : {1.25, 1.5, 1.75, 3.0}) {
+        const Size device = ScaledSize(Size{10, 4}, scale);
+        const Bitmap out = ScalePicture(ramp, scale, Smoothing::kBilinear, device);
+        int last = 0;
+        for (std::int32_t x = 0; x < device.width; ++x) {
+            const double centre = 28 * std::clamp((x + 0.5) / scale - 0.5, 0.0, 9.0);
+            const int value = RedOf(ColorOf(out.At(x, 2)));
+            EXPECT_LE(value, std::lround(centre)) << scale << " " << x;
+            EXPECT_GE(value, std::lround(centre - 2)) << scale << " " << x;
+            EXPECT_GE(value, last) << scale << " " << x;
+            last = value;
+        }
+        EXPECT_EQ(out.At(device.width - 1, device.height - 1), ramp.At(9, 3)) << scale;
     }
     // A device area larger than the scaled picture repeats its edges.
     const Bitmap wide = ScalePicture(ramp, 1.0, Smoothing::kBilinear, Size{13, 5});
