@@ -62,7 +62,10 @@ while IFS= read -r line; do
       'function up(v) { return v == int(v) ? v : int(v) + 1 } BEGIN { print up(848 * z - 1e-9), up(600 * z - 1e-9), d * z }')
     name="${frame%.png}_d${dsf}_z${zoom}"
     page "$frame" "$zoom" >"$out/pages/$name.html"
-    "$chromium" --headless "${sandbox[@]}" --hide-scrollbars --user-data-dir="$out/profile" \
+    # Every compositor stage before the picture is taken: without it a large
+    # picture now and then shows its lower part still unpainted.
+    "$chromium" --headless "${sandbox[@]}" --hide-scrollbars --run-all-compositor-stages-before-draw \
+      --user-data-dir="$out/profile" \
       --force-device-scale-factor="$dsf" --window-size="$width,$height" \
       --screenshot="$shots/$name.png" "file://$out/pages/$name.html" >"$out/chromium.log" 2>&1 ||
       { tail -n 20 "$out/chromium.log"; exit 1; }
