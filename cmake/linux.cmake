@@ -22,9 +22,17 @@ target_compile_definitions(quill_tests PRIVATE QUILL_SOURCE_DIR="${CMAKE_SOURCE_
 target_link_libraries(quill_tests PRIVATE quill_play GTest::gtest GTest::gmock GTest::gtest_main)
 # The tests read quill-inspect's command line and run both tools to see how they answer.
 target_sources(quill_tests PRIVATE tools/quill_inspect/options.cpp)
+# The tests write the stand-in's pictures for the browser and read them back.
+target_sources(quill_tests PRIVATE tools/standin_frames/frame_set.cpp tools/standin_frames/png_file.cpp)
 add_dependencies(quill_tests quill-sim quill-inspect)
 target_compile_definitions(quill_tests PRIVATE QUILL_SIM_EXE="$<TARGET_FILE:quill-sim>"
                                                QUILL_INSPECT_EXE="$<TARGET_FILE:quill-inspect>")
+# standin-frames writes the stand-in's pictures as PNG files for showing in a
+# real browser (tests/chromium/shots.sh).
+add_executable(standin-frames
+  tools/standin_frames/main.cpp tools/standin_frames/frame_set.cpp tools/standin_frames/png_file.cpp)
+target_link_libraries(standin-frames PRIVATE standin_core)
+
 enable_testing()
 include(GoogleTest)
 gtest_discover_tests(quill_tests DISCOVERY_TIMEOUT 60)

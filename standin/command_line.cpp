@@ -1,6 +1,7 @@
 #include "standin/command_line.h"
 
 #include <array>
+#include <charconv>
 #include <cstdint>
 
 #include "platform/number_text.h"
@@ -12,7 +13,22 @@ namespace {
 // Far enough for any screen of several monitors.
 constexpr int kMostPlace = 16'000;
 
+// A scale as a decimal number, as "1.25"; nothing unless the whole text is
+// one inside the range the stand-in can show.
+std::optional<double> ParseScale(const std::string& text) {
+    double value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value, std::chars_format::fixed);
+    if (text.empty() || error != std::errc() || stop != end || !(value >= kLeastScale && value <= kMostScale))
+        return std::nullopt;
+    return value;
+}
+
 bool Apply(StandinArgs& parsed, std::string_view name, const std::string& value) {
+    if (name == "--scale") {
+        parsed.scale = ParseScale(value);
+        return parsed.scale.has_value();
+    }
     if (name == "--log") {
         parsed.logFile = value;
         return !value.empty();
@@ -45,8 +61,16 @@ bool Apply(StandinArgs& parsed, std::string_view name, const std::string& value)
 
 std::optional<StandinArgs> ParseStandinArgs(std::span<const std::string> args) {
     StandinArgs parsed;
-    for (std::size_t i = 0; i < args.size(); i += 2) {
+    std::size_t i = 0;
+    while (i < args.size()) {
+        // The one switch without a value.
+        if (args[i] == "--nearest") {
+            parsed.smoothing = Smoothing::kNearest;
+            ++i;
+            continue;
+        }
         if (i + 1 >= args.size() || !Apply(parsed, args[i], args[i + 1])) return std::nullopt;
+        i += 2;
     }
     return parsed;
 }

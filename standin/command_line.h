@@ -1,8 +1,12 @@
 // The stand-in window program's command line:
 //   standin.exe [--title N|TEXT] [--left X] [--top Y] [--log FILE] [--seed N] [--words N] [--levels N]
+//               [--scale S] [--nearest]
 // --title 1 to 4 picks one of the browsers' titles below; any other text is
 // the window's title as it is, for playing the game in other browsers.
 // --left and --top place the window's top-left corner on the screen.
+// --scale shows the game at S device pixels a page pixel (0.25 to 5, as
+// "1.25"), in place of the one the window's DPI gives; --nearest shows it
+// without smoothing, as a page with crisp pixels would.
 #pragma once
 
 #include <optional>
@@ -11,6 +15,7 @@
 #include <string_view>
 
 #include "standin/game_facts.h"
+#include "standin/scaled_frame.h"
 #include "standin/standin_options.h"
 
 namespace quill::standin {
@@ -23,6 +28,8 @@ struct StandinArgs {
     int top = 40;
     std::string logFile;  // empty: no click log
     StandinOptions options;
+    std::optional<double> scale;  // none: the window's DPI decides
+    Smoothing smoothing = Smoothing::kBilinear;
 };
 
 // The arguments after the program's name; nothing when any of them is

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,39 @@ TEST(StandinCommandLine, BadArgumentsAreRefused) {
         {"--top", "x"},    {"--top", "16001"},
     };
     for (const auto& args : cases) {
+        EXPECT_FALSE(ParseStandinArgs(args)) << args.front() << (args.size() > 1 ? " " + args[1] : "");
+    }
+}
+
+TEST(StandinCommandLine, AScaleAndTheSmoothingSwitchAreTakenWhereverTheyStand) {
+    const auto none = ParseStandinArgs({});
+    ASSERT_TRUE(none);
+    EXPECT_EQ(none->scale, std::nullopt);
+    EXPECT_EQ(none->smoothing, Smoothing::kBilinear);
+
+    const struct {
+        std::vector<std::string> args;
+        std::optional<double> scale;
+        Smoothing smoothing;
+    } good[] = {
+        {{"--scale", "1.25"}, 1.25, Smoothing::kBilinear},
+        {{"--nearest", "--scale", "2"}, 2.0, Smoothing::kNearest},
+        {{"--scale", "0.25", "--nearest"}, 0.25, Smoothing::kNearest},
+        {{"--seed", "4", "--nearest", "--words", "3"}, std::nullopt, Smoothing::kNearest},
+        {{"--scale", "5"}, 5.0, Smoothing::kBilinear},
+    };
+    for (const auto& c : good) {
+        const auto parsed = ParseStandinArgs(c.args);
+        ASSERT_TRUE(parsed) << c.args.front();
+        EXPECT_EQ(parsed->scale, c.scale) << c.args.front();
+        EXPECT_EQ(parsed->smoothing, c.smoothing) << c.args.front();
+    }
+    const std::vector<std::vector<std::string>> bad = {
+        {"--scale", "0.2"},  {"--scale", "5.01"}, {"--scale", "1,25"}, {"--scale", ""},
+        {"--scale", "1.5x"}, {"--scale", "nan"},  {"--scale", "inf"},  {"--scale", "-1"},
+        {"--scale", "1e0"},  {"--scale"},         {"--nearest", "1"},  {"--seed", "--nearest"},
+    };
+    for (const auto& args : bad) {
         EXPECT_FALSE(ParseStandinArgs(args)) << args.front() << (args.size() > 1 ? " " + args[1] : "");
     }
 }

@@ -2,9 +2,12 @@
 
 #include <windowsx.h>
 
+#include <algorithm>
+
 #include "standin/game_facts.h"
 #include "standin/renderer.h"
 #include "win32/unicode.h"
+#include "window_scale.h"
 
 namespace quill::standin_win32 {
 namespace {
@@ -32,8 +35,8 @@ StandinWindow* Attached(HWND window, UINT message, LPARAM lParam) {
 
 }  // namespace
 
-StandinWindow::StandinWindow(HINSTANCE instance, standin::GameModel& model, ClickLogFile& log)
-    : instance_(instance), model_(model), log_(log) {}
+StandinWindow::StandinWindow(HINSTANCE instance, standin::GameModel& model, ClickLogFile& log, PageScaling scaling)
+    : instance_(instance), model_(model), log_(log), scaling_(scaling) {}
 
 bool StandinWindow::RegisterClasses(HINSTANCE instance) {
     WNDCLASSEXW frame{};
@@ -126,6 +129,10 @@ void StandinWindow::CatchUp() {
     lastTick_ = now;
 }
 
+double StandinWindow::Scale(HWND window) const {
+    return std::clamp(scaling_.scale.value_or(WindowScale(window)), standin::kLeastScale, standin::kMostScale);
+}
+
 void StandinWindow::Child_Paint(HWND window) {
     PAINTSTRUCT paint{};
     HDC dc = BeginPaint(window, &paint);
@@ -134,8 +141,11 @@ void StandinWindow::Child_Paint(HWND window) {
     const std::int32_t width = client.right;
     const std::int32_t height = client.bottom;
     if (dc != nullptr && width > 0 && height > 0) {
-        if (picture_.width != width || picture_.height != height) picture_ = Bitmap(width, height);
-        standin::PaintRenderChild(model_, picture_, Rect{0, 0, width, height});
+        const double scale = Scale(window);
+        const Size page = standin::PageSizeOf(Size{width, height}, scale);
+        if (page_.width != page.width || page_.height != page.height) page_ = Bitmap(page.width, page.height);
+        standin::PaintRenderChild(model_, page_, Rect{0, 0, page.width, page.height});
+        const Bitmap picture = standin::ScalePicture(page_, scale, scaling_.smoothing, Size{width, height});
         // Top-down 32-bit rows: the picture's 0x00RRGGBB pixels are what a DIB holds.
         BITMAPINFO info{};
         info.bmiHeader.biSize = sizeof info.bmiHeader;
@@ -145,14 +155,15 @@ void StandinWindow::Child_Paint(HWND window) {
         info.bmiHeader.biBitCount = 32;
         info.bmiHeader.biCompression = BI_RGB;
         SetDIBitsToDevice(dc, 0, 0, static_cast<DWORD>(width), static_cast<DWORD>(height), 0, 0, 0,
-                          static_cast<UINT>(height), picture_.pixels.data(), &info, DIB_RGB_COLORS);
+                          static_cast<UINT>(height), picture.pixels.data(), &info, DIB_RGB_COLORS);
     }
     EndPaint(window, &paint);
 }
 
 void StandinWindow::Child_LButtonDown(HWND window, LPARAM lParam) {
     CatchUp();
-    log_.Write(model_.Click(Point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}));
+    const Point device{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    log_.Write(model_.Click(standin::PagePointOf(device, Scale(window))));
     InvalidateRect(window, nullptr, FALSE);
 }
 

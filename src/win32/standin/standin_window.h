@@ -1,22 +1,33 @@
 // The stand-in's windows: a browser-like top-level window with the game's
 // title, and inside it a render child of the browser's class that shows the
-// game and takes its clicks.
+// game and takes its clicks. Like a browser on a display set above 100 %, the
+// child shows the game's page pixels enlarged to its device pixels and takes
+// clicks in device pixels; the game hears them in its own pixels.
 #pragma once
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
 
 #include "click_log_file.h"
 #include "platform/types.h"
 #include "standin/game_model.h"
+#include "standin/scaled_frame.h"
 
 namespace quill::standin_win32 {
+
+// How the child shows the game's page pixels: at a scale of its own, or none
+// to take the one its DPI gives.
+struct PageScaling {
+    std::optional<double> scale;
+    standin::Smoothing smoothing = standin::Smoothing::kBilinear;
+};
 
 class StandinWindow {
 public:
     // `log` may have no file open; it must outlive the window.
-    StandinWindow(HINSTANCE instance, standin::GameModel& model, ClickLogFile& log);
+    StandinWindow(HINSTANCE instance, standin::GameModel& model, ClickLogFile& log, PageScaling scaling);
     StandinWindow(const StandinWindow&) = delete;
     StandinWindow& operator=(const StandinWindow&) = delete;
 
@@ -36,14 +47,17 @@ private:
     void Child_Timer(HWND window);
     // Lets the game's time catch up with the real clock.
     void CatchUp();
+    // Device pixels a page pixel, now: the DPI may change while it runs.
+    double Scale(HWND window) const;
 
     HINSTANCE instance_;
     standin::GameModel& model_;
     ClickLogFile& log_;
+    PageScaling scaling_;
     HWND frame_ = nullptr;
     HWND child_ = nullptr;
     ULONGLONG lastTick_ = 0;
-    Bitmap picture_;  // the child's picture, as large as the child
+    Bitmap page_;  // the page pixels under the child
 };
 
 }  // namespace quill::standin_win32

@@ -1,0 +1,198 @@
+#!/usr/bin/env python3
+"""Checks what quill-inspect reads in Chromium's pictures of the stand-in.
+
+tests/chromium/shots.sh shows each of the stand-in's pictures in Chromium at
+several display scales and page zooms and writes OUTDIR/shots.jsonl, one
+line a screenshot:
+  {"shot": "shots/board_1_d1.25_z1.bmp", "dsf": 1.25, "zoom": 1, "scale": 1.25,
+   "width": 1060, "height": 750, "frame": "board_1.png", "kind": "board",
+   "screen": "level", "row": null, "caption": null, "seed": 1,
+   "board": ["ABCDEFG", ...], "letter_size": [24, 30], "letter_boxes": [[317, 72], ...]}
+What each picture shows ("row", "board", the letter boxes) is the stand-in's
+own knowledge, written by standin-frames; the pictures are in OUTDIR/frames.
+
+  check_shots.py OUTDIR/shots.jsonl --inspect build/linux/quill-inspect [--no-measure]
+
+For each shot it runs `quill-inspect SHOT --origin 0,0` and judges its answer:
+  ok       the screen's row, or on a level no row and all 52 letters right
+  partial  a level with some letters unread ("."), none wrong
+  nothing  no row where a screen shows, or a level with no letter read
+  wrong    another row, a row on a level, a wrong letter, or a "scale" that
+           is not the shot's (a missing "scale" is only noted)
+  error    quill-inspect refused the picture
+Unless --no-measure, it also averages each screenshot back to the game's
+848 x 600 pixels and compares it with the picture shown: the share of pixels
+equal and within 5 in every channel, and in each tile's letter box how the
+dark pixels agree (overlap over union) and how many pure black ones stay pure
+black. A table sums it all up per scale. Exit code 1 when any shot is wrong
+or in error, 2 for bad arguments.
+"""
+import argparse
+import json
+import os
+import subprocess
+import sys
+
+try:
+    from chromium_witness import pictures
+except ImportError:  # run as a script from its folder
+    import pictures
+
+GAME_WIDTH, GAME_HEIGHT = 848, 600
+SCALE_TOLERANCE = 0.02
+VERDICTS = ("ok", "partial", "nothing", "wrong", "error")
+FAILING = ("wrong", "error")
+
+
+def device_size(scale):
+    """The game's picture in device pixels: each side times the scale, rounded."""
+    return int(GAME_WIDTH * scale + 0.5), int(GAME_HEIGHT * scale + 0.5)
+
+
+def scale_label(shot):
+    zoom = shot.get("zoom", 1)
+    return f"{shot['dsf']:g}" if zoom == 1 else f"{shot['dsf']:g} zoom {zoom:g}"
+
+
+def judge(shot, found):
+    """(verdict, why) for one shot, `found` quill-inspect's JSON object."""
+    notes = []
+    scale = found.get("scale")
+    if scale is None:
+        notes.append("no scale")
+    elif abs(scale - shot["scale"]) > SCALE_TOLERANCE:
+        return "wrong", f"scale {scale} for {shot['scale']}"
+    if shot["kind"] == "screen":
+        row = found.get("row")
+        if row == shot["row"]:
+            return "ok", ", ".join(notes)
+        if row is None:
+            return "nothing", ", ".join(["no row"] + notes)
+        return "wrong", f"row {row} for {shot['row']}"
+    if found.get("row") is not None:
+        return "wrong", f"row {found['row']} on a level"
+    expected, read = shot["board"], found.get("board") or []
+    if len(read) != len(expected) or any(len(a) != len(b) for a, b in zip(read, expected)):
+        return "wrong", f"board of another shape: {read}"
+    right = unread = wrong = 0
+    mistakes = []
+    for col, (want, got) in enumerate(zip(expected, read), start=1):
+        for row, (a, b) in enumerate(zip(want, got), start=1):
+            if a == b:
+                right += 1
+            elif b == ".":
+                unread += 1
+            else:
+                wrong += 1
+                mistakes.append(f"{col},{row} {b} for {a}")
+    notes = [f"{right}/{right + unread + wrong} letters", f"gate {found.get('gate')}"] + notes
+    if wrong:
+        return "wrong", ", ".join(notes + mistakes[:6])
+    if unread == 0:
+        return "ok", ", ".join(notes)
+    return ("nothing" if right == 0 else "partial"), ", ".join(notes)
+
+
+def inspect(quill_inspect, path):
+    """quill-inspect's JSON object for a picture, or (None, its complaint)."""
+    done = subprocess.run([quill_inspect, path, "--origin", "0,0"], capture_output=True, text=True, check=False)
+    if done.returncode != 0:
+        return None, (done.stderr.strip() or f"exit code {done.returncode}")
+    try:
+        return json.loads(done.stdout), ""
+    except json.JSONDecodeError as error:
+        return None, f"not JSON: {error}"
+
+
+def measure(shot, shot_path, frame_picture):
+    """How the screenshot, averaged back to the game's pixels, agrees with
+    the picture shown: a dict of shares, per tile for a level."""
+    width, height = device_size(shot["scale"])
+    back = pictures.average_back(shot_path, min(width, shot["width"]), min(height, shot["height"]),
+                                 GAME_WIDTH, GAME_HEIGHT)
+    exact, close = pictures.agreement(frame_picture, back)
+    result = {"exact": exact, "within5": close}
+    if shot["kind"] == "board":
+        letter_w, letter_h = shot["letter_size"]
+        tiles = [pictures.box_darkness(frame_picture, back, (x, y, letter_w, letter_h))
+                 for x, y in shot["letter_boxes"]]
+        result["dark"] = [t[0] for t in tiles]
+        result["black"] = [t[1] for t in tiles]
+    return result
+
+
+def read_lines(path):
+    with open(path, encoding="utf-8") as f:
+        return [json.loads(line) for line in f if line.strip()]
+
+
+def _share(values, how):
+    return f"{100 * how(values):.1f}" if values else "-"
+
+
+def summary_table(results):
+    """The per-scale table, as lines of text. `results` is a list of
+    (shot, verdict, measured-or-None)."""
+    by_scale = {}
+    for shot, verdict, measured in results:
+        by_scale.setdefault((shot["scale"], scale_label(shot)), []).append((shot, verdict, measured))
+    head = ("scale", "device size", "shots") + VERDICTS + (
+        "exact%", "within5% mean", "within5% min", "tile dark% mean", "tile dark% min", "black kept% mean")
+    lines = ["  ".join(head)]
+    for (_, label), entries in sorted(by_scale.items()):
+        sizes = sorted({f"{s['width']}x{s['height']}" for s, _, _ in entries})
+        counts = [sum(1 for _, v, _ in entries if v == verdict) for verdict in VERDICTS]
+        measured = [m for _, _, m in entries if m is not None]
+        within = [m["within5"] for m in measured]
+        exact = [m["exact"] for m in measured]
+        dark = [d for m in measured for d in m.get("dark", [])]
+        black = [b for m in measured for b in m.get("black", [])]
+
+        def mean(v):
+            return sum(v) / len(v)
+
+        cells = [label, ",".join(sizes), str(len(entries))] + [str(c) for c in counts] + [
+            _share(exact, mean), _share(within, mean), _share(within, min),
+            _share(dark, mean), _share(dark, min), _share(black, mean)]
+        lines.append("  ".join(cells))
+    return lines
+
+
+def run(manifest, quill_inspect, do_measure, out=sys.stdout):
+    """Checks every shot of the manifest; returns the exit code."""
+    folder = os.path.dirname(os.path.abspath(manifest))
+    frames = {}
+    results = []
+    for shot in read_lines(manifest):
+        path = os.path.join(folder, shot["shot"])
+        found, complaint = inspect(quill_inspect, path)
+        verdict, why = ("error", complaint) if found is None else judge(shot, found)
+        measured = None
+        if do_measure:
+            frame_path = os.path.join(folder, "frames", shot["frame"])
+            if frame_path not in frames:
+                with open(frame_path, "rb") as f:
+                    frames[frame_path] = pictures.read_png(f.read())
+            measured = measure(shot, path, frames[frame_path])
+            why = (why + ", " if why else "") + f"within5 {100 * measured['within5']:.1f}%"
+        print(f"{verdict:8} {shot['shot']}  {scale_label(shot)}  {shot['screen']}  {why}", file=out)
+        results.append((shot, verdict, measured))
+    print(file=out)
+    for line in summary_table(results):
+        print(line, file=out)
+    failing = sum(1 for _, v, _ in results if v in FAILING)
+    print(f"\n{len(results)} shots, {failing} wrong or in error", file=out)
+    return 1 if failing else 0
+
+
+def main(argv=None):
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("manifest", help="shots.jsonl written by tests/chromium/shots.sh")
+    parser.add_argument("--inspect", required=True, help="the quill-inspect program")
+    parser.add_argument("--no-measure", action="store_true", help="only run quill-inspect; skip the averaging back")
+    args = parser.parse_args(argv)
+    return run(args.manifest, args.inspect, not args.no_measure)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
