@@ -73,6 +73,12 @@ LRESULT Win32Shell::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_DPICHANGED:
             OnDpiChanged(wParam, *reinterpret_cast<const RECT*>(lParam));
             return 0;
+        case WM_ENTERSIZEMOVE:
+            dragged_ = true;
+            break;
+        case WM_EXITSIZEMOVE:
+            dragged_ = false;
+            break;
         case WM_DISPLAYCHANGE:
             KeepOnScreen();
             break;

@@ -103,7 +103,12 @@ void Win32Shell::FitClientArea() {
     // past the screen's right edge.
     RECT now{};
     GetWindowRect(window_, &now);
-    PlaceInside(RECT{start.right - (now.right - now.left), start.top, start.right, start.top + (now.bottom - now.top)});
+    const RECT wanted{start.right - (now.right - now.left), start.top, start.right, start.top + (now.bottom - now.top)};
+    if (dragged_) {
+        SetWindowPos(window_, nullptr, wanted.left, wanted.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    } else {
+        PlaceInside(wanted);
+    }
 }
 
 void Win32Shell::PlaceInside(const RECT& wanted) {

@@ -126,6 +126,8 @@ private:
     std::array<HWND, kMenuCount> mirrors_{};
     std::array<bool, kTimerCount> timers_{};
     std::int32_t clientHeight_ = Layout::kBandHeight;
+    // While the user drags the window, where it goes is the user's to say.
+    bool dragged_ = false;
     bool activated_ = false;
     UINT menuStateMessage_ = 0;
 };
