@@ -30,8 +30,9 @@ if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests/wine/probe/main.cpp)
     tests/wine/probe/quill_commands.cpp
     tests/wine/probe/message_box_commands.cpp
     tests/wine/probe/browser_commands.cpp
-    tests/wine/probe/desktop_commands.cpp)
+    tests/wine/probe/desktop_commands.cpp
+    tests/wine/probe/scale_commands.cpp)
   target_include_directories(quill-probe PRIVATE src)
-  target_link_libraries(quill-probe PRIVATE user32 kernel32)
+  target_link_libraries(quill-probe PRIVATE user32 gdi32 kernel32)
   target_link_options(quill-probe PRIVATE ${QUILL_STATIC_LINK} -mconsole)
 endif()

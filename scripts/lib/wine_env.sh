@@ -75,6 +75,20 @@ wine_env_start() {
     wine_env_log "display $DISPLAY, prefix $WINEPREFIX"
 }
 
+# Sets the display scale of the prefix for the programs started after it:
+# LogPixels 96 is 100 %, 120 is 125 %, 144 is 150 %. Wine 8 reads the user's
+# value (HKCU\Control Panel\Desktop) and falls back on the machine's
+# (HKLM\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts)
+# only when the user has none. Every Wine process, the desktop's too, reads
+# it once as it starts: call it while no program of the prefix runs, and it
+# waits until those it started itself have ended.
+wine_env_set_dpi() {  # dpi
+    wineserver -w
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1 ||
+        wine_env_fail "could not set LogPixels to $1"
+    wineserver -w
+}
+
 # Whether a process still runs. A process that has ended but was not yet
 # reaped by its parent (a zombie) does not count: a program started in
 # $(...) outlives the shell that started it.

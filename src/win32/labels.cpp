@@ -1,19 +1,19 @@
 #include "win32/labels.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/fit_text.h"
 #include "win32/control_ids.h"
+#include "win32/display_scale.h"
 #include "win32/unicode.h"
 
 namespace quill::win32 {
 namespace {
 
-// The inner area is a fixed number of pixels, so the text is too: 12 pixels
-// keeps two lines of status inside the 32-pixel band at any DPI.
-constexpr int kFontPixels = 12;
-
-Font MakeFont(bool bold) {
+// The face of the system's message font, at the labels' height for the DPI
+// of the window's monitor.
+Font MakeFont(bool bold, UINT dpi) {
     NONCLIENTMETRICSW metrics{};
     metrics.cbSize = sizeof(metrics);
     LOGFONTW face{};
@@ -22,7 +22,7 @@ Font MakeFont(bool bold) {
     } else {
         lstrcpynW(face.lfFaceName, L"Tahoma", LF_FACESIZE);
     }
-    face.lfHeight = -kFontPixels;
+    face.lfHeight = -ToPixels(Layout::kFontHeight, dpi);
     face.lfWidth = 0;
     face.lfWeight = bold ? FW_BOLD : FW_NORMAL;
     return Font(CreateFontIndirectW(&face));
@@ -32,10 +32,8 @@ COLORREF ColorRef(Color c) { return RGB(RedOf(c), GreenOf(c), BlueOf(c)); }
 
 }  // namespace
 
-void Labels::Create(HWND parent, HINSTANCE instance) {
+void Labels::Create(HWND parent, HINSTANCE instance, UINT dpi) {
     parent_ = parent;
-    normal_ = MakeFont(false);
-    bold_ = MakeFont(true);
     brush_.Reset(CreateSolidBrush(background_));
     const std::array<int, 3> ids = {kIdInfo, kIdOption, kIdTalk};
     for (std::size_t i = 0; i < entries_.size(); ++i) {
@@ -46,20 +44,46 @@ void Labels::Create(HWND parent, HINSTANCE instance) {
         entries_[i].control =
             CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | alignment | SS_NOPREFIX | SS_EDITCONTROL, 0, 0,
                             0, 0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(ids[i])), instance, nullptr);
-        SendMessageW(entries_[i].control, WM_SETFONT, reinterpret_cast<WPARAM>(normal_.get()), FALSE);
     }
-    MoveWindow(At(Label::Option).control, Layout::kMargin, Layout::kOptionTop, Layout::kTextWidth,
-               Layout::kOptionHeight, FALSE);
-    MoveWindow(At(Label::Talk).control, Layout::kMargin, Layout::kTalkTop, Layout::kTextWidth, 0, FALSE);
+    dpi_ = dpi;
+    MakeFonts();
+    Place();
+}
+
+void Labels::SetDpi(UINT dpi) {
+    if (dpi == dpi_) return;
+    dpi_ = dpi;
+    MakeFonts();
+    Place();
+}
+
+void Labels::MakeFonts() {
+    Font normal = MakeFont(false, dpi_);
+    Font bold = MakeFont(true, dpi_);
+    for (const Entry& entry : entries_) {
+        SendMessageW(entry.control, WM_SETFONT, reinterpret_cast<WPARAM>(entry.bold ? bold.get() : normal.get()),
+                     FALSE);
+    }
+    // No label holds the old fonts any more: they are deleted here.
+    normal_ = std::move(normal);
+    bold_ = std::move(bold);
+}
+
+void Labels::Place() {
+    MoveWindow(At(Label::Option).control, Px(Layout::kMargin), Px(Layout::kOptionTop), Px(Layout::kTextWidth),
+               Px(Layout::kOptionHeight), TRUE);
+    PlaceTalk();
     PlaceInfo();
 }
+
+int Labels::Px(int units) const { return ToPixels(units, dpi_); }
 
 int Labels::WrappedHeight(const std::wstring& text, HFONT font) const {
     if (text.empty()) return 0;
     const WindowDc dc(parent_);
     if (dc.get() == nullptr) return 0;
     const Selection selected(dc.get(), font);
-    RECT r{0, 0, Layout::kTextWidth, 0};
+    RECT r{0, 0, Px(Layout::kTextWidth), 0};
     DrawTextW(dc.get(), text.c_str(), static_cast<int>(text.size()), &r,
               DT_CALCRECT | DT_WORDBREAK | DT_EDITCONTROL | DT_NOPREFIX);
     return r.bottom - r.top;
@@ -70,16 +94,24 @@ int Labels::WrappedHeight(const std::wstring& text, HFONT font) const {
 void Labels::PlaceInfo() {
     Entry& info = At(Label::Info);
     const HFONT font = FontOf(info);
+    const int band = Px(Layout::kBandHeight);
     std::wstring shown = Widen(info.text);
     int wrapped = WrappedHeight(shown, font);
-    if (wrapped > Layout::kBandHeight) {  // measured again only for a text that does not fit
-        shown = Widen(ShortenToFit(
-            info.text, [&](std::string_view t) { return WrappedHeight(Widen(t), font) <= Layout::kBandHeight; }));
+    if (wrapped > band) {  // measured again only for a text that does not fit
+        shown =
+            Widen(ShortenToFit(info.text, [&](std::string_view t) { return WrappedHeight(Widen(t), font) <= band; }));
         wrapped = WrappedHeight(shown, font);
     }
     SetWindowTextW(info.control, shown.c_str());
-    const int height = std::clamp(wrapped, kFontPixels + 3, int{Layout::kBandHeight});
-    MoveWindow(info.control, Layout::kMargin, (Layout::kBandHeight - height) / 2, Layout::kTextWidth, height, TRUE);
+    const int height = std::clamp(wrapped, Px(Layout::kFontHeight) + 3, band);
+    MoveWindow(info.control, Px(Layout::kMargin), (band - height) / 2, Px(Layout::kTextWidth), height, TRUE);
+}
+
+int Labels::PlaceTalk() {
+    const Entry& talk = At(Label::Talk);
+    const int height = WrappedHeight(Widen(talk.text), FontOf(talk));
+    MoveWindow(talk.control, Px(Layout::kMargin), Px(Layout::kTalkTop), Px(Layout::kTextWidth), height, TRUE);
+    return height;
 }
 
 void Labels::SetText(Label label, std::string_view text) {
@@ -104,11 +136,8 @@ void Labels::SetBold(Label label, bool bold) {
 std::int32_t Labels::SetTalkText(std::string_view text) {
     Entry& talk = At(Label::Talk);
     talk.text = std::string(text);
-    const std::wstring wide = Widen(text);
-    const int height = WrappedHeight(wide, FontOf(talk));
-    SetWindowTextW(talk.control, wide.c_str());
-    MoveWindow(talk.control, Layout::kMargin, Layout::kTalkTop, Layout::kTextWidth, height, TRUE);
-    return height;
+    SetWindowTextW(talk.control, Widen(text).c_str());
+    return ToUnits(PlaceTalk(), dpi_);
 }
 
 void Labels::SetColors(Color background, Color text) {

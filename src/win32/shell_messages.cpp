@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "win32/control_ids.h"
+#include "win32/display_scale.h"
 #include "win32/unicode.h"
 #include "win32/win32_shell.h"
 
@@ -70,8 +71,20 @@ LRESULT Win32Shell::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             if (slider_.Enabled()) SetFocus(slider_.Handle());
             return 0;
         case WM_DPICHANGED:
-            OnDpiChanged(*reinterpret_cast<const RECT*>(lParam));
+            OnDpiChanged(wParam, *reinterpret_cast<const RECT*>(lParam));
             return 0;
+        case WM_ENTERSIZEMOVE:
+            dragged_ = true;
+            break;
+        case WM_EXITSIZEMOVE:
+            dragged_ = false;
+            break;
+        case WM_DISPLAYCHANGE:
+            KeepOnScreen();
+            break;
+        case WM_SETTINGCHANGE:
+            if (wParam == SPI_SETWORKAREA) KeepOnScreen();
+            break;
         case WM_DESTROY:
             // Quit and closing the window end the program at once; nothing is saved.
             PostQuitMessage(0);
@@ -125,9 +138,15 @@ void Win32Shell::OnHScroll(WPARAM wParam, LPARAM lParam) {
     SliderMoved(slider_.OnScroll(LOWORD(wParam), HIWORD(wParam)));
 }
 
-void Win32Shell::OnDpiChanged(const RECT& suggested) {
-    // The inner area is measured in pixels, so only the frame changes with
-    // the monitor's DPI: keep the suggested place and refit the frame.
+void Win32Shell::OnDpiChanged(WPARAM wParam, const RECT& suggested) {
+    // The window went to a monitor of another scale (or the user changed
+    // its scale): fonts and places for the new DPI, the place Windows
+    // suggests, and the inner area refitted to it, since the menu bar's
+    // height does not follow the DPI in proportion.
+    const UINT dpi = LOWORD(wParam);
+    dpi_ = dpi != 0 ? dpi : DpiOfWindow(window_);
+    labels_.SetDpi(dpi_);
+    PlaceSlider();
     SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                  suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
     FitClientArea();

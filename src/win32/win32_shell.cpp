@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "win32/control_ids.h"
+#include "win32/display_scale.h"
 #include "win32/unicode.h"
 
 namespace quill::win32 {
@@ -33,15 +34,17 @@ Win32Shell::Win32Shell(HINSTANCE instance) : instance_(instance) {
     window_ = CreateWindowExW(0, kMainWindowClass, L"Quill", kWindowStyle, 0, 0, outer.right - outer.left,
                               outer.bottom - outer.top, nullptr, menus_.Bar(), instance, this);
     if (window_ == nullptr) return;
+    dpi_ = DpiOfWindow(window_);
     menus_.Attach(window_);
     CreateControls();
     FitClientArea();
-    // Top-right corner of the primary screen.
+    // Top-right corner of the work area of the monitor the window was made
+    // on, the primary one.
     RECT placed{};
     GetWindowRect(window_, &placed);
-    const int width = placed.right - placed.left;
-    SetWindowPos(window_, nullptr, GetSystemMetrics(SM_CXSCREEN) - width, 0, 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const RECT area = WorkAreaAt(placed);
+    PlaceInside(
+        RECT{area.right - (placed.right - placed.left), area.top, area.right, area.top + (placed.bottom - placed.top)});
 }
 
 Win32Shell::~Win32Shell() {
@@ -49,9 +52,9 @@ Win32Shell::~Win32Shell() {
 }
 
 void Win32Shell::CreateControls() {
-    labels_.Create(window_, instance_);
+    labels_.Create(window_, instance_, dpi_);
     slider_.Create(window_, instance_, kIdSlider);
-    MoveWindow(slider_.Handle(), Layout::kMargin, Layout::kSliderTop, Layout::kTextWidth, Layout::kSliderHeight, FALSE);
+    PlaceSlider();
     // Hidden copies of the menu captions, for readers outside the process.
     for (const MenuRow& row : kMenuTree) {
         mirrors_.at(static_cast<std::size_t>(MenuIndex(row.item))) = CreateWindowExW(
@@ -60,8 +63,17 @@ void Win32Shell::CreateControls() {
     }
 }
 
+void Win32Shell::PlaceSlider() {
+    MoveWindow(slider_.Handle(), ToPixels(Layout::kMargin, dpi_), ToPixels(Layout::kSliderTop, dpi_),
+               ToPixels(Layout::kTextWidth, dpi_), ToPixels(Layout::kSliderHeight, dpi_), TRUE);
+}
+
 void Win32Shell::FitClientArea() {
     if (window_ == nullptr || IsIconic(window_)) return;
+    const int width = ToPixels(Layout::kWidth, dpi_);
+    const int height = ToPixels(clientHeight_, dpi_);
+    RECT start{};
+    GetWindowRect(window_, &start);
     // The menu bar may wrap to a second line when its items change, so the
     // frame is measured rather than computed; a second pass settles a wrap
     // that the first resize caused.
@@ -70,13 +82,48 @@ void Win32Shell::FitClientArea() {
         RECT outer{};
         GetClientRect(window_, &client);
         GetWindowRect(window_, &outer);
-        const int dw = Layout::kWidth - client.right;
-        const int dh = clientHeight_ - client.bottom;
-        if (dw == 0 && dh == 0) return;
-        const int width = outer.right - outer.left + dw;
-        const int height = outer.bottom - outer.top + dh;
-        SetWindowPos(window_, nullptr, outer.right - width, outer.top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+        const int dw = width - client.right;
+        const int dh = height - client.bottom;
+        if (dw == 0 && dh == 0) break;
+        const int outerWidth = outer.right - outer.left + dw;
+        const int outerHeight = outer.bottom - outer.top + dh;
+        SetWindowPos(window_, nullptr, start.right - outerWidth, start.top, outerWidth, outerHeight,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        RECT after{};
+        GetWindowRect(window_, &after);
+        // Windows keeps a window at least as wide as its caption's buttons
+        // need, and that least width grows with the DPI: a size it refused
+        // stays refused, however often it is asked for.
+        if (after.right - after.left == outer.right - outer.left &&
+            after.bottom - after.top == outer.bottom - outer.top)
+            break;
     }
+    // The size Windows gave, which may be more than asked for, placed by its
+    // right edge: placing by the size asked for would push a wider window
+    // past the screen's right edge.
+    RECT now{};
+    GetWindowRect(window_, &now);
+    const RECT wanted{start.right - (now.right - now.left), start.top, start.right, start.top + (now.bottom - now.top)};
+    if (dragged_) {
+        SetWindowPos(window_, nullptr, wanted.left, wanted.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    } else {
+        PlaceInside(wanted);
+    }
+}
+
+void Win32Shell::PlaceInside(const RECT& wanted) {
+    const RECT inside = InsideArea(wanted, WorkAreaAt(wanted));
+    RECT now{};
+    GetWindowRect(window_, &now);
+    if (now.left == inside.left && now.top == inside.top) return;
+    SetWindowPos(window_, nullptr, inside.left, inside.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Win32Shell::KeepOnScreen() {
+    if (window_ == nullptr || IsIconic(window_)) return;
+    RECT now{};
+    GetWindowRect(window_, &now);
+    PlaceInside(now);
 }
 
 void Win32Shell::ShowFirst(int showCommand) {

@@ -1,7 +1,13 @@
 // The program's own window on Windows: caption "Quill", a 128 x 32 inner
-// area in the top-right corner of the primary screen, the menu bar, the three
-// labels, the slider and the three timers. It delivers the window's events
-// to the program through ShellEvents.
+// area in the top-right corner of the primary screen's work area, the menu
+// bar, the three labels, the slider and the three timers. It delivers the
+// window's events to the program through ShellEvents.
+//
+// The inner area and everything in it are laid out in units that are pixels
+// at 96 DPI and drawn at the DPI of the monitor the window is on (128 x 32
+// units are 192 x 48 pixels at 150 %); the heights the program reads and
+// sets (ClientHeight, SetTalkText) are in those units too, so that the option
+// editor grows and shrinks the window by the same amount at any scale.
 //
 // Implements the Shell port. The simulated window (sim/sim_shell) differs in
 // what has no meaning without a screen: it draws nothing, wraps lblTalk at a
@@ -94,18 +100,25 @@ private:
     void OnCommand(WPARAM wParam, LPARAM lParam);
     void OnTimer(WPARAM id);
     void OnHScroll(WPARAM wParam, LPARAM lParam);
-    void OnDpiChanged(const RECT& suggested);
+    void OnDpiChanged(WPARAM wParam, const RECT& suggested);
     LRESULT OnMenuState(WPARAM index) const;
 
     void CreateControls();
-    // Gives the window the outer size whose inner area is 128 pixels wide
-    // and clientHeight_ high, keeping its right edge and top.
+    void PlaceSlider();
+    // Gives the window the outer size whose inner area is 128 units wide
+    // and clientHeight_ high, keeping its right edge and top on the screen.
     void FitClientArea();
+    // Moves the window as little as it takes for all of it to lie inside
+    // the work area of its monitor; `wanted` is where it would like to be.
+    void PlaceInside(const RECT& wanted);
+    // Brings the window back inside the work area after the screen changed.
+    void KeepOnScreen();
     void MenuChanged(Menu item);
     void SliderMoved(bool changed);
 
     HINSTANCE instance_;
     HWND window_ = nullptr;
+    UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
     ShellEvents* events_ = nullptr;
     MenuBar menus_;
     Labels labels_;
@@ -113,6 +126,8 @@ private:
     std::array<HWND, kMenuCount> mirrors_{};
     std::array<bool, kTimerCount> timers_{};
     std::int32_t clientHeight_ = Layout::kBandHeight;
+    // While the user drags the window, where it goes is the user's to say.
+    bool dragged_ = false;
     bool activated_ = false;
     UINT menuStateMessage_ = 0;
 };

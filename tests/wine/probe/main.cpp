@@ -35,6 +35,7 @@ const char* const kUsage =
     "  scroll ACTION [POS]       move scrBar: lineleft lineright pageleft pageright\n"
     "                            left right thumb (thumb needs POS)\n"
     "  client-rect               width and height of the inner area\n"
+    "  client-screen-rect        left top right bottom of the inner area on the screen\n"
     "  control-rect CONTROL      left top right bottom of info, option, talk or slider\n"
     "  alignment CONTROL         left, center or right: how the label aligns its text\n"
     "  window-rect               left top right bottom of the outer window\n"
@@ -60,11 +61,15 @@ const char* const kUsage =
     "  cursor                    where the cursor is: X Y\n"
     "  watch-cursor SECONDS [MS]  sample the cursor every MS (default 1) for SECONDS; print\n"
     "                            '# start TICK' (GetTickCount64), then 'T<TAB>X Y' (T in\n"
-    "                            milliseconds since TICK) whenever it moves\n";
+    "                            milliseconds since TICK) whenever it moves\n"
+    "  screen-dpi                DPI of the screen (LOGPIXELSX), the scale Wine was given\n"
+    "  window-dpi                DPI of Quill's window (GetDpiForWindow)\n"
+    "  ink-rect CONTROL          left top right bottom on the screen of the text a label\n"
+    "                            shows: its pixels that differ from its background\n";
 
 const Command* FindCommand(std::string_view name) {
     for (const std::span<const Command> commands :
-         std::array{QuillCommands(), MessageBoxCommands(), BrowserCommands(), DesktopCommands()}) {
+         std::array{QuillCommands(), MessageBoxCommands(), BrowserCommands(), DesktopCommands(), ScaleCommands()}) {
         for (const Command& command : commands) {
             if (command.name == name) return &command;
         }
@@ -86,6 +91,16 @@ void FailUsage() { Fail(kUsage, 2); }
 }  // namespace probe
 
 int main() {
+    // The probe reads other programs' windows in the screen's own pixels: a
+    // program that does not say it knows the display scale is handed sizes
+    // and places scaled back to 96 DPI. Per monitor where Windows has it
+    // (10, version 1703 on), else the one scale of the system.
+    using SetAwareness = BOOL(WINAPI*)(HANDLE);
+    const auto setAwareness = reinterpret_cast<SetAwareness>(
+        reinterpret_cast<void (*)()>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "SetProcessDpiAwarenessContext")));
+    const auto perMonitorV2 =
+        reinterpret_cast<HANDLE>(static_cast<INT_PTR>(-4));  // DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2
+    if (setAwareness == nullptr || !setAwareness(perMonitorV2)) SetProcessDPIAware();
     // Lines end in "\n" alone, so shell scripts compare them as they are.
     _setmode(_fileno(stdout), _O_BINARY);
     // The arguments in UTF-8, from the wide command line: a window title may

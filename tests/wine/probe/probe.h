@@ -28,6 +28,7 @@ std::span<const Command> QuillCommands();
 std::span<const Command> MessageBoxCommands();
 std::span<const Command> BrowserCommands();
 std::span<const Command> DesktopCommands();
+std::span<const Command> ScaleCommands();
 
 inline constexpr DWORD kDefaultWaitMs = 10000;
 

@@ -132,6 +132,15 @@ int ClientRect(int, char**) {
     return 0;
 }
 
+int ClientScreenRect(int, char**) {
+    const HWND window = RequireQuill();
+    RECT r{};
+    GetClientRect(window, &r);
+    MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&r), 2);
+    PrintRect(r);
+    return 0;
+}
+
 int ControlRect(int, char** argv) {
     const HWND control = GetDlgItem(RequireQuill(), ControlId(argv[2]));
     RECT r{};
@@ -197,6 +206,7 @@ constexpr Command kCommands[] = {
     {"slider", 0, Slider},
     {"scroll", 1, Scroll},
     {"client-rect", 0, ClientRect},
+    {"client-screen-rect", 0, ClientScreenRect},
     {"control-rect", 1, ControlRect},
     {"alignment", 1, Alignment},
     {"window-rect", 0, WindowRect},
