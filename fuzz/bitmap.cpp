@@ -5,6 +5,7 @@
 // --origin is.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -36,11 +37,15 @@ std::int32_t Coordinate(const std::uint8_t* at) {
 }
 
 void Inspect(std::span<const std::uint8_t> bytes, quill::Point origin, bool decodes) {
-    const quill::InspectOutcome outcome = quill::InspectPicture(bytes, origin, Finder());
+    // Looking for the scale reads the picture at every scale a browser can
+    // show: one input in eight does, the rest read at one device pixel a
+    // game pixel, so that a run tries many inputs.
+    const std::optional<double> scale = bytes.size() % 8 == 0 ? std::nullopt : std::optional<double>(1.0);
+    const quill::InspectOutcome outcome = quill::InspectPicture(bytes, origin, scale, Finder());
     Require(outcome.ok == decodes, "the inspection reads exactly the pictures the reader decodes");
     Require(!outcome.text.empty(), "the inspection says what it saw or why it could not read the picture");
     if (outcome.ok) {
-        Require(std::string_view(outcome.text).starts_with("{\"screen\": ") && outcome.text.back() == '}',
+        Require(std::string_view(outcome.text).starts_with("{\"scale\": ") && outcome.text.back() == '}',
                 "a read picture gives one JSON object");
     }
 }

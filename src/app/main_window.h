@@ -17,7 +17,7 @@
 #include "platform/random.h"
 #include "platform/shell.h"
 #include "platform/status_line.h"
-#include "play/scale_finder.h"
+#include "board/scale_finder.h"
 #include "screen/game_view.h"
 #include "screen/hand.h"
 #include "screen/obstacle.h"

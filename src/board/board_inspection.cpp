@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "board/board_gate.h"
+#include "board/scale_finder.h"
 #include "board/tile_reader.h"
 #include "extras/bitmap_file.h"
 #include "platform/json.h"
@@ -45,17 +46,34 @@ std::string InspectionJson(const BoardInspection& inspection) {
         if (col > 1) board += ", ";
         board += JsonString(ColumnText(inspection.grid, col));
     }
-    return "{\"screen\": " + (row ? JsonString(row->caption) : "null") +
+    std::string scale = "null";
+    if (inspection.scale) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.4g", inspection.scale->Value());
+        scale = text;
+    }
+    return "{\"scale\": " + scale + ", \"screen\": " + (row ? JsonString(row->caption) : "null") +
            ", \"row\": " + (row ? std::to_string(row->row) : "null") +
            ", \"gate\": " + JsonString(inspection.gateFailure.value_or("ok")) + ", \"board\": [" + board + "]" +
            ", \"longest\": " + (inspection.longest ? FoundWordJson(*inspection.longest) : "null") + "}";
 }
 
-InspectOutcome InspectPicture(std::span<const std::uint8_t> bytes, Point origin, const LongestWordFinder& finder) {
+InspectOutcome InspectPicture(std::span<const std::uint8_t> bytes, Point origin, std::optional<double> scale,
+                              const LongestWordFinder& finder) {
     DecodedBitmap decoded = DecodeBitmapFile(bytes);
     if (!decoded.bitmap) return {false, decoded.error.empty() ? "not a bitmap this tool can read" : decoded.error};
-    const GameView picture(std::move(*decoded.bitmap), origin);
-    return {true, InspectionJson(InspectBoard(picture, finder))};
+    const Size extent{decoded.bitmap->width - origin.x, decoded.bitmap->height - origin.y};
+    GameView picture(std::move(*decoded.bitmap), origin);
+    std::optional<GameScale> found;
+    if (scale) {
+        found = GameScale(*scale, 1.0);
+        picture.ReadAt(*found);
+    } else {
+        found = FindPictureScale(picture, extent);
+    }
+    BoardInspection inspection = InspectBoard(picture, finder);
+    inspection.scale = found;
+    return {true, InspectionJson(inspection)};
 }
 
 }  // namespace quill

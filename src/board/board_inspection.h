@@ -12,12 +12,14 @@
 #include "board/longest_word.h"
 #include "board/tile_grid.h"
 #include "platform/types.h"
+#include "screen/game_scale.h"
 #include "screen/game_view.h"
 #include "screen/screen_table.h"
 
 namespace quill {
 
 struct BoardInspection {
+    std::optional<GameScale> scale;               // the scale the game was found at
     const ScreenRow* screenRow = nullptr;         // the first matching row of the screen table
     std::optional<std::string_view> gateFailure;  // the first failing gate probe's status text
     TileGrid grid;
@@ -26,8 +28,10 @@ struct BoardInspection {
 
 BoardInspection InspectBoard(const GameView& view, const LongestWordFinder& finder);
 
-// One JSON object: {"screen", "row", "gate", "board", "longest"}. The board is
-// seven strings, columns from the left, each from the top tile down.
+// One JSON object: {"scale", "screen", "row", "gate", "board", "longest"}.
+// The scale is device pixels a game pixel, null when no scale showed the
+// game. The board is seven strings, columns from the left, each from the top
+// tile down.
 std::string InspectionJson(const BoardInspection& inspection);
 
 struct InspectOutcome {
@@ -35,7 +39,10 @@ struct InspectOutcome {
     std::string text;  // the JSON object, or why the picture could not be read
 };
 
-// Reads a Windows bitmap file's bytes, the game area's top-left corner at `origin`.
-InspectOutcome InspectPicture(std::span<const std::uint8_t> bytes, Point origin, const LongestWordFinder& finder);
+// Reads a Windows bitmap file's bytes, the game area's top-left corner at
+// `origin`, at `scale` device pixels a game pixel, or at the scale found in
+// the picture (FindPictureScale) when none is given.
+InspectOutcome InspectPicture(std::span<const std::uint8_t> bytes, Point origin, std::optional<double> scale,
+                              const LongestWordFinder& finder);
 
 }  // namespace quill

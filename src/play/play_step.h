@@ -2,7 +2,7 @@
 
 #include "board/board_player.h"
 #include "board/tile_grid.h"
-#include "play/scale_finder.h"
+#include "board/scale_finder.h"
 #include "settings/settings.h"
 
 namespace quill {

@@ -47,9 +47,26 @@ Image GameView::GameImage() const {
     return image;
 }
 
+bool ProbeRead::MatchesSeen(Color average, std::span<const Color> seen) const {
+    return Matches(average) ||
+           std::any_of(seen.begin(), seen.end(), [this](Color c) { return c != kFailedRead && Matches(c); });
+}
+
 bool GameView::ProbeMatches(std::int32_t dx, std::int32_t dy, Color first, Color second, std::int32_t tolerance) const {
     ProbeRead read{dx, dy, first, second, tolerance, false};
-    read.matched = read.Matches(PixelAt(dx, dy));
+    seen_.clear();
+    if (!scale_.IsOne() &&
+        capture_.Within(Rect{origin_.x + dx, origin_.y + dy, origin_.x + dx + 1, origin_.y + dy + 1}).pixels !=
+            nullptr) {
+        const GameScale::Span columns = scale_.DevicePixels(dx);
+        const GameScale::Span rows = scale_.DevicePixels(dy);
+        for (std::int32_t y = rows.first; y < rows.last; ++y) {
+            for (std::int32_t x = columns.first; x < columns.last; ++x) {
+                seen_.push_back(device_.At(CheckedAdd(origin_.x, x), CheckedAdd(origin_.y, y)));
+            }
+        }
+    }
+    read.matched = read.MatchesSeen(PixelAt(dx, dy), seen_);
     NoteRead(read);
     return read.matched;
 }

@@ -31,6 +31,13 @@ struct ProbeRead {
     bool Matches(Color sample) const {
         return ColorsMatch(sample, first, tolerance) || ColorsMatch(sample, second, tolerance);
     }
+    // Whether the game pixel matches, seen as the device pixels the browser
+    // shows it as (`seen`, their average first). Enlarged with smoothing, a
+    // pixel beside an edge of another colour comes back blended with it in
+    // most of its device pixels, but not in the one nearest its own side, so
+    // one device pixel of its colour is enough. At one device pixel a game
+    // pixel this is Matches.
+    bool MatchesSeen(Color average, std::span<const Color> seen) const;
     friend bool operator==(const ProbeRead&, const ProbeRead&) = default;
 };
 
@@ -63,7 +70,10 @@ public:
     // as a letter's ink. The game draws its letters pure black and smooths
     // their edges with greys, so at one device pixel a game pixel only black
     // counts; at other scales every game pixel is an average, and a letter's
-    // stroke comes back dark but not black.
+    // stroke comes back dark but not black. Chromium's pictures of six
+    // boards at nine scales from 1.1 to 3 read every one of their 2,808
+    // letters right with any limit from 32 to 160, and 26 wrong at 16: the
+    // limit sits well inside that range.
     int InkLimit() const { return scale_.IsOne() ? 0 : kScaledInkLimit; }
     static constexpr int kScaledInkLimit = 64;
 
@@ -96,6 +106,7 @@ private:
     // Noted by the probes, which only read; kept from step to step, so
     // that its room is not made again.
     mutable std::vector<ProbeRead> probesRead_;
+    mutable std::vector<Color> seen_;  // a probe's device pixels, room kept
 };
 
 }  // namespace quill

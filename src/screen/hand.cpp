@@ -104,9 +104,10 @@ bool Hand::PageAsRead() {
         const GameScale::Span rows = scale.DevicePixels(probe.dy);
         const auto count =
             static_cast<std::size_t>(columns.last - columns.first) * static_cast<std::size_t>(rows.last - rows.first);
-        const Color seen = AverageColor(std::span<const Color>(lookColors_).subspan(next, count));
+        const std::span<const Color> seen = std::span<const Color>(lookColors_).subspan(next, count);
         next += count;
-        if (probe.Matches(seen) != probe.matched) return false;
+        const bool matches = count == 1 ? probe.Matches(seen.front()) : probe.MatchesSeen(AverageColor(seen), seen);
+        if (matches != probe.matched) return false;
     }
     return true;
 }

@@ -34,13 +34,14 @@ TEST_F(InspectPictureTest, ReadsTheBoardAndItsLongestWordFromABitmapFile) {
         board_test::PaintBoard(b, origin_, kBoard);
     });
 
-    const InspectOutcome outcome = InspectPicture(bytes, origin_, finder_);
+    const InspectOutcome outcome = InspectPicture(bytes, origin_, 1.0, finder_);
 
     ASSERT_TRUE(outcome.ok) << outcome.text;
-    EXPECT_EQ(outcome.text,
-              "{\"screen\": null, \"row\": null, \"gate\": \"ok\", \"board\": [\"QACKSAB\", \"ZEBRA.TO\", "
-              "\"MNOPQRS\", \"TUVWXYZA\", \"ABCDEFG\", \"HIJKLMNO\", \"PQRSTUV\"], \"longest\": {\"word\": "
-              "\"QACKS\", \"score\": 10, \"path\": [[1,1],[1,2],[1,3],[1,4],[1,5]]}}");
+    EXPECT_EQ(
+        outcome.text,
+        "{\"scale\": 1, \"screen\": null, \"row\": null, \"gate\": \"ok\", \"board\": [\"QACKSAB\", \"ZEBRA.TO\", "
+        "\"MNOPQRS\", \"TUVWXYZA\", \"ABCDEFG\", \"HIJKLMNO\", \"PQRSTUV\"], \"longest\": {\"word\": "
+        "\"QACKS\", \"score\": 10, \"path\": [[1,1],[1,2],[1,3],[1,4],[1,5]]}}");
 }
 
 TEST_F(InspectPictureTest, NamesTheScreenAndTheFirstFailingGateProbe) {
@@ -52,7 +53,7 @@ TEST_F(InspectPictureTest, NamesTheScreenAndTheFirstFailingGateProbe) {
         b.At(origin_.x + submit.dx, origin_.y + submit.dy) = 0xFFFFFF;
     });
 
-    const InspectOutcome outcome = InspectPicture(bytes, origin_, finder_);
+    const InspectOutcome outcome = InspectPicture(bytes, origin_, 1.0, finder_);
 
     ASSERT_TRUE(outcome.ok) << outcome.text;
     EXPECT_NE(outcome.text.find("\"screen\": \"< back <\", \"row\": 8,"), std::string::npos) << outcome.text;
@@ -65,7 +66,7 @@ TEST_F(InspectPictureTest, TheOriginDefaultsToTheCorner) {
     board_test::PaintBoard(picture, {0, 0}, kBoard);
     const auto bytes = EncodeBitmapFile(Image::Of(picture), {picture.width, picture.height});
 
-    const InspectOutcome outcome = InspectPicture(bytes, {}, finder_);
+    const InspectOutcome outcome = InspectPicture(bytes, {}, 1.0, finder_);
 
     ASSERT_TRUE(outcome.ok);
     EXPECT_NE(outcome.text.find("\"gate\": \"Not in level\", \"board\": [\"QACKSAB\""), std::string::npos)
@@ -82,7 +83,7 @@ TEST_F(InspectPictureTest, AnythingButABitmapIsAnErrorNotACrash) {
         std::vector<std::uint8_t>(good.begin() + 1, good.end()),
     };
     for (const auto& bytes : bad) {
-        const InspectOutcome outcome = InspectPicture(bytes, {}, finder_);
+        const InspectOutcome outcome = InspectPicture(bytes, {}, 1.0, finder_);
         EXPECT_FALSE(outcome.ok);
         EXPECT_FALSE(outcome.text.empty());
         EXPECT_EQ(outcome.text.find('\n'), std::string::npos);

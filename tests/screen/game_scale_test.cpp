@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "play/scale_finder.h"
+#include "board/scale_finder.h"
 #include "screen/game_view.h"
 #include "screen/game_window.h"
 #include "screen/screen_table.h"

@@ -1,6 +1,6 @@
 // quill-inspect: what Quill would see in a saved desktop picture.
 //
-//   quill-inspect PICTURE.bmp [--origin X,Y]   one JSON object on stdout
+//   quill-inspect PICTURE.bmp [--origin X,Y] [--scale S]   one JSON object on stdout
 //   quill-inspect --words                      the dictionary's words of 3+ tiles
 //   quill-inspect --help | --version
 //
@@ -54,7 +54,7 @@ int Inspect(const quill_inspect::Options& options) {
     }
     const quill::WordList words = BuiltInWords();
     const quill::LongestWordFinder finder(words);
-    const quill::InspectOutcome outcome = quill::InspectPicture(*bytes, options.origin, finder);
+    const quill::InspectOutcome outcome = quill::InspectPicture(*bytes, options.origin, options.scale, finder);
     if (!outcome.ok) {
         std::cerr << "quill-inspect: " << options.picture << ": " << outcome.text << '\n';
         return kFailed;

@@ -1,6 +1,7 @@
 // The command line of quill-inspect.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,7 @@
 namespace quill_inspect {
 
 inline constexpr const char* kUsage =
-    "usage: quill-inspect PICTURE.bmp [--origin X,Y]\n"
+    "usage: quill-inspect PICTURE.bmp [--origin X,Y] [--scale S]\n"
     "       quill-inspect --words\n"
     "       quill-inspect --help | --version\n";
 
@@ -26,7 +27,9 @@ struct Options {
     Request request = Request::kInspect;
     std::string picture;
     quill::Point origin;  // the game area's top-left corner in the picture
-    std::string error;    // one line naming the argument at fault
+    // Device pixels a game pixel, 0.25 to 5; found in the picture when not given.
+    std::optional<double> scale;
+    std::string error;  // one line naming the argument at fault
 };
 
 // Reads the arguments (without the program name). --help anywhere asks for

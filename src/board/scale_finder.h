@@ -7,9 +7,30 @@
 // board is kept.
 #pragma once
 
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "platform/types.h"
+#include "screen/game_scale.h"
 #include "screen/game_view.h"
 
 namespace quill {
+
+// A menu, a dialog or a board ready for a word: two or more probes agree,
+// which a picture read at the wrong scale hardly ever does.
+bool ShowsTheGame(const GameView& view);
+
+// The display scales Windows offers, 100 % to 400 %.
+inline constexpr std::array<double, 10> kDisplayScales = {1.0, 1.25, 1.5, 1.75, 2.0, 2.25, 2.5, 3.0, 3.5, 4.0};
+
+// Reads a still picture at the scale that shows the game, trying first the
+// scales whose drawing area is the picture's size from the game's corner
+// (`extent`; a screenshot of the drawing area is just that), then one device
+// pixel a game pixel, then every other scale a display and a page zoom
+// give, nearest to one first. Answers the scale found, the view reading at
+// it; or nothing, the view reading at the first scale tried.
+std::optional<GameScale> FindPictureScale(GameView& view, Size extent);
 
 class ScaleFinder {
 public:
