@@ -7,6 +7,7 @@
 
 #include "sim/sim_content.h"
 #include "standin/game_model.h"
+#include "standin/scaled_frame.h"
 
 namespace quill::standin {
 
@@ -18,8 +19,16 @@ public:
     void Paint(Bitmap& screen, Rect area) override;
     void Click(Point local) override;
 
+    // Shows the game as a browser does on a display above 100 % or with the
+    // page zoomed: `scale` device pixels a page pixel, smoothed or not, and
+    // clicks taken back to the page pixel under them. At first 1.
+    void ShowAt(double scale, Smoothing smoothing);
+
 private:
     void CatchUp();
+    double scale_ = 1.0;
+    Smoothing smoothing_ = Smoothing::kBilinear;
+    Bitmap page_;  // the page's pixels before scaling, room kept
 
     GameModel& model_;
     std::function<Tick()> clock_;

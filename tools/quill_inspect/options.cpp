@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <optional>
 #include <string_view>
 
@@ -20,16 +19,6 @@ std::optional<quill::Point> ParsePoint(std::string_view text) {
     const auto y = quill::ParseWhole<std::int32_t>(text.substr(comma + 1), -kFarthest, kFarthest);
     if (!x || !y) return std::nullopt;
     return quill::Point{*x, *y};
-}
-
-// A scale as a browser can show a page at: a plain decimal number, 0.25 to 5.
-std::optional<double> ParseScale(const std::string& text) {
-    if (text.empty() || text.size() > 16) return std::nullopt;
-    if (text.find_first_not_of("0123456789.") != std::string::npos) return std::nullopt;
-    char* end = nullptr;
-    const double value = std::strtod(text.c_str(), &end);
-    if (end != text.c_str() + text.size() || !(value >= 0.25 && value <= 5.0)) return std::nullopt;
-    return value;
 }
 
 bool Given(const std::vector<std::string>& args, std::string_view name) {
@@ -69,7 +58,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
             options.origin = *origin;
         } else if (arg == "--scale") {
             if (i + 1 == args.size()) return Refuse("--scale needs a value S");
-            options.scale = ParseScale(args[++i]);
+            options.scale = quill::ParseDecimal(args[++i], 0.25, 5.0);
             if (!options.scale) return Refuse("bad value for --scale: " + args[i] + " (a number from 0.25 to 5)");
         } else if (arg.starts_with("-") && arg.size() > 1) {
             return Refuse("unknown option " + arg);

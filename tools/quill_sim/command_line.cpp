@@ -24,6 +24,14 @@ std::function<bool(const std::string&)> Whole(T& out, T min, T max) {
     };
 }
 
+std::function<bool(const std::string&)> Decimal(double& out, double min, double max) {
+    return [&out, min, max](const std::string& text) {
+        const std::optional<double> value = ParseDecimal(text, min, max);
+        if (value) out = *value;
+        return value.has_value();
+    };
+}
+
 }  // namespace
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
@@ -48,7 +56,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     } switches[] = {{"--json", &line.json, true},
                     {"--signature", &line.signature, true},
                     {"--fixed-cost", &o.realistic, false},
-                    {"--faults", &o.faults, true}};
+                    {"--faults", &o.faults, true},
+                    {"--crisp", &o.crisp, true}};
     // The five settings take the settings file's raw bytes: 0 to 255.
     const struct {
         const char* name;
@@ -61,6 +70,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
                   {"--max-length", Whole(o.maxLength, 0, 255)},
                   {"--frequency", Whole(o.frequency, 0, 255)},
                   {"--duration", Whole(o.duration, 0, 255)},
+                  // Display scales, as a browser can show a page: 0.25 to 5.
+                  {"--scale", Decimal(o.displayScale, 0.25, 5.0)},
+                  {"--drag-to", Decimal(o.dragToScale, 0.25, 5.0)},
                   // A file name, never the next option mistaken for one.
                   {"--log", [&line](const std::string& path) {
                        line.logPath = path;

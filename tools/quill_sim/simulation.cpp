@@ -62,10 +62,18 @@ std::vector<std::uint8_t> SettingsFile(const SimulationOptions& o) {
     return SettingsBytes(settings);
 }
 
-Rect GameAreaOf(sim::SimDesktop& desktop, WindowId child) {
+// The game's area on the screen, as the browser shows it at `scale`.
+Rect GameAreaOf(sim::SimDesktop& desktop, WindowId child, double scale) {
     const Rect r = desktop.WindowRect(child);
     if (r.Width() <= 0) return Rect{};
-    return Rect{r.left, r.top, r.left + kGameArea.width, r.top + kGameArea.height};
+    const Size area = standin::ScaledSize(kGameArea, scale);
+    return Rect{r.left, r.top, r.left + area.width, r.top + area.height};
+}
+
+// A screen that holds the browser at the scale, and 1280 x 1024 at 100 %.
+Size ScreenFor(double scale) {
+    const Size drawn = standin::ScaledSize(Size{848, 600}, scale);
+    return {std::max(1280, kGameOrigin.x + drawn.width + 300), std::max(1024, kGameOrigin.y + drawn.height + 200)};
 }
 
 // FNV-1a, 64 bits: small, and the same on every machine.
@@ -88,12 +96,14 @@ private:
 class ClickWitness {
 public:
     ClickWitness(sim::SimWorld& world, const sim::SimBrowser& browser, const Main& main,
-                 const sim::FaultInjector* faults, SimulationSummary& summary)
-        : world_(world), browser_(browser), main_(main), faults_(faults), summary_(summary) {}
+                 const sim::FaultInjector* faults, SimulationSummary& summary, double scale)
+        : world_(world), browser_(browser), main_(main), faults_(faults), summary_(summary), scale_(scale) {}
+
+    void SetScale(double scale) { scale_ = scale; }
 
     void Seen(const sim::SimClick& click) {
         if (click.source != sim::InputSource::Program) return;
-        const Rect game = GameAreaOf(world_.desktop, browser_.child);
+        const Rect game = GameAreaOf(world_.desktop, browser_.child, scale_);
         if (!game.Contains(click.at) || click.hit != browser_.child) ++summary_.outside;
         if (click.hit != 0 && click.hit != browser_.child) ++summary_.otherWindow;
         if (click.hit == 0) ++summary_.hitNothing;
@@ -128,7 +138,7 @@ public:
         for (const Recent& r : recent_) {
             if (r.at == cursor && r.time != 0) clicked = std::max(clicked.value_or(r.time), r.time);
         }
-        const bool onGame = GameAreaOf(world_.desktop, browser_.child).Contains(cursor);
+        const bool onGame = GameAreaOf(world_.desktop, browser_.child, scale_).Contains(cursor);
         if (clicked && onGame && !(cursor == world_.desktop.UserCursor())) {
             const Tick from = std::max(*clicked + kEchoesOverMs, lastLook_);
             if (now > from) summary_.cursorLeftOnGameMs += now - from;
@@ -174,6 +184,7 @@ private:
     const Main& main_;
     const sim::FaultInjector* faults_;
     SimulationSummary& summary_;
+    double scale_;  // device pixels a game pixel
     Tick lastClick_ = 0;
     std::array<Recent, 16> recent_{};  // the program's last clicks
     std::size_t next_ = 0;
@@ -193,7 +204,16 @@ int LogMismatches(std::string_view log, std::vector<std::string> received) {
 }  // namespace
 
 SimulationSummary RunSimulation(const SimulationOptions& options, const StatusListener& onStatus) {
-    sim::SimWorld world;
+    sim::SimWorldOptions worldOptions;
+    const Size first = ScreenFor(options.displayScale);
+    const Size second = options.dragToScale > 0 ? ScreenFor(options.dragToScale) : Size{};
+    worldOptions.screen = {first.width + second.width, std::max(first.height, second.height)};
+    sim::SimWorld world(worldOptions);
+    std::vector<sim::SimMonitor> monitors{{Rect{0, 0, first.width, first.height}, options.displayScale}};
+    if (options.dragToScale > 0) {
+        monitors.push_back({Rect{first.width, 0, first.width + second.width, second.height}, options.dragToScale});
+    }
+    world.windows.SetMonitors(monitors);
     world.clock.SetRealistic(options.realistic);
     world.desktop.SetTimeOfDaySeed(options.seed);
     world.desktop.MoveCursorAsUser(kUserCursor);
@@ -205,6 +225,7 @@ SimulationSummary RunSimulation(const SimulationOptions& options, const StatusLi
     gameOptions.seed = options.seed;
     standin::GameModel model(gameOptions, [&dictionary](std::string_view word) { return dictionary.IsWord(word); });
     standin::StandinContent content(model, [&world] { return world.clock.NowMs(); });
+    content.ShowAt(options.displayScale, options.crisp ? standin::Smoothing::kNearest : standin::Smoothing::kBilinear);
     SimulationSummary summary;
     CountingContent counting(model, content, summary.rows);
     sim::SimBrowser browser = world.AddBrowser(sim::kChromeTitle, kGameOrigin, kStartSize, &counting);
@@ -227,7 +248,7 @@ SimulationSummary RunSimulation(const SimulationOptions& options, const StatusLi
         });
         faults->Start();
     }
-    ClickWitness witness(world, browser, main, faults ? &*faults : nullptr, summary);
+    ClickWitness witness(world, browser, main, faults ? &*faults : nullptr, summary, options.displayScale);
     witness.StartAt(start);
     Signature signature;
     if (faults) {
@@ -262,8 +283,18 @@ SimulationSummary RunSimulation(const SimulationOptions& options, const StatusLi
     };
 
     const Tick end = start + options.seconds * 1000;
+    // When the user drags the browser onto the second monitor; 0: never.
+    Tick dragAt = options.dragToScale > 0 ? start + options.seconds * 1000 / 3 : 0;
     while (world.clock.NowMs() < end) {
         if (options.games > 0 && model.stats().gamesCompleted >= options.games) break;
+        if (dragAt != 0 && world.clock.NowMs() >= dragAt) {
+            dragAt = 0;
+            const sim::SimWindow* window = world.windows.Window(browser.window);
+            world.desktop.MoveWindow(browser.window, {first.width + (window->rect.left % 200), window->rect.top});
+            content.ShowAt(options.dragToScale,
+                           options.crisp ? standin::Smoothing::kNearest : standin::Smoothing::kBilinear);
+            witness.SetScale(options.dragToScale);
+        }
         world.shell.RunFor(std::min<Tick>(100, end - world.clock.NowMs()));
         report();
         witness.LookAtCursor(world.clock.NowMs());

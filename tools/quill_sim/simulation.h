@@ -28,6 +28,14 @@ struct SimulationOptions {
     bool realistic = false;
     // Everyday desktop faults at random times, about one a minute.
     bool faults = false;
+    // The monitor's display scale: the browser shows the game at this many
+    // device pixels a game pixel, smoothed unless `crisp`.
+    double displayScale = 1.0;
+    bool crisp = false;
+    // When not 0: a second monitor at this display scale, right of the
+    // first, onto which the user drags the browser a third of the way into
+    // the run; the browser then draws at its scale.
+    double dragToScale = 0;
 };
 
 struct SimulationSummary {

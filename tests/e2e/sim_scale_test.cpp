@@ -1,0 +1,73 @@
+// Whole games with the browser showing the game larger than one device pixel
+// a game pixel, as on laptops at 125 % or 150 % and 4K monitors at 200 % or
+// 300 %, smoothed as a browser enlarges a canvas and crisp; and a browser
+// dragged mid-play onto a monitor of another scale.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2e/long_run.h"
+#include "tools/quill_sim/simulation.h"
+
+namespace quill {
+namespace {
+
+using quill_sim::RunSimulation;
+using quill_sim::SimulationOptions;
+using quill_sim::SimulationSummary;
+
+void ExpectCleanPlay(const SimulationSummary& s, const std::string& name) {
+    EXPECT_EQ(s.outside, 0) << name;
+    EXPECT_EQ(s.hitNothing, 0) << name;
+    EXPECT_EQ(s.missed, 0) << name;
+    EXPECT_EQ(s.rejected, 0) << name;
+    EXPECT_EQ(s.logMismatches, 0) << name;
+    EXPECT_EQ(s.stepFaults, 0) << name;
+}
+
+TEST(SimScale, AWholeGameAt125PercentSmoothed) {
+    SimulationOptions options;
+    options.games = 1;
+    options.seconds = 600;
+    options.displayScale = 1.25;
+    const SimulationSummary s = RunSimulation(options);
+    EXPECT_EQ(s.games, 1);
+    EXPECT_GT(s.words, 20);
+    ExpectCleanPlay(s, "1.25");
+}
+
+TEST(SimScale, WholeGamesAtEveryCommonScaleSmoothedAndCrisp) {
+    QUILL_LONG_RUN();
+    for (const double scale : {1.25, 1.5, 2.0, 3.0}) {
+        for (const bool crisp : {false, true}) {
+            SimulationOptions options;
+            options.seed = 2;
+            options.games = 1;
+            options.seconds = 600;
+            options.displayScale = scale;
+            options.crisp = crisp;
+            const SimulationSummary s = RunSimulation(options);
+            const std::string name = std::to_string(scale) + (crisp ? " crisp" : " smoothed");
+            EXPECT_EQ(s.games, 1) << name;
+            EXPECT_GT(s.words, 20) << name;
+            ExpectCleanPlay(s, name);
+        }
+    }
+}
+
+TEST(SimScale, ABrowserDraggedFromA100ToA150PercentMonitorPlaysOn) {
+    SimulationOptions options;
+    options.seconds = 180;
+    options.dragToScale = 1.5;
+    const SimulationSummary s = RunSimulation(options);
+    ExpectCleanPlay(s, "dragged");
+    // Words went in on both monitors, and the log says both scales.
+    EXPECT_GT(s.words, 40);
+    EXPECT_NE(s.log.find("Scale 1: display 100 %, zoom 100 %"), std::string::npos);
+    EXPECT_NE(s.log.find("Scale 1.5: display 150 %, zoom 100 %"), std::string::npos);
+    const std::size_t moved = s.log.find("Scale 1.5");
+    EXPECT_NE(s.log.find("Word ", moved), std::string::npos) << "no word after the move";
+}
+
+}  // namespace
+}  // namespace quill
