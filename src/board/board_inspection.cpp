@@ -34,6 +34,11 @@ BoardInspection InspectBoard(const GameView& view, const LongestWordFinder& find
     BoardInspection inspection;
     inspection.screenRow = MatchScreenRow(view);
     inspection.gateFailure = GateFailure(view);
+    // Too small to read, a letter would be a guess: the board stays unread.
+    if (!view.scale().Readable()) {
+        inspection.gateFailure = kPageZoomTooSmall;
+        return inspection;
+    }
     for (int col = 1; col <= 7; ++col) ReadColumn(view, col, inspection.grid);
     inspection.longest = finder.Longest(inspection.grid);
     return inspection;

@@ -16,9 +16,23 @@ bool InLevel(const GameView& view) {
     return !failure || *failure != kBoardGate.front().failure;
 }
 
+// Read at a scale near the right one, a probe lands a few game pixels from
+// its place, further the further it is from the board origin: a probe near
+// the corner lands on the same button or patch at several neighbouring
+// scales, and so tells nothing of which is right. The nearest two of the
+// browser's zooms (75 % and 80 %) differ by a fifteenth, which moves a probe
+// 100 game pixels out by 7.
+constexpr std::int32_t kNearCorner = 100;
+
+bool FarFromCorner(const Probe& probe) { return std::max(probe.dx, probe.dy) >= kNearCorner; }
+
 }  // namespace
 
-bool ShowsTheGame(const GameView& view) { return MatchScreenRow(view) != nullptr || !GateFailure(view); }
+bool ShowsTheGame(const GameView& view) {
+    const ScreenRow* row = MatchScreenRow(view);
+    if (row != nullptr) return FarFromCorner(row->first) || FarFromCorner(row->second);
+    return !GateFailure(view);
+}
 
 std::optional<GameScale> FindPictureScale(GameView& view, Size extent) {
     std::vector<GameScale> scales;
@@ -49,18 +63,23 @@ std::optional<GameScale> FindPictureScale(GameView& view, Size extent) {
 bool ScaleFinder::FoundAnother(GameView& view) {
     if (InLevel(view)) {
         unrecognised_ = 0;
+        tooSmall_ = false;
         return false;
     }
     if (++unrecognised_ < kStepsBeforeSearch) return false;
     unrecognised_ = 0;
+    tooSmall_ = false;
     const GameScale tried = view.scale();
     for (const GameScale& scale : ScalesAt(tried.Display())) {
         if (scale == tried) continue;
         view.ReadAt(scale);
-        if (ShowsTheGame(view)) {
+        if (!ShowsTheGame(view)) continue;
+        if (scale.Readable()) {
             zoom_ = scale.Zoom();
             return true;
         }
+        tooSmall_ = true;
+        break;
     }
     // Read as before, with the probes the step has read noted again.
     view.ReadAt(tried);

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "platform/types.h"
@@ -18,7 +19,9 @@
 namespace quill {
 
 // A menu, a dialog or a board ready for a word: two or more probes agree,
-// which a picture read at the wrong scale hardly ever does.
+// which a picture read at the wrong scale hardly ever does. A screen whose
+// probes all lie near the board origin does not count: read at a scale near
+// the right one, they land on the same patches of colour.
 bool ShowsTheGame(const GameView& view);
 
 // The display scales Windows offers, 100 % to 400 %.
@@ -32,6 +35,9 @@ inline constexpr std::array<double, 10> kDisplayScales = {1.0, 1.25, 1.5, 1.75, 
 // it; or nothing, the view reading at the first scale tried.
 std::optional<GameScale> FindPictureScale(GameView& view, Size extent);
 
+// What the status line says while the game is seen only at a scale too small to read.
+inline constexpr std::string_view kPageZoomTooSmall = "Page zoom too small: press Ctrl+0 in the browser";
+
 class ScaleFinder {
 public:
     // Steps in a row that recognise nothing before other scales are tried.
@@ -43,10 +49,14 @@ public:
     bool FoundAnother(GameView& view);
     // The page zoom the game was last found at.
     double Zoom() const { return zoom_; }
+    // Whether the last search saw the game only at a scale too small to
+    // read; the game is then read on at the scale it had, and not played.
+    bool TooSmall() const { return tooSmall_; }
 
 private:
     int unrecognised_ = 0;
     double zoom_ = 1.0;
+    bool tooSmall_ = false;
 };
 
 }  // namespace quill

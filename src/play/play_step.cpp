@@ -20,8 +20,12 @@ void PlayStep(const StepParts& step, const Settings& settings, BoardPlayer& boar
     step.events.PlayGoesOn(step.view.scale());
 
     const ScreenRow* row = MatchScreenRow(step.view);
-    if (row == nullptr && scales.FoundAnother(step.view)) return;
     if (row == nullptr) {
+        if (scales.FoundAnother(step.view)) return;
+        if (scales.TooSmall()) {
+            step.status.Write(kPageZoomTooSmall);
+            return;
+        }
         board.PlayBoard(options);
         return;
     }

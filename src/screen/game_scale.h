@@ -31,6 +31,11 @@ public:
     // Device pixels per game pixel.
     double Value() const { return value_; }
     bool IsOne() const { return value_ == 1.0; }
+    // Whether the game can be read and clicked at this scale: every game
+    // pixel has at least one device pixel of its own. Smaller, the letters'
+    // strokes and the thin marks some screens are known by run together,
+    // and neighbouring game pixels share the device pixel a click lands on.
+    bool Readable() const { return value_ >= 1.0 - 1e-9; }
 
     // The device pixel, counted from the drawing area's corner, that a click
     // on the game pixel goes to: the one nearest the centre of the game

@@ -61,6 +61,24 @@ TEST_F(InspectPictureTest, NamesTheScreenAndTheFirstFailingGateProbe) {
     EXPECT_NE(outcome.text.find("\"longest\": null"), std::string::npos) << outcome.text;
 }
 
+TEST_F(InspectPictureTest, AtAScaleTooSmallToReadNoLetterIsGuessed) {
+    const auto bytes = Picture([this](Bitmap& b) {
+        board_test::PaintReadyGate(b, origin_);
+        board_test::PaintBoard(b, origin_, kBoard);
+    });
+
+    const InspectOutcome outcome = InspectPicture(bytes, origin_, 0.8, finder_);
+
+    ASSERT_TRUE(outcome.ok) << outcome.text;
+    EXPECT_NE(outcome.text.find("\"scale\": 0.8,"), std::string::npos) << outcome.text;
+    EXPECT_NE(outcome.text.find("\"gate\": \"Page zoom too small: press Ctrl+0 in the browser\""), std::string::npos)
+        << outcome.text;
+    for (const char letter : std::string_view("QACKSABZERTUVW")) {
+        EXPECT_EQ(outcome.text.find(std::string(1, letter), outcome.text.find("\"board\"")), std::string::npos)
+            << letter << " in " << outcome.text;
+    }
+}
+
 TEST_F(InspectPictureTest, TheOriginDefaultsToTheCorner) {
     Bitmap picture(820, 620, 0xFFFFFF);
     board_test::PaintBoard(picture, {0, 0}, kBoard);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "e2e/long_run.h"
 #include "tools/quill_sim/simulation.h"
@@ -67,6 +68,47 @@ TEST(SimScale, ABrowserDraggedFromA100ToA150PercentMonitorPlaysOn) {
     EXPECT_NE(s.log.find("Scale 1.5: display 150 %, zoom 100 %"), std::string::npos);
     const std::size_t moved = s.log.find("Scale 1.5");
     EXPECT_NE(s.log.find("Word ", moved), std::string::npos) << "no word after the move";
+}
+
+// The user has zoomed the page: the game is found at the zoom, said in the
+// log, and played there. Zoomed in, the game is found from the part of it
+// the drawing area shows, and the area is made large enough for all of it.
+TEST(SimScale, AZoomedPageIsFoundAndPlayedAtItsScale) {
+    const struct {
+        double display;
+        double zoom;
+        const char* line;
+    } cases[] = {
+        {1.25, 0.9, "Scale 1.125: display 125 %, zoom 90 %"}, {1.25, 1.1, "Scale 1.375: display 125 %, zoom 110 %"},
+        {1.5, 0.8, "Scale 1.2: display 150 %, zoom 80 %"},    {1.25, 0.8, "Scale 1: display 125 %, zoom 80 %"},
+        {1.0, 1.1, "Scale 1.1: display 100 %, zoom 110 %"},
+    };
+    for (const auto& c : cases) {
+        SimulationOptions options;
+        options.seconds = 90;
+        options.displayScale = c.display;
+        options.pageZoom = c.zoom;
+        const SimulationSummary s = RunSimulation(options);
+        ExpectCleanPlay(s, c.line);
+        EXPECT_GT(s.words, 10) << c.line;
+        EXPECT_NE(s.log.find(c.line), std::string::npos) << s.log;
+    }
+}
+
+// Below one device pixel a game pixel the letters run together and a click
+// can land on a neighbour: the user is told how to mend it, and nothing is
+// clicked until then.
+TEST(SimScale, APageZoomedTooSmallToReadIsNotPlayedAndTheUserIsToldTheRemedy) {
+    for (const auto& [display, zoom] : {std::pair{1.0, 0.8}, std::pair{1.0, 0.5}, std::pair{1.25, 0.75}}) {
+        SimulationOptions options;
+        options.seconds = 30;
+        options.displayScale = display;
+        options.pageZoom = zoom;
+        const SimulationSummary s = RunSimulation(options);
+        const std::string name = std::to_string(display) + " x " + std::to_string(zoom);
+        EXPECT_EQ(s.clicks, 0) << name;
+        EXPECT_EQ(s.status, "Page zoom too small: press Ctrl+0 in the browser") << name;
+    }
 }
 
 }  // namespace

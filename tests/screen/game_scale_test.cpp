@@ -124,9 +124,8 @@ TEST(GameView, GamePixelsOffTheCopyReadAsFailedReads) {
     EXPECT_EQ(view.PixelAt(667, 10), kFailedRead);
 }
 
-TEST(ScaleFinder, AGameShownLargerThanTheDisplayScaleSaysIsFoundAfterASecond) {
-    // The "Play" menu, its two probes three pixels wide, shown at 150 % on
-    // a monitor at 100 %: the user has zoomed the page.
+// The "Play" menu, its two probes three pixels wide.
+Bitmap PlayMenu() {
     Bitmap game(kChildWidth, kChildHeight, PixelOf(Rgb(255, 255, 255)));
     const ScreenRow& play = RowOf(GameScreen::Play);
     for (const Probe& probe : {play.first, play.second}) {
@@ -134,7 +133,13 @@ TEST(ScaleFinder, AGameShownLargerThanTheDisplayScaleSaysIsFoundAfterASecond) {
             for (std::int32_t dx = -1; dx <= 1; ++dx) game.At(probe.dx + dx, probe.dy + dy) = PixelOf(probe.first);
         }
     }
-    GameView view(Nearest(game, 1.5, {0, 0}, {1272, 900}), {0, 0});
+    return game;
+}
+
+TEST(ScaleFinder, AGameShownLargerThanTheDisplayScaleSaysIsFoundAfterASecond) {
+    // Shown at 150 % on a monitor at 100 %: the user has zoomed the page.
+    const ScreenRow& play = RowOf(GameScreen::Play);
+    GameView view(Nearest(PlayMenu(), 1.5, {0, 0}, {1272, 900}), {0, 0});
     ScaleFinder finder;
     for (int step = 1; step < ScaleFinder::kStepsBeforeSearch; ++step) {
         view.ReadAt(GameScale{});
@@ -146,6 +151,46 @@ TEST(ScaleFinder, AGameShownLargerThanTheDisplayScaleSaysIsFoundAfterASecond) {
     EXPECT_EQ(finder.Zoom(), 1.5);
     EXPECT_EQ(view.scale().Value(), 1.5);
     EXPECT_EQ(MatchScreenRow(view), &play);
+}
+
+TEST(ScaleFinder, AGameSeenOnlyBelowOneDevicePixelAGamePixelIsTooSmallAndKeepsItsScale) {
+    // The page zoomed out to 80 % on a monitor at 100 %.
+    GameView view(Nearest(PlayMenu(), 0.8, {0, 0}, {848, 600}), {0, 0});
+    ScaleFinder finder;
+    for (int step = 1; step <= ScaleFinder::kStepsBeforeSearch; ++step) {
+        view.ReadAt(GameScale{});
+        ASSERT_FALSE(finder.FoundAnother(view)) << "step " << step;
+        EXPECT_EQ(finder.TooSmall(), step == ScaleFinder::kStepsBeforeSearch) << "step " << step;
+    }
+    EXPECT_EQ(finder.Zoom(), 1.0);
+    EXPECT_EQ(view.scale().Value(), 1.0);
+}
+
+TEST(ScaleFinder, AScreenKnownOnlyByProbesNearTheCornerTellsNothingOfTheScale) {
+    // Patches of the "< back <" button's two colours where its probes land
+    // when the picture is read at 110 %, and not at 100 %: near the corner,
+    // a picture read at a neighbouring scale lands on such patches alike.
+    const ScreenRow& back = RowOf(GameScreen::Back);
+    Bitmap game(kChildWidth, kChildHeight, PixelOf(Rgb(0, 0, 0)));
+    for (const Probe& probe : {back.first, back.second}) {
+        const GameScale::Span columns = GameScale(1.0, 1.1).DevicePixels(probe.dx);
+        const GameScale::Span rows = GameScale(1.0, 1.1).DevicePixels(probe.dy);
+        for (std::int32_t y = rows.first; y < rows.last; ++y) {
+            for (std::int32_t x = columns.first; x < columns.last; ++x) game.At(x, y) = PixelOf(probe.first);
+        }
+    }
+    GameView view(game, {0, 0});
+    view.ReadAt(GameScale(1.0, 1.1));
+    ASSERT_EQ(MatchScreenRow(view), &back) << "the patches are where the probes land at 110 %";
+    EXPECT_FALSE(ShowsTheGame(view));
+    view.ReadAt(GameScale{});
+    EXPECT_EQ(MatchScreenRow(view), nullptr);
+    ScaleFinder finder;
+    for (int step = 0; step < 3 * ScaleFinder::kStepsBeforeSearch; ++step) {
+        view.ReadAt(GameScale{});
+        ASSERT_FALSE(finder.FoundAnother(view));
+    }
+    EXPECT_EQ(finder.Zoom(), 1.0);
 }
 
 TEST(ScaleFinder, NothingIsFoundInAPageThatShowsNoScreenAtAnyScale) {

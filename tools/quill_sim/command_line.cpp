@@ -73,6 +73,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
                   // Display scales, as a browser can show a page: 0.25 to 5.
                   {"--scale", Decimal(o.displayScale, 0.25, 5.0)},
                   {"--drag-to", Decimal(o.dragToScale, 0.25, 5.0)},
+                  // The browser's zoom steps go from 25 % to 500 %.
+                  {"--zoom", Decimal(o.pageZoom, 0.25, 5.0)},
                   // A file name, never the next option mistaken for one.
                   {"--log", [&line](const std::string& path) {
                        line.logPath = path;

@@ -205,8 +205,12 @@ int LogMismatches(std::string_view log, std::vector<std::string> received) {
 
 SimulationSummary RunSimulation(const SimulationOptions& options, const StatusListener& onStatus) {
     sim::SimWorldOptions worldOptions;
-    const Size first = ScreenFor(options.displayScale);
-    const Size second = options.dragToScale > 0 ? ScreenFor(options.dragToScale) : Size{};
+    // Device pixels a game pixel: the monitor's display scale times the page's zoom.
+    const auto shownAt = [&options](double display) { return display * options.pageZoom; };
+    const auto smoothing = options.crisp ? standin::Smoothing::kNearest : standin::Smoothing::kBilinear;
+    const Size first = ScreenFor(std::max(options.displayScale, shownAt(options.displayScale)));
+    const Size second =
+        options.dragToScale > 0 ? ScreenFor(std::max(options.dragToScale, shownAt(options.dragToScale))) : Size{};
     worldOptions.screen = {first.width + second.width, std::max(first.height, second.height)};
     sim::SimWorld world(worldOptions);
     std::vector<sim::SimMonitor> monitors{{Rect{0, 0, first.width, first.height}, options.displayScale}};
@@ -225,7 +229,7 @@ SimulationSummary RunSimulation(const SimulationOptions& options, const StatusLi
     gameOptions.seed = options.seed;
     standin::GameModel model(gameOptions, [&dictionary](std::string_view word) { return dictionary.IsWord(word); });
     standin::StandinContent content(model, [&world] { return world.clock.NowMs(); });
-    content.ShowAt(options.displayScale, options.crisp ? standin::Smoothing::kNearest : standin::Smoothing::kBilinear);
+    content.ShowAt(shownAt(options.displayScale), smoothing);
     SimulationSummary summary;
     CountingContent counting(model, content, summary.rows);
     sim::SimBrowser browser = world.AddBrowser(sim::kChromeTitle, kGameOrigin, kStartSize, &counting);
@@ -248,7 +252,7 @@ SimulationSummary RunSimulation(const SimulationOptions& options, const StatusLi
         });
         faults->Start();
     }
-    ClickWitness witness(world, browser, main, faults ? &*faults : nullptr, summary, options.displayScale);
+    ClickWitness witness(world, browser, main, faults ? &*faults : nullptr, summary, shownAt(options.displayScale));
     witness.StartAt(start);
     Signature signature;
     if (faults) {
@@ -291,9 +295,8 @@ SimulationSummary RunSimulation(const SimulationOptions& options, const StatusLi
             dragAt = 0;
             const sim::SimWindow* window = world.windows.Window(browser.window);
             world.desktop.MoveWindow(browser.window, {first.width + (window->rect.left % 200), window->rect.top});
-            content.ShowAt(options.dragToScale,
-                           options.crisp ? standin::Smoothing::kNearest : standin::Smoothing::kBilinear);
-            witness.SetScale(options.dragToScale);
+            content.ShowAt(shownAt(options.dragToScale), smoothing);
+            witness.SetScale(shownAt(options.dragToScale));
         }
         world.shell.RunFor(std::min<Tick>(100, end - world.clock.NowMs()));
         report();

@@ -32,6 +32,9 @@ struct SimulationOptions {
     // device pixels a game pixel, smoothed unless `crisp`.
     double displayScale = 1.0;
     bool crisp = false;
+    // The browser's page zoom (Ctrl+plus, Ctrl+minus) on top of the display
+    // scale: 1 is 100 %.
+    double pageZoom = 1.0;
     // When not 0: a second monitor at this display scale, right of the
     // first, onto which the user drags the browser a third of the way into
     // the run; the browser then draws at its scale.
