@@ -39,8 +39,24 @@ void Main::RunStep() {
     }
 }
 
+namespace {
+
+// Found at a size or in a place where it cannot be played: the browser did
+// not take the size, or the game is partly off the screen or under a window.
+bool KeptBySizeOrPlace(Obstacle obstacle) {
+    return obstacle == Obstacle::ResizingBrowser || obstacle == Obstacle::GameOffScreen ||
+           obstacle == Obstacle::CornerHidden || obstacle == Obstacle::GameCovered;
+}
+
+}  // namespace
+
 bool Main::TrackGameWindow() {
     const GameCheck check = CheckGame(desktop_, nullptr, kCornerPoints, scales_.Zoom());
+    if (check.obstacle && KeptBySizeOrPlace(*check.obstacle)) {
+        // The user may have zoomed the page out to make the game fit: the
+        // next tick then sizes the drawing area for the zoom found.
+        if (scales_.FoundSmallerWhileKept(view_, check.game)) return false;
+    }
     if (check.obstacle == Obstacle::ResizingBrowser) {
         ReportObstacle(*check.obstacle, status_, *this, log_);
         const GameWindow& game = check.game;

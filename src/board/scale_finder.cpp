@@ -60,7 +60,26 @@ std::optional<GameScale> FindPictureScale(GameView& view, Size extent) {
     return std::nullopt;
 }
 
+bool ScaleFinder::FoundSmallerWhileKept(GameView& view, const GameWindow& game) {
+    const GameScale tried = game.scale;
+    std::vector<GameScale> smaller = ScalesAt(tried.Display());
+    std::erase_if(smaller, [&tried](const GameScale& s) { return !(s.Value() < tried.Value()) || !s.Readable(); });
+    if (smaller.empty()) return false;
+    if (++kept_ < kStepsBeforeSearch) return false;
+    kept_ = 0;
+    view.Capture(game);
+    for (const GameScale& scale : smaller) {
+        view.ReadAt(scale);
+        if (ShowsTheGame(view)) {
+            zoom_ = scale.Zoom();
+            return true;
+        }
+    }
+    return false;
+}
+
 bool ScaleFinder::FoundAnother(GameView& view) {
+    kept_ = 0;
     if (InLevel(view)) {
         unrecognised_ = 0;
         tooSmall_ = false;

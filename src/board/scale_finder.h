@@ -15,6 +15,7 @@
 #include "platform/types.h"
 #include "screen/game_scale.h"
 #include "screen/game_view.h"
+#include "screen/game_window.h"
 
 namespace quill {
 
@@ -47,6 +48,18 @@ public:
     // the view now reads the game at another scale, found just now. The
     // view is left reading the copy as before when none is found.
     bool FoundAnother(GameView& view);
+    // While the game is found but kept from play by its size or place (a
+    // browser that will not grow to the drawing area, a game partly off the
+    // screen or under another window): whether the copy of the drawing area
+    // shows the game at a smaller zoom, found just now. A game too large for
+    // the screen at the display scale is mended by zooming the page out, and
+    // the game is then seen in the top-left part of the area. Looked for
+    // once the game has been kept from play for as many ticks as steps
+    // before a search. Reads only: nothing is played on what it finds until
+    // the drawing area has the size of the zoom and the judge lets it be.
+    // `game` is where the main tick found it; the view copies its drawing
+    // area only when it looks.
+    bool FoundSmallerWhileKept(GameView& view, const GameWindow& game);
     // The page zoom the game was last found at.
     double Zoom() const { return zoom_; }
     // Whether the last search saw the game only at a scale too small to
@@ -55,6 +68,7 @@ public:
 
 private:
     int unrecognised_ = 0;
+    int kept_ = 0;  // main ticks in a row that found the game kept from play
     double zoom_ = 1.0;
     bool tooSmall_ = false;
 };

@@ -95,6 +95,30 @@ TEST(SimScale, AZoomedPageIsFoundAndPlayedAtItsScale) {
     }
 }
 
+// At 150 % the game's drawing area is 1272 x 900: on a 1280 x 1024 screen
+// it runs off the right edge, and the user zooms the page out to 80 %.
+// Quill, kept from play by the game off the screen, finds the game at the
+// zoom in what the drawing area shows, sizes the area for it and plays.
+TEST(SimScale, AGameTooLargeForTheScreenIsPlayedOnceThePageIsZoomedOutToFit) {
+    SimulationOptions options;
+    options.seconds = 90;
+    options.displayScale = 1.5;
+    options.screen = {1280, 1024};
+    for (const double zoom : {1.0, 0.8}) {
+        options.pageZoom = zoom;
+        const SimulationSummary s = RunSimulation(options);
+        const std::string name = "zoom " + std::to_string(zoom);
+        ExpectCleanPlay(s, name);
+        if (zoom == 1.0) {
+            EXPECT_EQ(s.clicks, 0) << name;
+            EXPECT_EQ(s.status, "Game off screen") << name;
+        } else {
+            EXPECT_GT(s.words, 10) << name;
+            EXPECT_NE(s.log.find("Scale 1.2: display 150 %, zoom 80 %"), std::string::npos) << s.log;
+        }
+    }
+}
+
 // Below one device pixel a game pixel the letters run together and a click
 // can land on a neighbour: the user is told how to mend it, and nothing is
 // clicked until then.

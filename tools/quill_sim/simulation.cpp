@@ -208,7 +208,9 @@ SimulationSummary RunSimulation(const SimulationOptions& options, const StatusLi
     // Device pixels a game pixel: the monitor's display scale times the page's zoom.
     const auto shownAt = [&options](double display) { return display * options.pageZoom; };
     const auto smoothing = options.crisp ? standin::Smoothing::kNearest : standin::Smoothing::kBilinear;
-    const Size first = ScreenFor(std::max(options.displayScale, shownAt(options.displayScale)));
+    const Size first = options.screen.width > 0
+                           ? options.screen
+                           : ScreenFor(std::max(options.displayScale, shownAt(options.displayScale)));
     const Size second =
         options.dragToScale > 0 ? ScreenFor(std::max(options.dragToScale, shownAt(options.dragToScale))) : Size{};
     worldOptions.screen = {first.width + second.width, std::max(first.height, second.height)};

@@ -35,6 +35,9 @@ struct SimulationOptions {
     // The browser's page zoom (Ctrl+plus, Ctrl+minus) on top of the display
     // scale: 1 is 100 %.
     double pageZoom = 1.0;
+    // The first monitor's size in device pixels; none: room for the browser
+    // with the game at the display scale times the zoom.
+    Size screen{};
     // When not 0: a second monitor at this display scale, right of the
     // first, onto which the user drags the browser a third of the way into
     // the run; the browser then draws at its scale.
