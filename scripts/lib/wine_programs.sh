@@ -5,7 +5,9 @@
 # own, following Quill's status line, and the checks of what a run leaves
 # behind (tools/wine_checks/). Source it; it loads game.sh and wine_env.sh
 # beside it. Every function prints its result: a caller writes
-# `quill_pid=$(start_quill "$app")` or `read -r a b <<<"$(fn)"`.
+# `quill_pid=$(start_quill "$app")` or `read -r a b <<<"$(fn)"`; only
+# play_env_start and read_click_counts set variables of the script, and are
+# called as they are.
 # Settings: QUILL_WIN_BUILD, the folder with Quill.exe and quill-probe.exe
 # (default build/windows), and those of wine_env.sh.
 lib=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -37,6 +39,48 @@ copy_programs() {  # app exe...
         [[ -f $build/$exe ]] || wine_env_fail "no $build/$exe: build the windows preset first (scripts/build.sh windows)"
         cp "$build/$exe" "$app/$exe"
     done
+}
+
+# Starts the Wine world (wine_env_start) for a run in which Quill plays the
+# stand-in: Quill.exe, standin.exe and quill-probe.exe are copied into a
+# folder of their own, whose probe the functions here run from then on. Like
+# wine_env_start it sets variables of the script itself, so it is called as
+# it is, never in $(...): app (that folder), probe_exe, clicks (the click log
+# of a stand-in started there with --log clicks.jsonl) and status (the file
+# for the watch of Quill's status line, watch_label_start).
+play_env_start() {
+    wine_env_start
+    app=$WINE_ENV_WORK/app
+    copy_programs "$app" Quill.exe standin.exe quill-probe.exe
+    probe_exe=$app/quill-probe.exe
+    clicks=$app/clicks.jsonl
+    status=$WINE_ENV_WORK/status.txt
+}
+
+# Keeps what a run of play_env_start has left so far in $QUILL_ARTIFACTS:
+# NAME-clicks.jsonl (the click log), NAME-status.txt (the status watch) and
+# NAME-log.txt (Quill.log).
+play_env_keep() {  # name
+    [[ -f $clicks ]] && cp "$clicks" "$QUILL_ARTIFACTS/$1-clicks.jsonl"
+    [[ -f $status ]] && cp "$status" "$QUILL_ARTIFACTS/$1-status.txt"
+    [[ -f $app/Quill.log ]] && cp "$app/Quill.log" "$QUILL_ARTIFACTS/$1-log.txt"
+    return 0
+}
+
+# The newest status Quill showed, from the status watch of a run of
+# play_env_start.
+current_status() { tail -n 1 "$status" 2>/dev/null | cut -f 2-; }
+
+# Fails a run of play_env_start: keeps what it has left (play_env_keep) and
+# a picture of the display, NAME-failure.png, and says what the status line
+# said last, as a failure's cause often shows there.
+play_env_fail() {  # name message...
+    local name=$1 seen=""
+    shift
+    play_env_keep "$name"
+    wine_env_screenshot "$name-failure" 2>/dev/null || true
+    [[ -s $status ]] && seen=" (status line, seconds since the watch began: $(status_tail "$status" 6))"
+    wine_env_fail "$*$seen"
 }
 
 # Starts Quill.exe from the folder APP (a copy of the program is put there
@@ -180,6 +224,17 @@ process_usage() {  # pid
 # hit nothing is shown on standard error. See tools/wine_checks/click_log_summary.py.
 click_log_summary() {  # file [name...]
     python3 "$root/tools/wine_checks/click_log_summary.py" --game "${game_width}x${game_height}" "$@"
+}
+
+# The counts of a stand-in click log (click_log_summary) into the script's
+# associative array count, count[NAME]=VALUE, shown first on one line as
+# "WHAT: click log: NAME VALUE, ..." (without WHAT: "click log: ...").
+read_click_counts() {  # file [what]
+    local summary name value
+    summary=$(click_log_summary "$1")
+    echo "${2:+$2: }click log: $(paste -sd ',' <<<"$summary" | sed 's/,/, /g')"
+    declare -gA count=()
+    while read -r name value; do count[$name]=$value; done <<<"$summary"
 }
 
 # Quill's play logs held against the game's click log: prints "words N"

@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "platform/status_line.h"
-#include "screen/game_view.h"
-#include "screen/hand.h"
-#include "screen/play_events.h"
-#include "sim/scripted_random.h"
+#include "screen/hand_rig.h"
 #include "sim/sim_world.h"
 
 namespace quill {
 namespace {
+
+using testing::GameOf;
+using testing::HandRig;
+using testing::HeardEvents;
 
 constexpr Point kInner{100, 50};
 constexpr Point kUserCursor{1200, 900};
@@ -38,15 +38,6 @@ private:
     sim::SimWorld& world_;
 };
 
-class HeardEvents final : public PlayEvents {
-public:
-    std::vector<Obstacle> obstacles;
-    void ObstacleMet(Obstacle obstacle) override { obstacles.push_back(obstacle); }
-    void PlayGoesOn(const GameScale&) override {}
-    void ScreenShows(Ending) override {}
-    void WordEntered(std::string_view, std::int32_t, std::string_view) override {}
-};
-
 // A page of one colour with one dark pixel, which a test can change.
 class OnePixelPage final : public sim::SimContent {
 public:
@@ -62,13 +53,19 @@ public:
     void Click(Point) override {}
 };
 
+// The page in its browser, made before the hand's rig that is made from it.
+struct LookWorld {
+    sim::SimWorld world;
+    OnePixelPage page;
+    sim::SimBrowser browser;
+};
+
 // A browser showing the page, its game found for the step, and the hand and
 // the view of the step; the user's mouse away from the game.
-struct LookRig {
-    LookRig() {
+struct LookRig : LookWorld, HandRig<WorldControl> {
+    LookRig() : HandRig<WorldControl>(world) {
         browser = world.AddBrowser(sim::kChromeTitle, kInner, {848, 600}, &page);
-        hand.SetGame(GameWindow{browser.window, browser.child, world.desktop.WindowRect(browser.window),
-                                world.desktop.WindowRect(browser.child), GameScale{}});
+        hand.SetGame(GameOf(world, browser));
         hand.WatchPage(view);
         world.desktop.MoveCursorAsUser(kUserCursor);
     }
@@ -79,16 +76,6 @@ struct LookRig {
         ASSERT_FALSE(view.ProbeMatches(500, 200, Rgb(0, 0, 0), 5));
     }
     std::size_t Presses() const { return world.desktop.Clicks().size(); }
-
-    sim::SimWorld world;
-    OnePixelPage page;
-    sim::SimBrowser browser;
-    sim::ScriptedRandom random;
-    WorldControl control{world};
-    StatusLine status{world.shell, control};
-    HeardEvents events;
-    Hand hand{world.desktop, random, control, status, events};
-    GameView view{world.desktop};
 };
 
 class HandLook : public ::testing::Test {

@@ -4,15 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/status_line.h"
-#include "screen/game_view.h"
-#include "screen/hand.h"
-#include "screen/play_events.h"
-#include "sim/scripted_random.h"
+#include "screen/hand_rig.h"
 #include "sim/sim_world.h"
 
 namespace quill {
 namespace {
+
+using testing::GameOf;
 
 struct ColorCase {
     Color sample;
@@ -56,33 +54,8 @@ private:
     sim::SimWorld& world_;
 };
 
-// The game where the browser shows it now.
-GameWindow GameOf(sim::SimWorld& world, const sim::SimBrowser& browser) {
-    return GameWindow{browser.window, browser.child, world.desktop.WindowRect(browser.window),
-                      world.desktop.WindowRect(browser.child), GameScale{}};
-}
-
-// What a step told of play, in order.
-class HeardEvents final : public PlayEvents {
-public:
-    std::vector<Obstacle> obstacles;
-    void ObstacleMet(Obstacle obstacle) override { obstacles.push_back(obstacle); }
-    void PlayGoesOn(const GameScale&) override {}
-    void ScreenShows(Ending) override {}
-    void WordEntered(std::string_view, std::int32_t, std::string_view) override {}
-};
-
 // The hand and the view on a world with one browser.
-struct StepRig {
-    explicit StepRig(sim::SimWorld& w) : world(w) {}
-    sim::SimWorld& world;
-    sim::ScriptedRandom random;
-    FakeControl control{world};
-    StatusLine status{world.shell, control};
-    HeardEvents events;
-    Hand hand{world.desktop, random, control, status, events};
-    GameView view{world.desktop};
-};
+using StepRig = testing::HandRig<FakeControl>;
 
 // A browser with the game's drawing area at (100, 50), found for the step.
 class Primitives : public ::testing::Test {

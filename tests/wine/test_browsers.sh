@@ -18,10 +18,7 @@ edge="$game_page - Personal - Microsoft$(printf '\xe2\x80\x8b') Edge"
 brave="$game_page - Brave"
 chrome=$(standin_title 1)
 
-wine_env_start
-app=$WINE_ENV_WORK/app
-copy_programs "$app" Quill.exe standin.exe quill-probe.exe
-probe_exe=$app/quill-probe.exe
+play_env_start
 
 keep_logs() {
     local log

@@ -20,31 +20,10 @@ source "$(dirname "$0")/../../scripts/lib/wine_programs.sh"
 cover_seconds=8
 watch_seconds=150
 status_every_ms=100
-mkdir -p "${QUILL_ARTIFACTS:-./artifacts}"
-artifacts=$(cd "${QUILL_ARTIFACTS:-./artifacts}" && pwd)
-export QUILL_ARTIFACTS=$artifacts
 
-wine_env_start
-app=$WINE_ENV_WORK/app
-copy_programs "$app" Quill.exe standin.exe quill-probe.exe
-probe_exe=$app/quill-probe.exe
-clicks=$app/clicks.jsonl
-status=$WINE_ENV_WORK/status.txt
+play_env_start
+fail() { play_env_fail cover "$@"; }
 
-keep_artifacts() {
-    [[ -f $clicks ]] && cp "$clicks" "$artifacts/cover-clicks.jsonl"
-    [[ -f $status ]] && cp "$status" "$artifacts/cover-status.txt"
-    return 0
-}
-fail() {
-    keep_artifacts
-    wine_env_screenshot cover-failure 2>/dev/null || true
-    local seen=""
-    [[ -s $status ]] && seen=" (status line, seconds since the watch began: $(status_tail "$status" 6))"
-    wine_env_fail "$*$seen"
-}
-
-current_status() { tail -n 1 "$status" 2>/dev/null | cut -f 2-; }
 watched_seconds() { echo $((SECONDS - watch_began)); }
 clicks_so_far() { wc -l <"$clicks" 2>/dev/null || echo 0; }
 tiles_so_far() { grep -c '"hit": "tile ' "$clicks" 2>/dev/null || true; }
@@ -122,16 +101,12 @@ echo "ok - before the cover, the status line never said the game was covered or 
 probe command start
 probe wait-caption start '&Start' 5000 >/dev/null || fail "Quill did not pause"
 sleep 0.5 # a word whose Submit went out just before the pause is logged by now
-keep_artifacts
-[[ -f $app/Quill.log ]] && cp "$app/Quill.log" "$artifacts/cover-log.txt"
+play_env_keep cover
 log_check=$WINE_ENV_WORK/log-check.txt
 logged=$(log_words_check "$clicks" "$app/Quill.old.log" "$app/Quill.log" 2>"$log_check") ||
     fail "Quill.log does not match the words the game received: $(tr '\n' ' ' <"$log_check")"
 echo "ok - Quill.log names each word the game received, in order (${logged#words } words)"
-summary=$(click_log_summary "$clicks")
-echo "click log: $(paste -sd ',' <<<"$summary" | sed 's/,/, /g')"
-declare -A count
-while read -r name value; do count[$name]=$value; done <<<"$summary"
+read_click_counts "$clicks"
 check_eq "lines that are not click records" 0 "${count[bad_lines]}"
 check_eq "clicks that hit nothing" 0 "${count[wasted]}"
 check_eq "clicks outside the $game_width x $game_height game area" 0 "${count[outside]}"

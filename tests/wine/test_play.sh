@@ -29,35 +29,11 @@ play_seconds=${QUILL_PLAY_SECONDS:-75}
 words_per_level=3
 grace_seconds=5  # the first ticks after Start may still see the game being set up
 status_every_ms=100  # "Mouse off game!" shows for at least 200 ms
-# An absolute folder: the working directory changes once Quill starts.
-mkdir -p "${QUILL_ARTIFACTS:-./artifacts}"
-artifacts=$(cd "${QUILL_ARTIFACTS:-./artifacts}" && pwd)
-export QUILL_ARTIFACTS=$artifacts
 
-wine_env_start
-app=$WINE_ENV_WORK/app
-copy_programs "$app" Quill.exe standin.exe quill-probe.exe
-probe_exe=$app/quill-probe.exe
-clicks=$app/clicks.jsonl
-status=$WINE_ENV_WORK/status.txt
-
-keep_artifacts() {
-    [[ -f $clicks ]] && cp "$clicks" "$artifacts/play-clicks.jsonl"
-    [[ -f $status ]] && cp "$status" "$artifacts/play-status.txt"
-    [[ -f $app/Quill.log ]] && cp "$app/Quill.log" "$artifacts/play-log.txt"
-    return 0
-}
+play_env_start
 # Every failure also says what the status line said last.
-fail() {
-    keep_artifacts
-    wine_env_screenshot play-failure 2>/dev/null || true
-    local seen=""
-    [[ -s $status ]] && seen=" (status line, seconds since the watch began: $(status_tail "$status" 6))"
-    wine_env_fail "$*$seen"
-}
+fail() { play_env_fail play "$@"; }
 
-# The newest status Quill showed, from the watch file.
-current_status() { tail -n 1 "$status" 2>/dev/null | cut -f 2-; }
 # The seconds since the status watch began.
 watched_seconds() { echo $((SECONDS - watch_began)); }
 # Nobody touches the mouse, so Quill's own clicks are the only thing that
@@ -153,7 +129,7 @@ echo "ok - the mouse rests at ($rest_x,$rest_y), outside every window ($moves mo
 watch_code=0
 watch_label_wait "$watch_pid" || watch_code=$?
 ((watch_code == 0)) || fail "$(watch_label_ended "$watch_code" "$status")"
-keep_artifacts
+play_env_keep play
 
 clock=$(probe caption start)
 [[ $clock =~ ^([0-9]+:)?[0-9]+:[0-9]{2}$ ]] || fail "the Start menu shows '$clock', not the play clock"
@@ -186,7 +162,7 @@ echo "ok - after play the cursor is where the mouse rests: $cursor"
 # a word whose Submit went out just before the pause is logged as soon as the
 # pause ends the click's settle time, well within the half second above, and
 # the game took the click before that.
-keep_artifacts
+play_env_keep play
 [[ -f $app/Quill.log ]] || fail "no Quill.log beside Quill.exe"
 log_check=$WINE_ENV_WORK/log-check.txt
 logged=$(log_words_check "$clicks" "$app/Quill.old.log" "$app/Quill.log" 2>"$log_check") ||
@@ -195,10 +171,7 @@ grep -q $'  Started\r$' "$app/Quill.log" || fail "Quill.log has no line for Star
 grep -q $'  Paused\r$' "$app/Quill.log" || fail "Quill.log has no line for the pause"
 echo "ok - Quill.log has a line for Start, for the pause, and one for each word the game received, in order (${logged#words } words)"
 
-summary=$(click_log_summary "$clicks")
-echo "click log: $(paste -sd ',' <<<"$summary" | sed 's/,/, /g')"
-declare -A count
-while read -r name value; do count[$name]=$value; done <<<"$summary"
+read_click_counts "$clicks"
 check_eq "lines that are not click records" 0 "${count[bad_lines]}"
 check_eq "clicks that hit nothing" 0 "${count[wasted]}"
 check_eq "clicks outside the $game_width x $game_height game area" 0 "${count[outside]}"

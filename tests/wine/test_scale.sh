@@ -17,12 +17,8 @@ play_seconds=75
 play_at() {  # dpi percent
     local dpi=$1 percent=$2
     (
-        wine_env_start
+        play_env_start
         wine_env_set_dpi "$dpi"
-        app=$WINE_ENV_WORK/app
-        clicks=$app/clicks.jsonl
-        copy_programs "$app" Quill.exe standin.exe quill-probe.exe
-        probe_exe=$app/quill-probe.exe
         start_standin "$app" 1 --log clicks.jsonl --seed 7 --words 3 --levels 2 >/dev/null
         game=$(standin_title 1)
         start_quill "$app" >/dev/null
@@ -37,10 +33,7 @@ play_at() {  # dpi percent
         want_h=$(awk -v s="$scale" 'BEGIN { printf "%d", 600 * s + 0.5 }')
         check_eq "$percent %: the drawing area's size" "$want_w x $want_h" "$((gr - gl)) x $((gb - gt))"
         check_eq "$percent %: Quill.log's scale line" "1" "$(grep -ac "Scale $scale: display $percent %, zoom 100 %" "$app/Quill.log")"
-        summary=$(click_log_summary "$clicks")
-        declare -A count
-        while read -r name value; do count[$name]=$value; done <<<"$summary"
-        echo "$percent %: click log: $(paste -sd ',' <<<"$summary" | sed 's/,/, /g')"
+        read_click_counts "$clicks" "$percent %"
         ((count[submits] > 5)) || wine_env_fail "$percent %: only ${count[submits]} words submitted"
         check_eq "$percent %: words the game refused" 0 $((count[submits] - count[accepted]))
         check_eq "$percent %: clicks that hit nothing" 0 "${count[wasted]}"
