@@ -5,44 +5,54 @@
 # scale once in Quill.log, and plays whole games with every word accepted, no
 # click outside the game and none hitting nothing. The screen is 1920 x 1200,
 # as a laptop at these scales has room for the browser beside Quill's window.
+# Then 150 % on a 1280 x 1024 screen, too small for the game's 1272 x 900
+# drawing area, with the page zoomed out to 80 % (the stand-in drawn at 1.2):
+# Quill finds the game at the zoom, sizes the area for it and plays.
 #
-# Kept in $QUILL_ARTIFACTS (./artifacts): scale-125.png and scale-150.png.
+# Kept in $QUILL_ARTIFACTS (./artifacts): scale-125-zoom-100.png,
+# scale-150-zoom-100.png and scale-150-zoom-80.png.
 # Settings: those of scripts/lib/wine_programs.sh.
 set -euo pipefail
-export QUILL_WINE_SCREEN=${QUILL_WINE_SCREEN:-1920x1200x24}
 source "$(dirname "$0")/../../scripts/lib/wine_programs.sh"
 
 play_seconds=75
 
-play_at() {  # dpi percent
-    local dpi=$1 percent=$2
+play_at() {  # dpi percent zoom-percent screen
+    local dpi=$1 percent=$2 zoom=$3 screen=$4 name=$2 zoomed=()
+    [[ $zoom == 100 ]] || name="$percent % zoom $zoom %"
+    # The stand-in shows the page zoomed by drawing at the display scale times the zoom.
+    [[ $zoom == 100 ]] || zoomed=(--scale "$(awk -v p="$percent" -v z="$zoom" 'BEGIN { printf "%g", p * z / 10000 }')")
     (
+        export QUILL_WINE_SCREEN=$screen
         play_env_start
         wine_env_set_dpi "$dpi"
-        start_standin "$app" 1 --log clicks.jsonl --seed 7 --words 3 --levels 2 >/dev/null
+        start_standin "$app" 1 --log clicks.jsonl --seed 7 --words 3 --levels 2 "${zoomed[@]}" >/dev/null
         game=$(standin_title 1)
         start_quill "$app" >/dev/null
         probe command start
         sleep "$play_seconds"
         probe command start
         sleep 1
-        wine_env_screenshot "scale-$percent"
+        wine_env_screenshot "scale-$percent-zoom-$zoom"
         read -r gl gt gr gb <<<"$(probe child-rect "$game")"
-        scale=$(awk -v p="$percent" 'BEGIN { printf "%g", p / 100 }')
+        scale=$(awk -v p="$percent" -v z="$zoom" 'BEGIN { printf "%g", p * z / 10000 }')
         want_w=$(awk -v s="$scale" 'BEGIN { printf "%d", 848 * s + 0.5 }')
         want_h=$(awk -v s="$scale" 'BEGIN { printf "%d", 600 * s + 0.5 }')
-        check_eq "$percent %: the drawing area's size" "$want_w x $want_h" "$((gr - gl)) x $((gb - gt))"
-        check_eq "$percent %: Quill.log's scale line" "1" "$(grep -ac "Scale $scale: display $percent %, zoom 100 %" "$app/Quill.log")"
-        read_click_counts "$clicks" "$percent %"
-        ((count[submits] > 5)) || wine_env_fail "$percent %: only ${count[submits]} words submitted"
-        check_eq "$percent %: words the game refused" 0 $((count[submits] - count[accepted]))
-        check_eq "$percent %: clicks that hit nothing" 0 "${count[wasted]}"
-        check_eq "$percent %: clicks outside the game area" 0 "${count[outside]}"
+        check_eq "$name: the drawing area's size" "$want_w x $want_h" "$((gr - gl)) x $((gb - gt))"
+        check_eq "$name: Quill.log's scale line" "1" "$(grep -ac "Scale $scale: display $percent %, zoom $zoom %" "$app/Quill.log")"
+        read_click_counts "$clicks" "$name"
+        ((count[submits] > 5)) || wine_env_fail "$name: only ${count[submits]} words submitted"
+        check_eq "$name: words the game refused" 0 $((count[submits] - count[accepted]))
+        check_eq "$name: clicks that hit nothing" 0 "${count[wasted]}"
+        check_eq "$name: clicks outside the game area" 0 "${count[outside]}"
         log_words_check "$clicks" "$app/Quill.old.log" "$app/Quill.log" >/dev/null ||
-            wine_env_fail "$percent %: Quill.log does not match the words the game received"
+            wine_env_fail "$name: Quill.log does not match the words the game received"
     )
 }
 
-play_at 120 125
-play_at 144 150
+play_at 120 125 100 1920x1200x24
+play_at 144 150 100 1920x1200x24
+# At 150 % the drawing area is 1272 x 900: on a 1280 x 1024 screen the game
+# runs off the edge or under Quill's own window, and the user zooms out.
+play_at 144 150 80 1280x1024x24
 echo "PASS: scale"
