@@ -57,6 +57,7 @@ TEST(SimScale, WholeGamesAtEveryCommonScaleSmoothedAndCrisp) {
 }
 
 TEST(SimScale, ABrowserDraggedFromA100ToA150PercentMonitorPlaysOn) {
+    QUILL_LONG_RUN();
     SimulationOptions options;
     options.seconds = 180;
     options.dragToScale = 1.5;
@@ -74,6 +75,7 @@ TEST(SimScale, ABrowserDraggedFromA100ToA150PercentMonitorPlaysOn) {
 // log, and played there. Zoomed in, the game is found from the part of it
 // the drawing area shows, and the area is made large enough for all of it.
 TEST(SimScale, AZoomedPageIsFoundAndPlayedAtItsScale) {
+    QUILL_LONG_RUN();
     const struct {
         double display;
         double zoom;
@@ -123,6 +125,7 @@ TEST(SimScale, AGameTooLargeForTheScreenIsPlayedOnceThePageIsZoomedOutToFit) {
 // can land on a neighbour: the user is told how to mend it, and nothing is
 // clicked until then.
 TEST(SimScale, APageZoomedTooSmallToReadIsNotPlayedAndTheUserIsToldTheRemedy) {
+    QUILL_LONG_RUN();
     for (const auto& [display, zoom] : {std::pair{1.0, 0.8}, std::pair{1.0, 0.5}, std::pair{1.25, 0.75}}) {
         SimulationOptions options;
         options.seconds = 30;
