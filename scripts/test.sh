@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs every test: the source's formatting, the tests of the Python tools,
 # the native suites (plain and under AddressSanitizer and
-# UndefinedBehaviorSanitizer), a short run of the fuzz targets, then the
+# UndefinedBehaviorSanitizer), a real Chromium's pictures of the game at
+# other scales read by quill-inspect, a short run of the fuzz targets, then the
 # Windows programs under Wine in a virtual display.
 # Installs what is missing first.
 set -euo pipefail
