@@ -9,6 +9,7 @@
 
 #include "app/play_log.h"
 #include "board/board_player.h"
+#include "board/scale_finder.h"
 #include "board/tile_grid.h"
 #include "platform/appearance.h"
 #include "platform/control.h"
@@ -17,7 +18,6 @@
 #include "platform/random.h"
 #include "platform/shell.h"
 #include "platform/status_line.h"
-#include "board/scale_finder.h"
 #include "screen/game_view.h"
 #include "screen/hand.h"
 #include "screen/obstacle.h"

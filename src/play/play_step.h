@@ -1,8 +1,8 @@
 #pragma once
 
 #include "board/board_player.h"
-#include "board/tile_grid.h"
 #include "board/scale_finder.h"
+#include "board/tile_grid.h"
 #include "settings/settings.h"
 
 namespace quill {
