@@ -23,11 +23,11 @@
 # script. A column, not a grid: Chromium smooths a picture's edges a little
 # differently (by up to 12 in a channel) at another distance from the
 # window's left side, while lower down the column each cut is the very
-# picture the frame alone in a window gives, but at 1.1, where a few hundred
-# edge pixels of a cut differ by up to 10. The strip under the last place
-# must be the page's grey: a window painted to its bottom. A window at most
-# MAX_SIDE device pixels tall (more launches at the large scales); PARALLEL
-# launches run at a time.
+# picture the frame alone in a window gives, but at 1.1, where up to some
+# thousand edge pixels of a cut differ by up to 10. The strip under the last
+# place must be the page's grey: a window painted to its bottom. A window is
+# at most MAX_SIDE device pixels tall (more launches at the large scales);
+# PARALLEL launches run at a time.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 out=${1:?usage: tests/chromium/shots.sh OUTDIR [FRAME.png ...]}
@@ -45,10 +45,12 @@ sandbox=()
 [[ $(id -u) -ne 0 ]] || sandbox=(--no-sandbox)  # Chromium refuses to run as root with its sandbox
 MAX_SIDE=${MAX_SIDE:-8000}
 PARALLEL=${PARALLEL:-2}
-# Now and then (a launch in some thirty) a headless Chromium never takes its
+# Now and then (a launch in some thirty, most often at scale 3) a headless
+# Chromium told to run every compositor stage before drawing never takes its
 # picture and never exits, where a launch otherwise takes 3 to 11 seconds:
-# such a launch is ended after LAUNCH_SECONDS and tried again, up to TRIES times.
-LAUNCH_SECONDS=${LAUNCH_SECONDS:-60}
+# such a launch is ended after LAUNCH_SECONDS and tried again, up to TRIES
+# times.
+LAUNCH_SECONDS=${LAUNCH_SECONDS:-30}
 TRIES=${TRIES:-3}
 
 # Device scale factor and CSS zoom: Windows' display scales, and a page zoomed
