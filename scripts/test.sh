@@ -23,6 +23,12 @@ echo "== native tests, release build"
 scripts/build.sh linux
 ctest --preset linux -j2
 
+echo "== a real browser as witness (Chromium, headless, at display scales 1 to 3)"
+# quill-inspect's reading of what Chromium draws; the measuring of each shot
+# against the stand-in's picture is left to a run by hand (without --no-measure).
+tests/chromium/shots.sh build/chromium-shots
+python3 -B tools/chromium_witness/check_shots.py build/chromium-shots/shots.jsonl --inspect build/linux/quill-inspect --no-measure
+
 echo "== pinned signatures (tests/pinned_signatures.txt, checked by the suites above)"
 grep -v '^#' tests/pinned_signatures.txt | while read -r pinned args; do
   # shellcheck disable=SC2086 # the arguments are words
