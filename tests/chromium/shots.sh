@@ -45,12 +45,13 @@ sandbox=()
 [[ $(id -u) -ne 0 ]] || sandbox=(--no-sandbox)  # Chromium refuses to run as root with its sandbox
 MAX_SIDE=${MAX_SIDE:-8000}
 PARALLEL=${PARALLEL:-2}
-# Now and then (a launch in some forty, most often at scale 3) a headless
-# Chromium never takes its picture and never exits, where a launch otherwise
-# takes 3 to 11 seconds: such a launch is ended after LAUNCH_SECONDS and tried
-# again, up to TRIES times.
-LAUNCH_SECONDS=${LAUNCH_SECONDS:-60}
-TRIES=${TRIES:-3}
+# Now and then (a launch in some thirty, most often at scale 3) a headless
+# Chromium told to run every compositor stage before drawing never takes its
+# picture and never exits, where a launch otherwise takes 3 to 11 seconds:
+# such a launch is ended after LAUNCH_SECONDS and tried again, up to TRIES
+# times.
+LAUNCH_SECONDS=${LAUNCH_SECONDS:-30}
+TRIES=${TRIES:-5}
 
 # Device scale factor and CSS zoom: Windows' display scales, and a page zoomed
 # out and in on a display at 125 %.
