@@ -63,7 +63,18 @@ wine_env_start() {
     fi
     if [[ ! -f $WINEPREFIX/system.reg ]]; then
         wine_env_log "creating the Wine prefix $WINEPREFIX"
-        wineboot -i >"$WINE_ENV_WORK/wineboot.log" 2>&1 || { cat "$WINE_ENV_WORK/wineboot.log" >&2; wine_env_fail "wineboot failed"; }
+        # Once in a full test run, Wine's first start in a fresh prefix
+        # stopped at "could not load kernel32.dll, status c0000135" before
+        # any program of ours ran: the half-made prefix is then made again,
+        # once, and the first failure is shown.
+        if ! wineboot -i >"$WINE_ENV_WORK/wineboot.log" 2>&1; then
+            cat "$WINE_ENV_WORK/wineboot.log" >&2
+            wine_env_log "wineboot failed: making the prefix again"
+            wineserver -k 2>/dev/null || true
+            wineserver -w 2>/dev/null || true
+            rm -rf "$WINEPREFIX" && mkdir -p "$WINEPREFIX"
+            wineboot -i >"$WINE_ENV_WORK/wineboot.log" 2>&1 || { cat "$WINE_ENV_WORK/wineboot.log" >&2; wine_env_fail "wineboot failed"; }
+        fi
     fi
     # Without a window manager nobody draws the frames; Wine draws its own
     # title bars then, so screenshots show the windows' captions.
