@@ -65,9 +65,11 @@ wine_env_start() {
         wine_env_log "creating the Wine prefix $WINEPREFIX"
         # Once in a full test run, Wine's first start in a fresh prefix
         # stopped at "could not load kernel32.dll, status c0000135" before
-        # any program of ours ran: the half-made prefix is then made again,
-        # once, and the first failure is shown.
+        # any program of ours ran: a half-made temporary prefix is then made
+        # again, once, and the first failure is shown. A prefix the user
+        # named is never removed.
         if ! wineboot -i >"$WINE_ENV_WORK/wineboot.log" 2>&1; then
+            [[ -z ${QUILL_WINEPREFIX:-} ]] || { cat "$WINE_ENV_WORK/wineboot.log" >&2; wine_env_fail "wineboot failed"; }
             cat "$WINE_ENV_WORK/wineboot.log" >&2
             wine_env_log "wineboot failed: making the prefix again"
             wineserver -k 2>/dev/null || true
