@@ -10,6 +10,7 @@ StandinContent::StandinContent(GameModel& model, std::function<Tick()> clock)
     : model_(model), clock_(std::move(clock)), last_(clock_()) {}
 
 void StandinContent::CatchUp() {
+    if (scaleNow_) scale_ = scaleNow_();
     const Tick now = clock_();
     if (now > last_) model_.Advance(now - last_);
     last_ = now;
@@ -17,6 +18,11 @@ void StandinContent::CatchUp() {
 
 void StandinContent::ShowAt(double scale, Smoothing smoothing) {
     scale_ = scale;
+    smoothing_ = smoothing;
+}
+
+void StandinContent::FollowScale(std::function<double()> scale, Smoothing smoothing) {
+    scaleNow_ = std::move(scale);
     smoothing_ = smoothing;
 }
 

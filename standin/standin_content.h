@@ -23,10 +23,15 @@ public:
     // page zoomed: `scale` device pixels a page pixel, smoothed or not, and
     // clicks taken back to the page pixel under them. At first 1.
     void ShowAt(double scale, Smoothing smoothing);
+    // The same, the scale asked of `scale` each time the child is painted or
+    // clicked: a browser draws the page anew as soon as it moves to a
+    // monitor at another display scale or the page's zoom changes.
+    void FollowScale(std::function<double()> scale, Smoothing smoothing);
 
 private:
     void CatchUp();
     double scale_ = 1.0;
+    std::function<double()> scaleNow_;
     Smoothing smoothing_ = Smoothing::kBilinear;
     Bitmap page_;  // the page's pixels before scaling, room kept
 

@@ -1,6 +1,7 @@
 #include "sim/sim_faults.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -21,7 +22,13 @@ constexpr Tick kInstantMs = 3'000;
 
 FaultInjector::FaultInjector(SimWorld& world, SimBrowser& browser, SimContent* content, std::uint64_t seed,
                              std::function<void(bool)> setPlaying)
-    : world_(world), browser_(browser), content_(content), setPlaying_(std::move(setPlaying)), random_(seed) {}
+    : world_(world), browser_(browser), content_(content), setPlaying_(std::move(setPlaying)), random_(seed) {
+    for (int f = 0; f < kEverydayFaultCount; ++f) drawn_.push_back(static_cast<Fault>(f));
+}
+
+void FaultInjector::AllowMonitorDrags() { drawn_.push_back(Fault::DraggedToMonitor); }
+
+void FaultInjector::AllowZoomChanges() { drawn_.push_back(Fault::PageZoomed); }
 
 void FaultInjector::Start() {
     quietSince_ = world_.clock.NowMs();
@@ -30,23 +37,35 @@ void FaultInjector::Start() {
 
 void FaultInjector::ScheduleNext() {
     const Tick quiet = static_cast<Tick>(std::exponential_distribution<double>(1.0 / kMeanQuietMs)(random_));
-    const auto fault = static_cast<Fault>(std::uniform_int_distribution<int>(0, kFaultCount - 1)(random_));
+    const Fault fault = drawn_.at(
+        static_cast<std::size_t>(std::uniform_int_distribution<int>(0, static_cast<int>(drawn_.size()) - 1)(random_)));
     world_.scheduler.At(world_.clock.NowMs() + quiet, [this, fault] { Begin(fault); });
 }
 
-Rect FaultInjector::GameArea() const {
-    const Rect inner = world_.windows.WindowRect(browser_.child);
-    return Rect{inner.left, inner.top, inner.left + kGameWidth, inner.top + kGameHeight};
+Rect FaultInjector::GameArea() const { return world_.GameArea(browser_); }
+
+Point FaultInjector::RandomInner() { return RandomInnerOn(world_.windows.MonitorOf(browser_.window)); }
+
+Point FaultInjector::RandomInnerOn(const SimMonitor& on) {
+    // Anywhere on the browser's monitor where the whole browser fits, with its
+    // drawing area at the size the program gives it at the game's scale; the
+    // drawing area starts below the top of Quill's window's height, so the
+    // game never lies under it.
+    const Rect monitor = on.area;
+    const Size drawn = DrawingArea(on.scale * browser_.pageZoom);
+    const std::int32_t minLeft = monitor.left + kBrowserFrameSide;
+    const std::int32_t minTop = monitor.top + kBrowserFrameTop;
+    const std::int32_t maxLeft = std::max(minLeft, monitor.right - drawn.width - kBrowserFrameSide);
+    const std::int32_t maxTop = std::max(minTop, monitor.bottom - drawn.height - kBrowserFrameBottom);
+    return Point{std::uniform_int_distribution<std::int32_t>(minLeft, maxLeft)(random_),
+                 std::uniform_int_distribution<std::int32_t>(minTop, maxTop)(random_)};
 }
 
-Point FaultInjector::RandomInner() {
-    // Anywhere the whole browser fits on the screen; the drawing area starts
-    // below the top of Quill's window's height, so the game never lies under it.
-    const Size screen = world_.windows.ScreenSize();
-    const std::int32_t maxLeft = screen.width - kChildWidth - kBrowserFrameSide;
-    const std::int32_t maxTop = screen.height - kChildHeight - kBrowserFrameBottom;
-    return Point{std::uniform_int_distribution<std::int32_t>(kBrowserFrameSide, maxLeft)(random_),
-                 std::uniform_int_distribution<std::int32_t>(kBrowserFrameTop, maxTop)(random_)};
+Size FaultInjector::DrawingArea(double scale) {
+    const auto extent = [scale](std::int32_t length) {
+        return static_cast<std::int32_t>(std::lround(static_cast<double>(length) * scale));
+    };
+    return {extent(kChildWidth), extent(kChildHeight)};
 }
 
 WindowId FaultInjector::AddSmallWindow(const char* title) {
@@ -78,15 +97,18 @@ void FaultInjector::SchedulePopup() {
 }
 
 Point FaultInjector::OffScreenInner() {
-    // Part of the game beyond the screen's right, bottom or left edge.
+    // Part of the game beyond the screen's right edge, its monitor's bottom
+    // edge, or the screen's left edge.
     const Point inner = RandomInner();
+    const Rect monitor = world_.windows.MonitorOf(browser_.window).area;
     const Size screen = world_.windows.ScreenSize();
+    const Rect game = GameArea();
     const std::int32_t beyond = std::uniform_int_distribution<std::int32_t>(40, 500)(random_);
     switch (std::uniform_int_distribution<int>(0, 2)(random_)) {
         case 0:
-            return Point{screen.width - kGameWidth + beyond, inner.y};
+            return Point{screen.width - game.Width() + beyond, inner.y};
         case 1:
-            return Point{inner.x, screen.height - kGameHeight + beyond};
+            return Point{inner.x, monitor.bottom - game.Height() + beyond};
         default:
             return Point{-beyond, inner.y};
     }
@@ -137,6 +159,7 @@ void FaultInjector::Begin(Fault fault) {
             break;
         }
         case Fault::Closed:
+            closedOn_ = windows.MonitorOf(browser_.window);
             windows.RemoveWindow(browser_.window);
             break;
         case Fault::ChildGone:
@@ -170,6 +193,22 @@ void FaultInjector::Begin(Fault fault) {
         case Fault::PageBlank:
             windows.SetContent(browser_.child, nullptr);
             break;
+        case Fault::DraggedToMonitor: {
+            // Onto the next monitor, anywhere the whole browser fits there.
+            const auto& monitors = windows.Monitors();
+            const SimMonitor& from = windows.MonitorOf(browser_.window);
+            const auto at = static_cast<std::size_t>(&from - monitors.data());
+            world_.DragBrowser(browser_, RandomInnerOn(monitors.at((at + 1) % monitors.size())));
+            lasts = kInstantMs;
+            break;
+        }
+        case Fault::PageZoomed: {
+            // Ctrl+minus or Ctrl+plus a few times; the page is drawn anew at
+            // the zoom, the browser's size kept.
+            static constexpr std::array<double, 5> kZooms = {0.8, 0.9, 1.1, 1.25, 1.5};
+            browser_.pageZoom = kZooms.at(std::uniform_int_distribution<std::size_t>(0, kZooms.size() - 1)(random_));
+            break;
+        }
     }
     world_.scheduler.At(world_.clock.NowMs() + lasts, [this] { End(); });
 }
@@ -212,7 +251,8 @@ void FaultInjector::End() {
             break;
         case Fault::Closed: {
             // Opened again where the user likes it, at the browser's own size.
-            const SimBrowser again = world_.AddBrowser(kChromeTitle, RandomInner(), {900, 640}, content_);
+            SimBrowser again = world_.AddBrowser(kChromeTitle, RandomInnerOn(closedOn_), kBrowserStartSize, content_);
+            again.pageZoom = browser_.pageZoom;  // the browser remembers the page's zoom
             browser_ = again;
             break;
         }
@@ -232,6 +272,11 @@ void FaultInjector::End() {
             break;
         case Fault::Paused:
             setPlaying_(true);
+            break;
+        case Fault::DraggedToMonitor:
+            break;
+        case Fault::PageZoomed:
+            browser_.pageZoom = 1.0;  // Ctrl+0
             break;
     }
     active_ = false;

@@ -12,6 +12,7 @@
 #include <functional>
 #include <random>
 #include <utility>
+#include <vector>
 
 #include "sim/sim_world.h"
 
@@ -33,8 +34,13 @@ enum class Fault {
     Popups,         // small windows that come and go over the game, each for a moment
     OffScreen,      // the browser dragged partly off the screen
     PageBlank,      // the page goes blank for a while, its drawing area kept
+    // Drawn only where the world allows them:
+    DraggedToMonitor,  // the browser dragged onto another monitor, at its scale
+    PageZoomed,        // the page zoomed in or out, the browser's size kept; reset to 100 % later
 };
-inline constexpr int kFaultCount = 15;
+inline constexpr int kFaultCount = 17;
+// The faults every world allows, the first of the list.
+inline constexpr int kEverydayFaultCount = 15;
 
 class FaultInjector {
 public:
@@ -44,6 +50,10 @@ public:
     FaultInjector(SimWorld& world, SimBrowser& browser, SimContent* content, std::uint64_t seed,
                   std::function<void(bool)> setPlaying);
 
+    // Also drags the browser to another monitor now and then (the world has
+    // more than one), and zooms the page.
+    void AllowMonitorDrags();
+    void AllowZoomChanges();
     // Draws the first fault; each one, when it ends, draws the next.
     void Start();
     // Called as each fault begins, before it changes anything.
@@ -59,8 +69,14 @@ private:
     void ScheduleNext();
     void Begin(Fault fault);
     void End();
+    // Where the drawing area's corner may go for the whole browser to show on
+    // its monitor (on `on`), the drawing area at the size the program gives it.
     Point RandomInner();
+    Point RandomInnerOn(const SimMonitor& on);
+    // The game's area on the screen as the browser draws it now.
     Rect GameArea() const;
+    // The drawing area's size the program gives the game at `scale`.
+    static Size DrawingArea(double scale);
     // A small topmost window at a random place over the game.
     WindowId AddSmallWindow(const char* title);
     // The next popup of a Popups fault, after a moment of quiet.
@@ -78,11 +94,14 @@ private:
     Fault current_ = Fault::UserMouse;
     Tick quietSince_ = 0;
     WindowId cover_ = 0;
+    SimMonitor closedOn_;  // the monitor the browser was closed on
     WindowId popup_ = 0;
     // Counts the faults begun, so that a popup scheduled by a fault that
     // has ended does nothing.
     int begun_ = 0;
     std::array<int, kFaultCount> counts_{};
+    // The faults drawn from, each as likely.
+    std::vector<Fault> drawn_;
 };
 
 }  // namespace quill::sim

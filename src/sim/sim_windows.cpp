@@ -16,13 +16,18 @@ SimWindows::SimWindows(const SimClock& clock, Size screen)
       monitors_{SimMonitor{Rect{0, 0, screen.width, screen.height}, 1.0}},
       screen_(screen.width, screen.height) {}
 
+void SimWindows::SetMonitors(std::vector<SimMonitor> monitors) {
+    if (!monitors.empty()) monitors_ = std::move(monitors);
+}
+
 bool SimWindows::OnScreen(Point p) const {
     return std::any_of(monitors_.begin(), monitors_.end(), [p](const SimMonitor& m) { return m.area.Contains(p); });
 }
 
-double SimWindows::DisplayScale(WindowId window) const {
+const SimMonitor& SimWindows::MonitorOf(WindowId window) const {
     const Rect rect = WindowRect(window);
-    if (rect.Width() <= 0 || rect.Height() <= 0 || monitors_.empty()) return 1.0;
+    const SimMonitor* best = &monitors_.front();
+    if (rect.Width() <= 0 || rect.Height() <= 0) return *best;
     const auto shared = [&rect](const SimMonitor& m) {
         const Rect common = m.area.Intersection(rect);
         return common.Width() > 0 && common.Height() > 0 ? std::int64_t{common.Width()} * common.Height() : 0;
@@ -34,13 +39,27 @@ double SimWindows::DisplayScale(WindowId window) const {
         return std::int64_t{gap(m.area.left, m.area.right, rect.left, rect.right)} +
                gap(m.area.top, m.area.bottom, rect.top, rect.bottom);
     };
-    const SimMonitor* best = &monitors_.front();
     for (const SimMonitor& m : monitors_) {
         if (shared(m) > shared(*best) || (shared(*best) == 0 && shared(m) == 0 && distance(m) < distance(*best))) {
             best = &m;
         }
     }
-    return best->scale;
+    return *best;
+}
+
+double SimWindows::DisplayScale(WindowId window) const {
+    const Rect rect = WindowRect(window);
+    if (rect.Width() <= 0 || rect.Height() <= 0) return 1.0;
+    return MonitorOf(window).scale;
+}
+
+bool SimWindows::AllOnScreen(Rect area) const {
+    std::int64_t shown = 0;
+    for (const SimMonitor& m : monitors_) {
+        const Rect common = m.area.Intersection(area);
+        if (common.Width() > 0 && common.Height() > 0) shown += std::int64_t{common.Width()} * common.Height();
+    }
+    return shown == std::int64_t{area.Width()} * area.Height();
 }
 
 WindowId SimWindows::AddWindow(std::string title, std::string className, Rect outer, Color fill) {

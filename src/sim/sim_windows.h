@@ -88,7 +88,8 @@ public:
     void SetCaptureFails(bool fails) { captureFails_ = fails; }
     // The monitors, each a part of the screen; at first one showing all of
     // it at 100 %. Points of the screen on no monitor are off the screen.
-    void SetMonitors(std::vector<SimMonitor> monitors) { monitors_ = std::move(monitors); }
+    // Monitors do not overlap, and there is always at least one.
+    void SetMonitors(std::vector<SimMonitor> monitors);
     const std::vector<SimMonitor>& Monitors() const { return monitors_; }
     bool CaptureFails() const { return captureFails_; }
 
@@ -110,6 +111,11 @@ public:
     // The scale of the monitor that shows most of the window (the nearest
     // when none does); 1.0 for a window that is gone.
     double DisplayScale(WindowId window) const;
+    // The monitor that shows most of the window (the nearest when none
+    // does; the first for a window that is gone).
+    const SimMonitor& MonitorOf(WindowId window) const;
+    // Whether every point of `area` is on a monitor.
+    bool AllOnScreen(Rect area) const;
     Image CaptureGame(Rect area);
     // Composes the screen as for a capture and reads the points from it,
     // leaving the game capture buffer as it is.

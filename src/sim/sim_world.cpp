@@ -1,5 +1,7 @@
 #include "sim/sim_world.h"
 
+#include <cmath>
+
 namespace quill::sim {
 
 SimWorld::SimWorld(const SimWorldOptions& options)
@@ -22,6 +24,41 @@ SimBrowser SimWorld::AddBrowser(const std::string& title, Point inner, Size inne
         windows.AddChild(browser.window, kRenderChildClass,
                          Rect{inner.x, inner.y, inner.x + innerSize.width, inner.y + innerSize.height}, content);
     return browser;
+}
+
+}  // namespace quill::sim
+
+namespace quill::sim {
+
+double SimWorld::GameScale(const SimBrowser& browser) const {
+    return windows.DisplayScale(browser.window) * browser.pageZoom;
+}
+
+void SimWorld::DragBrowser(const SimBrowser& browser, Point inner) {
+    const double before = windows.DisplayScale(browser.window);
+    windows.MoveWindow(browser.window, {inner.x - kBrowserFrameSide, inner.y - kBrowserFrameTop});
+    const double after = windows.DisplayScale(browser.window);
+    if (after == before) return;
+    const Rect outer = windows.WindowRect(browser.window);
+    const auto scaled = [ratio = after / before](std::int32_t length) {
+        return static_cast<std::int32_t>(std::lround(static_cast<double>(length) * ratio));
+    };
+    // The frame stays as it is; the drawing area changes with the scale.
+    const Rect child = windows.WindowRect(browser.child);
+    const std::int32_t width = child.Width() > 0 ? scaled(child.Width()) + 2 * kBrowserFrameSide : outer.Width();
+    const std::int32_t height =
+        child.Height() > 0 ? scaled(child.Height()) + kBrowserFrameTop + kBrowserFrameBottom : outer.Height();
+    windows.SetWindowRect(browser.window, Rect{outer.left, outer.top, outer.left + width, outer.top + height});
+}
+
+Rect SimWorld::GameArea(const SimBrowser& browser) const {
+    const Rect inner = windows.WindowRect(browser.child);
+    if (inner.Width() <= 0 || inner.Height() <= 0) return Rect{};
+    const double scale = GameScale(browser);
+    const auto extent = [scale](std::int32_t length) {
+        return static_cast<std::int32_t>(std::lround(static_cast<double>(length) * scale));
+    };
+    return Rect{inner.left, inner.top, inner.left + extent(kGameWidth), inner.top + extent(kGameHeight)};
 }
 
 }  // namespace quill::sim

@@ -32,9 +32,16 @@ struct SimWorldOptions {
     std::string programFolder = "C:\\Quill\\";
 };
 
+// The size a browser opens at: its drawing area, larger than the game's,
+// until the program sizes it.
+inline constexpr Size kBrowserStartSize{900, 640};
+
 struct SimBrowser {
     WindowId window = 0;
     WindowId child = 0;  // the render child, where the game is drawn
+    // The page's zoom (Ctrl+plus, Ctrl+minus): 1 is 100 %. The page is drawn
+    // at the display scale of the browser's monitor times this.
+    double pageZoom = 1.0;
 };
 
 class SimWorld {
@@ -46,8 +53,20 @@ public:
     // A browser window with this title whose drawing area (a render child)
     // has its top-left corner at `inner` and the given size; `content` paints
     // it and takes its clicks (null: a plain white area).
-    SimBrowser AddBrowser(const std::string& title, Point inner, Size innerSize = {848, 600},
+    SimBrowser AddBrowser(const std::string& title, Point inner, Size innerSize = {kChildWidth, kChildHeight},
                           SimContent* content = nullptr);
+    // Device pixels a page pixel, as the browser draws the page now: the
+    // display scale of its monitor times the page's zoom.
+    double GameScale(const SimBrowser& browser) const;
+    // The game's area on the screen as the browser draws it now: from the
+    // drawing area's corner, the game's size at GameScale, each side rounded
+    // to the nearest pixel. Empty while the drawing area is gone.
+    Rect GameArea(const SimBrowser& browser) const;
+    // The user drags the browser so its drawing area's corner is at `inner`.
+    // On a monitor of another display scale the browser keeps its size in
+    // its own units, as a browser that follows the display's scale does:
+    // its window grows or shrinks by the ratio of the two scales.
+    void DragBrowser(const SimBrowser& browser, Point inner);
 
     SimClock clock;
     SimWindows windows;

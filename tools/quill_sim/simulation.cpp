@@ -22,14 +22,15 @@
 namespace quill::quill_sim {
 namespace {
 
-// Where the browser's drawing area starts, and the wrong size it starts at,
-// so that the program has to find and resize it as it would on a real desktop.
+// Where the browser's drawing area starts; it opens at the browser's own
+// size, so that the program has to find and resize it as it would on a real
+// desktop.
 constexpr Point kGameOrigin{120, 140};
-constexpr Size kStartSize{900, 640};
-// Where the user left the mouse: off the game, bottom right.
-constexpr Point kUserCursor{1250, 1000};
+// Where the user left the mouse: off the game, this far from the first
+// monitor's bottom-right corner.
+constexpr Size kUserCursorFromCorner{30, 24};
 
-constexpr Size kGameArea{800, 600};
+constexpr Size kGameArea{kGameWidth, kGameHeight};
 
 // Hands clicks to the stand-in and counts, for each one, the screen-table
 // row the game was showing.
@@ -62,18 +63,20 @@ std::vector<std::uint8_t> SettingsFile(const SimulationOptions& o) {
     return SettingsBytes(settings);
 }
 
-// The game's area on the screen, as the browser shows it at `scale`.
-Rect GameAreaOf(sim::SimDesktop& desktop, WindowId child, double scale) {
-    const Rect r = desktop.WindowRect(child);
-    if (r.Width() <= 0) return Rect{};
-    const Size area = standin::ScaledSize(kGameArea, scale);
-    return Rect{r.left, r.top, r.left + area.width, r.top + area.height};
-}
-
-// A screen that holds the browser at the scale, and 1280 x 1024 at 100 %.
-Size ScreenFor(double scale) {
-    const Size drawn = standin::ScaledSize(Size{848, 600}, scale);
-    return {std::max(1280, kGameOrigin.x + drawn.width + 300), std::max(1024, kGameOrigin.y + drawn.height + 200)};
+// A monitor of a size users have at its display scale, large enough for the
+// browser with the game at `drawn` device pixels a game pixel.
+Size MonitorFor(double display, double drawn) {
+    Size size{1280, 1024};
+    if (display >= 2.0) {
+        size = {3840, 2160};
+    } else if (display >= 1.75) {
+        size = {2560, 1440};
+    } else if (display > 1.0) {
+        size = {1920, 1080};
+    }
+    const Size browser = standin::ScaledSize(Size{kChildWidth, kChildHeight}, drawn);
+    return {std::max(size.width, kGameOrigin.x + browser.width + 300),
+            std::max(size.height, kGameOrigin.y + browser.height + 200)};
 }
 
 // FNV-1a, 64 bits: small, and the same on every machine.
@@ -96,14 +99,12 @@ private:
 class ClickWitness {
 public:
     ClickWitness(sim::SimWorld& world, const sim::SimBrowser& browser, const Main& main,
-                 const sim::FaultInjector* faults, SimulationSummary& summary, double scale)
-        : world_(world), browser_(browser), main_(main), faults_(faults), summary_(summary), scale_(scale) {}
-
-    void SetScale(double scale) { scale_ = scale; }
+                 const sim::FaultInjector* faults, SimulationSummary& summary)
+        : world_(world), browser_(browser), main_(main), faults_(faults), summary_(summary) {}
 
     void Seen(const sim::SimClick& click) {
         if (click.source != sim::InputSource::Program) return;
-        const Rect game = GameAreaOf(world_.desktop, browser_.child, scale_);
+        const Rect game = world_.GameArea(browser_);
         if (!game.Contains(click.at) || click.hit != browser_.child) ++summary_.outside;
         if (click.hit != 0 && click.hit != browser_.child) ++summary_.otherWindow;
         if (click.hit == 0) ++summary_.hitNothing;
@@ -123,8 +124,7 @@ public:
             }
         }
         if (Overlapped(game)) ++summary_.whileOverlapped;
-        const Size screen = world_.windows.ScreenSize();
-        if (!(game.Intersection(Rect{0, 0, screen.width, screen.height}) == game)) ++summary_.whileOffScreen;
+        if (!world_.windows.AllOnScreen(game)) ++summary_.whileOffScreen;
         recent_.at(next_) = Recent{click.at, click.time};
         next_ = (next_ + 1) % recent_.size();
         NoteProgress(click.time);
@@ -138,7 +138,7 @@ public:
         for (const Recent& r : recent_) {
             if (r.at == cursor && r.time != 0) clicked = std::max(clicked.value_or(r.time), r.time);
         }
-        const bool onGame = GameAreaOf(world_.desktop, browser_.child, scale_).Contains(cursor);
+        const bool onGame = world_.GameArea(browser_).Contains(cursor);
         if (clicked && onGame && !(cursor == world_.desktop.UserCursor())) {
             const Tick from = std::max(*clicked + kEchoesOverMs, lastLook_);
             if (now > from) summary_.cursorLeftOnGameMs += now - from;
@@ -184,7 +184,6 @@ private:
     const Main& main_;
     const sim::FaultInjector* faults_;
     SimulationSummary& summary_;
-    double scale_;  // device pixels a game pixel
     Tick lastClick_ = 0;
     std::array<Recent, 16> recent_{};  // the program's last clicks
     std::size_t next_ = 0;
@@ -205,14 +204,12 @@ int LogMismatches(std::string_view log, std::vector<std::string> received) {
 
 SimulationSummary RunSimulation(const SimulationOptions& options, const StatusListener& onStatus) {
     sim::SimWorldOptions worldOptions;
-    // Device pixels a game pixel: the monitor's display scale times the page's zoom.
-    const auto shownAt = [&options](double display) { return display * options.pageZoom; };
     const auto smoothing = options.crisp ? standin::Smoothing::kNearest : standin::Smoothing::kBilinear;
-    const Size first = options.screen.width > 0
-                           ? options.screen
-                           : ScreenFor(std::max(options.displayScale, shownAt(options.displayScale)));
-    const Size second =
-        options.dragToScale > 0 ? ScreenFor(std::max(options.dragToScale, shownAt(options.dragToScale))) : Size{};
+    const auto monitorAt = [&options](double display) {
+        return MonitorFor(display, std::max(display, display * options.pageZoom));
+    };
+    const Size first = options.screen.width > 0 ? options.screen : monitorAt(options.displayScale);
+    const Size second = options.dragToScale > 0 ? monitorAt(options.dragToScale) : Size{};
     worldOptions.screen = {first.width + second.width, std::max(first.height, second.height)};
     sim::SimWorld world(worldOptions);
     std::vector<sim::SimMonitor> monitors{{Rect{0, 0, first.width, first.height}, options.displayScale}};
@@ -222,7 +219,8 @@ SimulationSummary RunSimulation(const SimulationOptions& options, const StatusLi
     world.windows.SetMonitors(monitors);
     world.clock.SetRealistic(options.realistic);
     world.desktop.SetTimeOfDaySeed(options.seed);
-    world.desktop.MoveCursorAsUser(kUserCursor);
+    world.desktop.MoveCursorAsUser(
+        {first.width - kUserCursorFromCorner.width, first.height - kUserCursorFromCorner.height});
     world.files.Put(world.files.ProgramFolder() + kSettingsFileName, SettingsFile(options));
 
     WordList dictionary;
@@ -231,10 +229,13 @@ SimulationSummary RunSimulation(const SimulationOptions& options, const StatusLi
     gameOptions.seed = options.seed;
     standin::GameModel model(gameOptions, [&dictionary](std::string_view word) { return dictionary.IsWord(word); });
     standin::StandinContent content(model, [&world] { return world.clock.NowMs(); });
-    content.ShowAt(shownAt(options.displayScale), smoothing);
     SimulationSummary summary;
     CountingContent counting(model, content, summary.rows);
-    sim::SimBrowser browser = world.AddBrowser(sim::kChromeTitle, kGameOrigin, kStartSize, &counting);
+    sim::SimBrowser browser = world.AddBrowser(sim::kChromeTitle, kGameOrigin, sim::kBrowserStartSize, &counting);
+    browser.pageZoom = options.pageZoom;
+    // The game is drawn at the scale of the browser's monitor and the page's
+    // zoom as they are when it is painted or clicked.
+    content.FollowScale([&world, &browser] { return world.GameScale(browser); }, smoothing);
     // Input handled as under Wine: late, and with echoes.
     sim::SimInputModel input = sim::SimInputModel::LikeWine();
     input.seed = options.seed;
@@ -252,9 +253,11 @@ SimulationSummary RunSimulation(const SimulationOptions& options, const StatusLi
         faults.emplace(world, browser, &counting, options.seed ^ 0x5eedfa17, [&world, &main](bool play) {
             if (main.IsRunning() != play) world.shell.Choose(Menu::Start);
         });
+        if (options.dragToScale > 0) faults->AllowMonitorDrags();
+        if (options.zoomChanges) faults->AllowZoomChanges();
         faults->Start();
     }
-    ClickWitness witness(world, browser, main, faults ? &*faults : nullptr, summary, shownAt(options.displayScale));
+    ClickWitness witness(world, browser, main, faults ? &*faults : nullptr, summary);
     witness.StartAt(start);
     Signature signature;
     if (faults) {
@@ -289,16 +292,15 @@ SimulationSummary RunSimulation(const SimulationOptions& options, const StatusLi
     };
 
     const Tick end = start + options.seconds * 1000;
-    // When the user drags the browser onto the second monitor; 0: never.
-    Tick dragAt = options.dragToScale > 0 ? start + options.seconds * 1000 / 3 : 0;
+    // When the user drags the browser onto the second monitor; 0: never, or
+    // now and then among the faults.
+    Tick dragAt = options.dragToScale > 0 && !faults ? start + options.seconds * 1000 / 3 : 0;
     while (world.clock.NowMs() < end) {
         if (options.games > 0 && model.stats().gamesCompleted >= options.games) break;
         if (dragAt != 0 && world.clock.NowMs() >= dragAt) {
             dragAt = 0;
-            const sim::SimWindow* window = world.windows.Window(browser.window);
-            world.desktop.MoveWindow(browser.window, {first.width + (window->rect.left % 200), window->rect.top});
-            content.ShowAt(shownAt(options.dragToScale), smoothing);
-            witness.SetScale(shownAt(options.dragToScale));
+            const Rect inner = world.windows.WindowRect(browser.child);
+            world.DragBrowser(browser, {first.width + (inner.left % 200), inner.top});
         }
         world.shell.RunFor(std::min<Tick>(100, end - world.clock.NowMs()));
         report();

@@ -40,8 +40,11 @@ struct SimulationOptions {
     Size screen{};
     // When not 0: a second monitor at this display scale, right of the
     // first, onto which the user drags the browser a third of the way into
-    // the run; the browser then draws at its scale.
+    // the run (with `faults`: now and then, back and forth, among the
+    // faults); the browser then draws at its scale.
     double dragToScale = 0;
+    // With `faults`: the user also zooms the page now and then, for a while.
+    bool zoomChanges = false;
 };
 
 struct SimulationSummary {
