@@ -47,6 +47,7 @@ import shutil
 import signal
 import subprocess
 import sys
+import threading
 from dataclasses import dataclass
 from fractions import Fraction
 from pathlib import Path
@@ -205,17 +206,46 @@ def manifest_line(frame_line, col):
     return json.dumps(line)
 
 
+# The launches running, and whether the tool is stopping (interrupted): then
+# they are ended and no other starts.
+_running = set()
+_running_lock = threading.Lock()
+_stopping = threading.Event()
+
+
+def stop_all():
+    """Ends every launch running and keeps others from starting."""
+    _stopping.set()
+    with _running_lock:
+        for pid in _running:
+            try:
+                os.killpg(pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+
+
 def run(command, log, seconds, grace=GRACE_SECONDS):
     """Runs `command` with its output into the file `log`: its exit code, or
     None when it was ended after `seconds`. The command runs in a session of
     its own, so that the end reaches every process it started."""
-    with open(log, "wb") as out:
-        process = subprocess.Popen(command, stdin=subprocess.DEVNULL, stdout=out, stderr=subprocess.STDOUT,
-                                   start_new_session=True)
+    with _running_lock:
+        if _stopping.is_set():
+            raise ShotError("stopped")
+        with open(log, "wb") as out:
+            process = subprocess.Popen(command, stdin=subprocess.DEVNULL, stdout=out, stderr=subprocess.STDOUT,
+                                       start_new_session=True)
+        _running.add(process.pid)
     try:
         return process.wait(timeout=seconds)
     except subprocess.TimeoutExpired:
-        pass
+        return _end(process, grace)
+    finally:
+        with _running_lock:
+            _running.discard(process.pid)
+
+
+def _end(process, grace):
+    """Ends a launch's session politely, then after `grace` seconds by force."""
     for sig, wait in ((signal.SIGTERM, grace), (signal.SIGKILL, None)):
         try:
             os.killpg(process.pid, sig)
@@ -302,15 +332,21 @@ def shoot(launch, names, out, options):
 
 def shoot_all(todo, names, out, options):
     """Every launch, PARALLEL at a time: the number that failed, each told on
-    standard error; the others go on."""
+    standard error; the others go on. Interrupted, it ends the launches
+    running."""
     failed = 0
     with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, options.parallel)) as pool:
-        for done in concurrent.futures.as_completed([pool.submit(shoot, l, names, out, options) for l in todo]):
-            try:
-                done.result()
-            except (ShotError, OSError, ValueError) as error:
-                print(error, file=sys.stderr, flush=True)
-                failed += 1
+        try:
+            for done in concurrent.futures.as_completed([pool.submit(shoot, l, names, out, options) for l in todo]):
+                try:
+                    done.result()
+                except Exception as error:  # told, and counted
+                    print(error, file=sys.stderr, flush=True)
+                    failed += 1
+        except BaseException:
+            pool.shutdown(wait=False, cancel_futures=True)
+            stop_all()
+            raise
     return failed
 
 

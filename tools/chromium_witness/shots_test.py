@@ -4,6 +4,7 @@ import os
 import shutil
 import stat
 import tempfile
+import threading
 import time
 import unittest
 from contextlib import redirect_stderr
@@ -204,6 +205,29 @@ echo picture >"$1"
                 break
             time.sleep(0.1)
         self.assertFalse(alive(hung))
+
+    def test_stopping_ends_the_launches_running_and_starts_no_other(self):
+        self.addCleanup(shots._stopping.clear)
+        errors = []
+
+        def launch():
+            try:
+                self.take(f"echo $$ >{self.folder}/pid; exec sleep 60\n", tries=5, seconds=60)
+            except shots.ShotError as error:
+                errors.append(str(error))
+
+        worker = threading.Thread(target=launch)
+        worker.start()
+        pid = self.folder / "pid"
+        while not (pid.exists() and pid.read_text().strip()):
+            time.sleep(0.05)
+        shots.stop_all()
+        worker.join(30)
+        self.assertFalse(worker.is_alive())
+        self.assertEqual(errors, ["stopped"])
+        self.assertEqual([t.splitlines()[0] for t in self.told],
+                         ["Chromium at 3 x 1, frames 1..4: no picture in try 1 (exit code -9)"])
+        self.assertFalse(alive(int(pid.read_text())))
 
     def test_a_launch_failing_every_try_is_a_clear_error(self):
         cases = [
