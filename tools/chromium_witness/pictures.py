@@ -1,4 +1,5 @@
 """Pictures for the browser checks: reading PNG and 24/32-bit BMP files,
+writing 24-bit BMP files,
 averaging a picture drawn at a scale back to the game's pixels, and
 comparing two pictures of the game.
 
@@ -83,6 +84,46 @@ def read_png(data):
         previous = line
         rows.append(bytes(line) if bpp == 3 else bytes(b for i, b in enumerate(line) if i % 4 != 3))
     return width, height, rows
+
+
+def png_size(data):
+    """(width, height) from a PNG file's first 24 bytes."""
+    if not data.startswith(PNG_SIGNATURE) or data[12:16] != b"IHDR":
+        raise ValueError("not a PNG file")
+    return struct.unpack_from(">II", data, 16)
+
+
+def load_png(path):
+    """The PNG file at `path` as a picture (alpha dropped). ImageMagick
+    decodes a screenshot some tens of times faster; without ImageMagick the
+    work is done here."""
+    with open(path, "rb") as f:
+        data = f.read()
+    if shutil.which("convert"):
+        width, height = png_size(data)
+        done = subprocess.run(["convert", "png:-", "-alpha", "off", "-depth", "8", "rgb:-"], input=data,
+                              capture_output=True, check=True)
+        stride = width * 3
+        if len(done.stdout) == stride * height:
+            return width, height, [done.stdout[y * stride:(y + 1) * stride] for y in range(height)]
+    return read_png(data)
+
+
+def to_bmp(picture):
+    """A picture as a 24-bit Windows bitmap, bottom row first, as ImageMagick
+    writes one (BMP3): no resolution, no palette."""
+    width, height, rows = picture
+    stride = (width * 3 + 3) // 4 * 4
+    padding = bytes(stride - width * 3)
+    lines = []
+    for row in reversed(rows):
+        line = bytearray(row)
+        line[0::3], line[2::3] = row[2::3], row[0::3]
+        lines.append(bytes(line) + padding)
+    pixels = b"".join(lines)
+    header = struct.pack("<2sIHHI", b"BM", 54 + len(pixels), 0, 0, 54)
+    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, len(pixels), 0, 0, 0, 0)
+    return header + info + pixels
 
 
 def read_bmp(data):

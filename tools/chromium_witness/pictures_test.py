@@ -2,6 +2,7 @@ import os
 import random
 import shutil
 import struct
+import subprocess
 import tempfile
 import unittest
 import zlib
@@ -88,6 +89,35 @@ class ReadTest(unittest.TestCase):
         for reader, data in ((pictures.read_png, b"GIF89a" + bytes(40)), (pictures.read_bmp, b"BM" + bytes(10))):
             with self.assertRaises(ValueError):
                 reader(data)
+
+
+class WriteTest(unittest.TestCase):
+    def test_a_bitmap_reads_back_whatever_its_row_padding(self):
+        for width in (4, 5, 6, 7):
+            with self.subTest(width=width):
+                picture = pictures.crop(NOISE, width, 5)
+                self.assertEqual(pictures.read_bmp(pictures.to_bmp(picture)), picture)
+
+    @unittest.skipUnless(shutil.which("convert"), "ImageMagick is not installed")
+    def test_bitmaps_are_byte_for_byte_what_imagemagick_writes(self):
+        for picture in (NOISE, picture_of(6, 3, lambda x, y: (50, 50, 50))):  # grey too stays 24-bit
+            with self.subTest(width=picture[0]):
+                done = subprocess.run(["convert", "png:-", "-type", "TrueColor", "BMP3:-"],
+                                      input=png_bytes(picture, [0]), capture_output=True, check=True)
+                self.assertEqual(pictures.to_bmp(picture), done.stdout)
+
+    def test_png_loads_the_same_with_or_without_imagemagick(self):
+        folder = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, folder)
+        path = os.path.join(folder, "noise.png")
+        for alpha in (False, True):
+            with self.subTest(alpha=alpha):
+                with open(path, "wb") as f:
+                    f.write(png_bytes(NOISE, [0, 1, 2, 3, 4], alpha))
+                with mock.patch.object(pictures.shutil, "which", return_value=None):
+                    self.assertEqual(pictures.load_png(path), NOISE)
+                self.assertEqual(pictures.load_png(path), NOISE)
+        self.assertEqual(pictures.png_size(png_bytes(NOISE, [0])[:24]), (7, 5))
 
 
 class AverageTest(unittest.TestCase):
