@@ -1,6 +1,7 @@
 // The main tick: every 100 ms while playing, find the game's browser window,
 // keep its drawing area at the size the game is laid out for, and hand one
 // step of play over.
+#include <algorithm>
 #include <stdexcept>
 
 #include "app/main_window.h"
@@ -48,7 +49,40 @@ bool KeptBySizeOrPlace(Obstacle obstacle) {
            obstacle == Obstacle::CornerHidden || obstacle == Obstacle::GameCovered;
 }
 
+// The game's area on the screen, the drawing area's corner at `inner`'s.
+Rect GameAreaAt(const GameWindow& game, const Rect& inner) {
+    return Rect{inner.left, inner.top, CheckedAdd(inner.left, game.scale.Extent(kGameWidth)),
+                CheckedAdd(inner.top, game.scale.Extent(kGameHeight))};
+}
+
+bool Inside(const Rect& area, const Rect& within) { return within.Intersection(area) == area; }
+
+// How far to move a window for `area` to lie inside `within`: the least
+// distance, and where it cannot fit, its top-left corner at within's.
+std::int32_t Shift(std::int32_t low, std::int32_t high, std::int32_t withinLow, std::int32_t withinHigh) {
+    if (high > withinHigh) return std::max(CheckedSub(withinHigh, high), CheckedSub(withinLow, low));
+    if (low < withinLow) return CheckedSub(withinLow, low);
+    return 0;
+}
+
 }  // namespace
+
+void Main::KeepGameOnMonitor(const GameWindow& before, const Rect& monitor) {
+    // Sizing grows the browser to the right and down, its corner kept: where
+    // the game showed whole on its monitor before but will not now, the
+    // browser moves back onto the monitor, once. A game the user had put
+    // partly off the screen is left where it is. Worked out from the sizes
+    // asked for, not read back: the browser lays out its drawing area in its
+    // own time.
+    if (monitor.Width() <= 0 || monitor.Height() <= 0) return;
+    const Rect game = GameAreaAt(before, before.inner);
+    if (!Inside(game.Intersection(before.inner), monitor) || Inside(game, monitor)) return;
+    const Point by{Shift(game.left, game.right, monitor.left, monitor.right),
+                   Shift(game.top, game.bottom, monitor.top, monitor.bottom)};
+    if (by.x == 0 && by.y == 0) return;
+    desktop_.MoveWindow(before.window, {CheckedAdd(before.outer.left, by.x), CheckedAdd(before.outer.top, by.y)});
+    log_.BrowserMoved(by);
+}
 
 bool Main::TrackGameWindow() {
     const GameCheck check = CheckGame(desktop_, nullptr, kCornerPoints, scales_.Zoom());
@@ -64,7 +98,9 @@ bool Main::TrackGameWindow() {
         const std::int32_t dW = CheckedSub(game.inner.Width(), wanted.width);
         const std::int32_t dH = CheckedSub(game.inner.Height(), wanted.height);
         Wait(500);
+        const Rect monitor = desktop_.MonitorArea(game.window);
         desktop_.ResizeWindow(game.window, CheckedSub(game.outer.Width(), dW), CheckedSub(game.outer.Height(), dH));
+        KeepGameOnMonitor(game, monitor);
         Wait(500);
         return false;
     }

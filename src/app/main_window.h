@@ -66,6 +66,10 @@ private:
     // Finds and sizes the game window, fixes the board origin and checks the
     // corners: true when a step of play may run.
     bool TrackGameWindow();
+    // After the browser was sized: moves it, once, so the game shows whole
+    // on `monitor` (the work area it was on) again, when sizing alone pushed
+    // part of it off.
+    void KeepGameOnMonitor(const GameWindow& before, const Rect& monitor);
     void RunStep();
     // Whether a menu command may run now, judged when it is handled.
     bool CommandAvailable(Menu item) const;

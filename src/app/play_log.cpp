@@ -93,6 +93,11 @@ void PlayLog::PlayGoesOn(const GameScale& scale) {
           PercentText(scale.Zoom()));
 }
 
+void PlayLog::BrowserMoved(Point by) {
+    Write("Browser moved by " + std::to_string(by.x) + ", " + std::to_string(by.y) +
+          " so that the whole game shows on its monitor");
+}
+
 void PlayLog::StepFault(std::string_view what) {
     if (!faultsWritten_.emplace(what).second) return;
     Write("Step ended by a fault: " + std::string(what));

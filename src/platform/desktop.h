@@ -49,6 +49,12 @@ public:
     // Gives the window a new outer size, keeping its position, taking it out
     // of the topmost band and showing it.
     virtual void ResizeWindow(WindowId window, std::int32_t width, std::int32_t height) = 0;
+    // Moves a top-level window so its top-left corner is at `topLeft`,
+    // keeping its size and its place in the z-order, without activating it.
+    virtual void MoveWindow(WindowId window, Point topLeft) = 0;
+    // The work area (the screen less the taskbar) of the monitor that shows
+    // most of the window, or the nearest one; empty when the window is gone.
+    virtual Rect MonitorArea(WindowId window) = 0;
     // The innermost window under a screen point, or 0. A point on no monitor
     // still belongs to the window whose rectangle holds it.
     virtual WindowId WindowAtPoint(Point p) = 0;
@@ -57,8 +63,8 @@ public:
     // lies over any part of `area` (screen coordinates). Topmost windows,
     // the program's own among them, count like any other.
     virtual bool AreaCovered(WindowId window, Rect area) = 0;
-    // Whether a monitor shows the screen point.
-    virtual bool OnScreen(Point p) = 0;
+    // Whether monitors show every point of the screen rectangle.
+    virtual bool OnScreen(Rect area) = 0;
     // The display scale the window is drawn at: the DPI of the monitor that
     // shows it (or the window's own, where the system gives one) over 96.
     // 1.0 when the window is gone or nothing better is known.

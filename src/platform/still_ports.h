@@ -37,9 +37,11 @@ public:
     bool IsMinimized(WindowId) override { return false; }
     Rect WindowRect(WindowId) override { return {}; }
     void ResizeWindow(WindowId, std::int32_t, std::int32_t) override {}
+    void MoveWindow(WindowId, Point) override {}
+    Rect MonitorArea(WindowId) override { return {}; }
     WindowId WindowAtPoint(Point) override { return 0; }
     bool AreaCovered(WindowId, Rect) override { return false; }
-    bool OnScreen(Point p) override { return picture.Inside(p.x, p.y); }
+    bool OnScreen(Rect area) override { return Rect{0, 0, picture.width, picture.height}.Intersection(area) == area; }
     double DisplayScale(WindowId) override { return 1.0; }
     Point CursorPos() override { return {-1, -1}; }
     void Click(Point) override {}

@@ -48,15 +48,18 @@ GameCheck CheckGame(Desktop& desktop, const GameWindow* since, std::span<const P
         check.obstacle = Obstacle::GameMoved;
         return check;
     }
+    // Every pixel of the game on a monitor: a point on none still belongs to
+    // the browser's rectangle, but nothing of it can be seen, and a press
+    // there lands on the screen's edge.
+    const Rect area{game.inner.left, game.inner.top, CheckedAdd(game.inner.left, game.scale.Extent(kGameWidth)),
+                    CheckedAdd(game.inner.top, game.scale.Extent(kGameHeight))};
+    if (!desktop.OnScreen(area)) {
+        check.obstacle = Obstacle::GameOffScreen;
+        return check;
+    }
     for (Point offset : mustShow) {
         const Point device = game.scale.ToDevice(offset);
         const Point p{CheckedAdd(game.inner.left, device.x), CheckedAdd(game.inner.top, device.y)};
-        // A point on no monitor still belongs to the browser's rectangle, but
-        // nothing of it can be seen, and a press there lands on the screen's edge.
-        if (!desktop.OnScreen(p)) {
-            check.obstacle = Obstacle::GameOffScreen;
-            return check;
-        }
         if (desktop.WindowAtPoint(p) != game.child) {
             check.obstacle = Obstacle::CornerHidden;
             return check;
@@ -65,8 +68,6 @@ GameCheck CheckGame(Desktop& desktop, const GameWindow* since, std::span<const P
     // A tooltip, a notification or a chat window over the middle of the game,
     // clear of every corner, hides what a step reads there, and one that
     // comes up between two clicks of a word hides what the word presses.
-    const Rect area{game.inner.left, game.inner.top, CheckedAdd(game.inner.left, game.scale.Extent(kGameWidth)),
-                    CheckedAdd(game.inner.top, game.scale.Extent(kGameHeight))};
     if (desktop.AreaCovered(game.window, area)) check.obstacle = Obstacle::GameCovered;
     return check;
 }

@@ -26,9 +26,9 @@ struct GameCheck {
 // Looks the game up: its browser window, not minimized, its drawing area,
 // both with a size, the drawing area at the size the game is laid out for
 // at its scale (the display scale of the drawing area's monitor times the
-// page's `zoom`), each point of `mustShow` (game pixels from the board
-// origin) on a monitor and showing the drawing area, and no other window
-// over any part of the game area. With `since`, the game must still be that
+// page's `zoom`), the whole game area on monitors, each point of `mustShow`
+// (game pixels from the board origin) showing the drawing area, and no
+// other window over any part of the game area. With `since`, the game must still be that
 // one, where it was when the step began and at the same scale.
 GameCheck CheckGame(Desktop& desktop, const GameWindow* since, std::span<const Point> mustShow, double zoom);
 

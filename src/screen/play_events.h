@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "screen/game_scale.h"
+#include "platform/types.h"
 #include "screen/obstacle.h"
 
 namespace quill {
@@ -22,6 +23,9 @@ public:
     // A step got past every obstacle (the one in the way, if any, has
     // cleared) and reads the game at `scale`.
     virtual void PlayGoesOn(const GameScale& scale) = 0;
+    // The program moved the browser by `by` screen pixels, because sizing it
+    // had left part of the game beyond its monitor.
+    virtual void BrowserMoved(Point by) = 0;
     // A menu or dialog of the game that a step recognised.
     virtual void ScreenShows(Ending ending) = 0;
     // A word clicked in and submitted, as the user reads it; its letter

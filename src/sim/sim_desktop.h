@@ -50,7 +50,7 @@ public:
     void RemoveWindow(WindowId window) { windows_.RemoveWindow(window); }
     void RemoveChild(WindowId child) { windows_.RemoveChild(child); }
     void SetTitle(WindowId window, std::string title) { windows_.SetTitle(window, std::move(title)); }
-    void MoveWindow(WindowId window, Point topLeft) { windows_.MoveWindow(window, topLeft); }
+    void MoveWindow(WindowId window, Point topLeft) override { windows_.MoveWindow(window, topLeft); }
     void SetWindowRect(WindowId window, Rect outer) { windows_.SetWindowRect(window, outer); }
     void BringToFront(WindowId window) { windows_.BringToFront(window); }
     void SetTopmost(WindowId window, bool topmost) { windows_.SetTopmost(window, topmost); }
@@ -92,12 +92,15 @@ public:
     }
     bool IsMinimized(WindowId window) override { return windows_.IsMinimized(window); }
     Rect WindowRect(WindowId window) override { return windows_.WindowRect(window); }
+    Rect MonitorArea(WindowId window) override {
+        return windows_.Window(window) != nullptr ? windows_.MonitorOf(window).area : Rect{};
+    }
     void ResizeWindow(WindowId window, std::int32_t width, std::int32_t height) override {
         windows_.ResizeWindow(window, width, height);
     }
     WindowId WindowAtPoint(Point p) override { return windows_.WindowAtPoint(p); }
     bool AreaCovered(WindowId window, Rect area) override { return windows_.AreaCovered(window, area); }
-    bool OnScreen(Point p) override { return windows_.OnScreen(p); }
+    bool OnScreen(Rect area) override { return windows_.AllOnScreen(area); }
     double DisplayScale(WindowId window) override { return windows_.DisplayScale(window); }
     Point CursorPos() override { return clicks_.CursorPos(); }
     void Click(Point target) override { clicks_.Click(target); }

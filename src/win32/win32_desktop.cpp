@@ -133,6 +133,18 @@ void Win32Desktop::ResizeWindow(WindowId window, std::int32_t width, std::int32_
     SetWindowPos(Hwnd(window), HWND_NOTOPMOST, 0, 0, width, height, SWP_NOMOVE | SWP_SHOWWINDOW);
 }
 
+void Win32Desktop::MoveWindow(WindowId window, Point topLeft) {
+    SetWindowPos(Hwnd(window), nullptr, topLeft.x, topLeft.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+Rect Win32Desktop::MonitorArea(WindowId window) {
+    if (!IsWindow(Hwnd(window))) return Rect{};
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    if (!GetMonitorInfoW(MonitorFromWindow(Hwnd(window), MONITOR_DEFAULTTONEAREST), &info)) return Rect{};
+    return Rect{info.rcWork.left, info.rcWork.top, info.rcWork.right, info.rcWork.bottom};
+}
+
 WindowId Win32Desktop::WindowAtPoint(Point p) { return Id(WindowFromPoint(POINT{p.x, p.y})); }
 
 bool Win32Desktop::AreaCovered(WindowId window, Rect area) {
@@ -150,7 +162,24 @@ bool Win32Desktop::AreaCovered(WindowId window, Rect area) {
     return false;
 }
 
-bool Win32Desktop::OnScreen(Point p) { return OnMonitor(p); }
+bool Win32Desktop::OnScreen(Rect area) {
+    // The monitors do not overlap: the area is on the screen when the parts
+    // of it that they show add up to all of it.
+    struct Seen {
+        RECT area;
+        long long pixels = 0;
+    } seen{RECT{area.left, area.top, area.right, area.bottom}};
+    const auto add = [](HMONITOR, HDC, LPRECT monitor, LPARAM data) -> BOOL {
+        auto* s = reinterpret_cast<Seen*>(data);
+        RECT common{};
+        if (IntersectRect(&common, monitor, &s->area)) {
+            s->pixels += static_cast<long long>(common.right - common.left) * (common.bottom - common.top);
+        }
+        return TRUE;
+    };
+    EnumDisplayMonitors(nullptr, &seen.area, add, reinterpret_cast<LPARAM>(&seen));
+    return seen.pixels == static_cast<long long>(area.Width()) * area.Height();
+}
 
 double Win32Desktop::DisplayScale(WindowId window) {
     // GetDpiForWindow came with Windows 10 (1607); looked up once, from

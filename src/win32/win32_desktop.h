@@ -45,9 +45,11 @@ public:
     bool IsMinimized(WindowId window) override;
     Rect WindowRect(WindowId window) override;
     void ResizeWindow(WindowId window, std::int32_t width, std::int32_t height) override;
+    void MoveWindow(WindowId window, Point topLeft) override;
+    Rect MonitorArea(WindowId window) override;
     WindowId WindowAtPoint(Point p) override;
     bool AreaCovered(WindowId window, Rect area) override;
-    bool OnScreen(Point p) override;
+    bool OnScreen(Rect area) override;
     double DisplayScale(WindowId window) override;
 
     Point CursorPos() override;

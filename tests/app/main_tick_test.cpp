@@ -144,6 +144,39 @@ TEST_F(MainTickTest, ADrawingAreaOnePixelTooWideAsksForAWindowOnePixelNarrowerIn
     EXPECT_EQ(m.main.hand().boardY(), 120);
 }
 
+// Sizing the browser grows it to the right and down. Where that pushes part
+// of the game off its monitor, the browser is moved back onto it, once, and
+// the log says so; a game the user had put partly off the screen stays.
+TEST(MainTickMoves, SizingThatPushesTheGameOffItsMonitorMovesTheBrowserBackOnce) {
+    const struct {
+        Point inner;         // the small drawing area's corner on a 1280 x 1024 screen
+        Point movedInnerTo;  // where the tick leaves it; as it was when not moved
+        const char* status;
+    } cases[] = {
+        {{500, 500}, {480, 424}, "Click Start to begin"},
+        {{100, 600}, {100, 424}, "Click Start to begin"},
+        {{1000, 500}, {1000, 500}, "Game off screen"},
+    };
+    for (const auto& c : cases) {
+        MainOnSim w;
+        w.StartUp();
+        const SimBrowser b = w.world.AddBrowser(kChromeTitle, c.inner, {600, 400});
+        w.ClickStart();
+        w.shell.RunFor(3000);
+        const Rect inner = w.desktop.WindowRect(b.child);
+        EXPECT_EQ((Point{inner.left, inner.top}), c.movedInnerTo) << c.inner.x << "," << c.inner.y;
+        EXPECT_EQ(inner.Width(), kChildWidth);
+        const auto log = log_test::Text(w.files.Get(w.files.ProgramFolder() + "Quill.log"));
+        const bool moved = !(c.movedInnerTo == c.inner);
+        EXPECT_EQ(log.find("Browser moved by") != std::string::npos, moved) << log;
+        if (moved) {
+            EXPECT_NE(w.Info(), "Game off screen");
+        } else {
+            EXPECT_EQ(w.Info(), c.status);
+        }
+    }
+}
+
 TEST_F(MainTickTest, ADrawingAreaCaughtWithoutASizeIsNotResizedFrom) {
     // A browser rebuilding its drawing area: the window is there, the area has no size yet.
     const SimBrowser b = m.world.AddBrowser(kChromeTitle, {100, 120}, {0, 0});

@@ -1,6 +1,7 @@
 // The one judge on the simulated desktop: what it takes for the game to be
 // read and clicked, beyond being found at its size. The whole game area must
-// be the browser's drawing area, on the screen, with no other window over it.
+// be the browser's drawing area, on the screen, with no other window over
+// it, at every display scale.
 #include "screen/game_check.h"
 
 #include <gtest/gtest.h>
@@ -18,74 +19,114 @@ namespace {
 // The drawing area's corner, where the tests put the browser.
 constexpr Point kInner{100, 120};
 
+// The world a case is set in: one monitor at a display scale, of a size
+// users have at that scale, with the browser's drawing area at kInner, sized
+// for the game at that scale.
+struct Scene {
+    explicit Scene(double displayScale)
+        : scale(displayScale, 1.0),
+          world(sim::SimWorldOptions{displayScale == 1.0 ? Size{1280, 1024} : Size{1920, 1080}}) {
+        world.windows.SetMonitors({{Rect{0, 0, screen().width, screen().height}, displayScale}});
+        browser = world.AddBrowser(sim::kChromeTitle, kInner, scale.DrawingArea());
+    }
+    Size screen() const { return world.windows.ScreenSize(); }
+    // A rectangle given in game pixels from the board origin, on the screen.
+    Rect FromOrigin(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) const {
+        return Rect{kInner.x + scale.Extent(left), kInner.y + scale.Extent(top), kInner.x + scale.Extent(right),
+                    kInner.y + scale.Extent(bottom)};
+    }
+    void AddOver(Rect r) { world.desktop.AddWindow("Over", "Edit", r); }
+    // Drags the browser so its drawing area's corner is at `inner`.
+    void MoveInnerTo(Point inner) {
+        world.desktop.MoveWindow(browser.window, {inner.x - sim::kBrowserFrameSide, inner.y - sim::kBrowserFrameTop});
+    }
+
+    GameScale scale;
+    sim::SimWorld world;
+    sim::SimBrowser browser;
+};
+
 struct JudgeCase {
     const char* name;
-    std::function<void(sim::SimWorld&, const sim::SimBrowser&)> scene;
+    std::function<void(Scene&)> scene;
     std::optional<Obstacle> obstacle;
 };
 
-void AddOver(sim::SimWorld& w, Rect r) { w.desktop.AddWindow("Over", "Edit", r); }
-
-// A window of this rectangle relative to the board origin.
-Rect FromOrigin(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
-    return Rect{kInner.x + left, kInner.y + top, kInner.x + right, kInner.y + bottom};
-}
-
-const std::array<JudgeCase, 15>& JudgeCases() {
-    static const std::array<JudgeCase, 15> cases = {{
-        {"nothing in front", [](auto&, auto&) {}, std::nullopt},
-        {"a tooltip over the middle", [](auto& w, auto&) { AddOver(w, FromOrigin(380, 290, 480, 310)); },
+const std::array<JudgeCase, 18>& JudgeCases() {
+    static const std::array<JudgeCase, 18> cases = {{
+        {"nothing in front", [](Scene&) {}, std::nullopt},
+        {"a tooltip over the middle", [](Scene& s) { s.AddOver(s.FromOrigin(380, 290, 480, 310)); },
          Obstacle::GameCovered},
-        {"a notification over the bottom edge", [](auto& w, auto&) { AddOver(w, FromOrigin(300, 560, 700, 700)); },
+        {"a notification over the bottom edge", [](Scene& s) { s.AddOver(s.FromOrigin(300, 560, 700, 700)); },
          Obstacle::GameCovered},
-        {"one pixel of the game's first column", [](auto& w, auto&) { AddOver(w, FromOrigin(-50, 300, 1, 301)); },
+        {"one device pixel of the game's first column",
+         [](Scene& s) {
+             const Rect r = s.FromOrigin(-50, 300, 0, 301);
+             s.AddOver(Rect{r.left, r.top, r.right + 1, r.bottom});
+         },
          Obstacle::GameCovered},
-        {"a window over a corner is the corner test's",
-         [](auto& w, auto&) { AddOver(w, FromOrigin(700, -40, 900, 40)); }, Obstacle::CornerHidden},
+        {"a window over a corner is the corner test's", [](Scene& s) { s.AddOver(s.FromOrigin(700, -40, 900, 40)); },
+         Obstacle::CornerHidden},
         {"a window in front but clear of the game, in the strip beside it",
-         [](auto& w, auto&) { AddOver(w, FromOrigin(800, 100, 848, 300)); }, std::nullopt},
-        {"a window in front but clear of the game, above it",
-         [](auto& w, auto&) { AddOver(w, FromOrigin(0, -80, 800, 0)); }, std::nullopt},
+         [](Scene& s) { s.AddOver(s.FromOrigin(800, 100, 848, 300)); }, std::nullopt},
+        {"a window in front but clear of the game, above it", [](Scene& s) { s.AddOver(s.FromOrigin(0, -80, 800, 0)); },
+         std::nullopt},
         {"a hidden window over the middle",
-         [](auto& w, auto&) {
-             const WindowId over = w.desktop.AddWindow("Over", "Edit", FromOrigin(300, 200, 500, 400));
-             w.desktop.SetVisible(over, false);
+         [](Scene& s) {
+             const WindowId over = s.world.desktop.AddWindow("Over", "Edit", s.FromOrigin(300, 200, 500, 400));
+             s.world.desktop.SetVisible(over, false);
          },
          std::nullopt},
         {"a minimised window over the middle",
-         [](auto& w, auto&) {
-             const WindowId over = w.desktop.AddWindow("Over", "Edit", FromOrigin(300, 200, 500, 400));
-             w.desktop.SetMinimized(over, true);
+         [](Scene& s) {
+             const WindowId over = s.world.desktop.AddWindow("Over", "Edit", s.FromOrigin(300, 200, 500, 400));
+             s.world.desktop.SetMinimized(over, true);
          },
          std::nullopt},
-        {"a window of no size over the middle", [](auto& w, auto&) { AddOver(w, FromOrigin(400, 300, 400, 400)); },
+        {"a window of no size over the middle", [](Scene& s) { s.AddOver(s.FromOrigin(400, 300, 400, 400)); },
          std::nullopt},
         {"a window over the middle but behind the browser",
-         [](auto& w, auto& b) {
-             AddOver(w, FromOrigin(300, 200, 500, 400));
-             w.desktop.BringToFront(b.window);
+         [](Scene& s) {
+             s.AddOver(s.FromOrigin(300, 200, 500, 400));
+             s.world.desktop.BringToFront(s.browser.window);
          },
          std::nullopt},
         {"a topmost window over the middle",
-         [](auto& w, auto& b) {
-             const WindowId over = w.desktop.AddWindow("Quill", "ThunderRT6FormDC", FromOrigin(300, 200, 436, 278));
-             w.desktop.SetTopmost(over, true);
-             w.desktop.BringToFront(b.window);
+         [](Scene& s) {
+             const WindowId over =
+                 s.world.desktop.AddWindow("Quill", "QuillMainWindow", s.FromOrigin(300, 200, 436, 278));
+             s.world.desktop.SetTopmost(over, true);
+             s.world.desktop.BringToFront(s.browser.window);
          },
          Obstacle::GameCovered},
         {"half the game beyond the screen's right edge",
-         [](auto& w, auto& b) {
-             w.desktop.MoveWindow(b.window, {1280 - 400 - sim::kBrowserFrameSide, 100});
+         [](Scene& s) {
+             s.MoveInnerTo({s.screen().width - s.scale.Extent(400), 100});
          },
          Obstacle::GameOffScreen},
         {"the game's left edge beyond the screen's",
-         [](auto& w, auto& b) {
-             w.desktop.MoveWindow(b.window, {-2 - sim::kBrowserFrameSide, 100});
+         [](Scene& s) {
+             s.MoveInnerTo({-2, 100});
          },
          Obstacle::GameOffScreen},
-        {"the game's last row on the screen's last row",
-         [](auto& w, auto& b) {
-             w.desktop.MoveWindow(b.window, {100, 1024 - 600 - sim::kBrowserFrameTop});
+        {"the game's last device column one pixel beyond the screen's right edge",
+         [](Scene& s) {
+             s.MoveInnerTo({s.screen().width - s.scale.Extent(800) + 1, 100});
+         },
+         Obstacle::GameOffScreen},
+        {"the game's last device row one pixel beyond the screen's bottom edge",
+         [](Scene& s) {
+             s.MoveInnerTo({100, s.screen().height - s.scale.Extent(600) + 1});
+         },
+         Obstacle::GameOffScreen},
+        {"the game's last device column on the screen's last column",
+         [](Scene& s) {
+             s.MoveInnerTo({s.screen().width - s.scale.Extent(800), 100});
+         },
+         std::nullopt},
+        {"the game's last device row on the screen's last row",
+         [](Scene& s) {
+             s.MoveInnerTo({100, s.screen().height - s.scale.Extent(600)});
          },
          std::nullopt},
     }};
@@ -93,15 +134,18 @@ const std::array<JudgeCase, 15>& JudgeCases() {
 }
 
 TEST(CheckGame, TheWholeGameAreaMustBeTheDrawingAreaOnTheScreen) {
-    for (const JudgeCase& c : JudgeCases()) {
-        sim::SimWorld w;
-        const sim::SimBrowser b = w.AddBrowser(sim::kChromeTitle, kInner);
-        c.scene(w, b);
-        const GameCheck check = CheckGame(w.desktop, nullptr, kCornerPoints, 1.0);
-        EXPECT_EQ(check.obstacle, c.obstacle) << c.name;
-        if (!c.obstacle || *c.obstacle != Obstacle::CornerHidden) continue;
-        // The corner test comes first and keeps its word.
-        EXPECT_EQ(ObstacleText(*check.obstacle), "Corner hidden") << c.name;
+    for (const double scale : {1.0, 1.25, 1.5}) {
+        for (const JudgeCase& c : JudgeCases()) {
+            Scene s(scale);
+            c.scene(s);
+            const std::string name = std::string(c.name) + " at " + std::to_string(scale);
+            const GameCheck check = CheckGame(s.world.desktop, nullptr, kCornerPoints, 1.0);
+            ASSERT_EQ(check.game.scale.Value(), scale) << name;
+            EXPECT_EQ(check.obstacle, c.obstacle) << name;
+            if (!c.obstacle || *c.obstacle != Obstacle::CornerHidden) continue;
+            // The corner test comes first and keeps its word.
+            EXPECT_EQ(ObstacleText(*check.obstacle), "Corner hidden") << name;
+        }
     }
 }
 
@@ -115,10 +159,9 @@ TEST(CheckGame, AClickTargetOffTheScreenOrCoveredStopsTheClickAsTheMainTickIsSto
         return CheckGame(w.desktop, &game, target, 1.0).obstacle;
     };
     // The game lies half beyond the right edge, where a press would land on
-    // the screen's edge instead. A click's own check judges its target (the
-    // main tick's corner test keeps such a game from being played at all).
+    // the screen's edge instead: no click goes in, wherever its target.
     EXPECT_EQ(clickCheck({600, 300}), Obstacle::GameOffScreen);
-    EXPECT_EQ(clickCheck({100, 300}), std::nullopt);
+    EXPECT_EQ(clickCheck({100, 300}), Obstacle::GameOffScreen);
     EXPECT_EQ(std::string(ObstacleText(Obstacle::GameOffScreen)), "Game off screen");
     EXPECT_EQ(std::string(ObstacleText(Obstacle::GameCovered)), "Game covered");
 }
