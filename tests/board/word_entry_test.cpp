@@ -169,7 +169,7 @@ TEST(EnterWord, TheWordIsLoggedOnceSubmitIsClickedAndOnlyThen) {
     }
 }
 
-TEST(EnterWord, AGameThatGoesAwayMidWordGetsNoFurtherClickAndTheWordIsDropped) {
+TEST(EnterWord, AGameThatGoesAwayMidWordGetsNoFurtherClickAndTheTilesInAreKept) {
     BoardRig rig;
     SetPending(rig, "CAT", {{1, 1}, {1, 2}, {2, 2}});
     // The user closes the browser while the second tile settles.
@@ -180,7 +180,9 @@ TEST(EnterWord, AGameThatGoesAwayMidWordGetsNoFurtherClickAndTheWordIsDropped) {
     rig.player.EnterWord(StepOptions{100, 1, 7});
 
     EXPECT_EQ(rig.desktop.clicks.size(), 2u);  // no third tile, no Submit
-    EXPECT_FALSE(rig.player.pendingWord());
+    // Picked in the game, the two tiles make the word finished first.
+    ASSERT_TRUE(rig.player.pendingWord());
+    EXPECT_EQ(rig.player.pendingWord()->tilesIn, 2u);
     EXPECT_EQ(rig.shell.info, "Game not found");
 }
 
