@@ -51,7 +51,8 @@ public:
     // its board has gone.
     void Forget();
 
-    // The word on its way: none while nothing is chosen.
+    // The word on its way: found, being entered or cut short; none while
+    // nothing is chosen.
     const PendingWord& pendingWord() const { return word_; }
 
 private:
