@@ -8,8 +8,9 @@
 // The last measure does not wait for real seconds: the search runs on a fake
 // clock that moves on by a fixed amount at every pass of event processing,
 // and that amount is calibrated first from the real cost of a pass on this
-// machine. A search that reaches the board's longest length is stopped there
-// (later walks could change only the score, not the length).
+// machine. A search whose status shows a word of the board's longest length
+// is stopped at the next walk start (later walks could change only the score,
+// not the length).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -95,6 +96,21 @@ const BoardPicture& Picture() {
     return picture;
 }
 
+SearchContext SearchOf(BoardPicture& rig) {
+    return SearchContext{rig.status, rig.desktop, rig.control, rig.random, Words()};
+}
+
+// The tiles of the best word a search's status shows ("2 · QUACK · 8" shows
+// four): the Qu tile reads as two letters.
+std::size_t ShownTiles(const std::string& status) {
+    const std::size_t first = status.find(' ');
+    const std::size_t last = status.rfind(' ', status.rfind(' ') - 1);
+    if (first == std::string::npos || last == std::string::npos || last <= first) return 0;
+    const std::string shown = status.substr(first + 4, last - first - 4);  // between "· " and " ·"
+    if (shown == "?") return 0;
+    return shown.size() - static_cast<std::size_t>(std::ranges::count(shown, 'Q'));
+}
+
 std::string TextSample(const GameView& view, TilePosition tile) {
     const Point box = TileBoxTopLeft(tile);
     std::string text;
@@ -155,11 +171,8 @@ void BM_SearchWord_Walks(benchmark::State& state) {
         const TileGrid grid = RandomBoard(rng);
         BoardPicture rig(TileGrid{});
         rig.control.msPerPass = 0.01;
-        PendingWord best;
         state.ResumeTiming();
-        walks +=
-            RunWordSearch(rig.status, rig.desktop, rig.control, rig.random, Words(), grid, StepOptions{100, 1, 7}, best)
-                .walks;
+        walks += RunWordSearch(SearchOf(rig), grid, StepOptions{100, 1, 7}).walks;
     }
     state.counters["walks_per_s"] = benchmark::Counter(static_cast<double>(walks), benchmark::Counter::kIsRate);
 }
@@ -217,9 +230,7 @@ double CalibrateMsPerPass() {
     for (int i = 0; i < 20; ++i) {
         BoardPicture rig(TileGrid{});
         rig.control.msPerPass = 0.02;  // 50,000 passes at most
-        PendingWord best;
-        RunWordSearch(rig.status, rig.desktop, rig.control, rig.random, Words(), RandomBoard(rng),
-                      StepOptions{100, 1, 7}, best);
+        RunWordSearch(SearchOf(rig), RandomBoard(rng), StepOptions{100, 1, 7});
         passes += rig.control.passes;
     }
     const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
@@ -245,12 +256,11 @@ BoardOutcome SearchOneBoard(int index, double msPerPass) {
     BoardPicture rig(TileGrid{});
     rig.random.Seed(static_cast<std::uint64_t>(index));
     rig.control.msPerPass = msPerPass;
-    PendingWord best;
     rig.control.onEvents = [&] {
-        if (best && best->text.size() >= outcome.longest) rig.control.running = false;
+        if (ShownTiles(rig.shell.info) >= outcome.longest) rig.control.running = false;
     };
-    RunWordSearch(rig.status, rig.desktop, rig.control, rig.random, Words(), grid, StepOptions{100, 1, 7}, best);
-    outcome.reachedLongest = best && best->text.size() == outcome.longest;
+    const SearchResult found = RunWordSearch(SearchOf(rig), grid, StepOptions{100, 1, 7});
+    outcome.reachedLongest = found.best && found.best->text.size() == outcome.longest;
     outcome.timeToReach = rig.desktop.now;
     return outcome;
 }

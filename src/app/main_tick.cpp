@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "app/main_window.h"
+#include "board/step_options.h"
 #include "platform/checked.h"
 #include "play/play_step.h"
 #include "screen/game_check.h"
@@ -29,7 +30,9 @@ void Main::RunStep() {
     try {
         if (!RestCheck()) return;
         if (!TrackGameWindow()) return;
-        PlayStep(StepParts{view_, hand_, status_, *this, log_}, settings_, board_, pendingWord_, scales_);
+        const StepOptions options{settings_.Value(Option::Speed), settings_.Value(Option::ThinkTime),
+                                  settings_.Value(Option::MaxLength)};
+        PlayStep(StepParts{view_, hand_, status_, *this, log_}, options, board_, scales_);
         DoEvents();
     } catch (const StepFault& fault) {
         ++stepFaults_;

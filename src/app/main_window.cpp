@@ -16,7 +16,7 @@ Main::Main(Desktop& desktop, Shell& shell, Files& files, Random& random)
       log_(files, desktop, [this](std::string_view notice) { status_.Write(notice); }),
       view_(desktop),
       hand_(desktop, random, *this, status_, log_),
-      board_(StepParts{view_, hand_, status_, *this, log_}, desktop, random, words_, pendingWord_),
+      board_(StepParts{view_, hand_, status_, *this, log_}, desktop, random, words_),
       optionEditor_(shell, status_, files, settings_, log_, [this](Color c) { SetColors(c); }) {
     hand_.WatchPage(view_);
 }
@@ -106,7 +106,7 @@ void Main::OnStartChosen() {
         // The word chosen before the pause is chosen afresh. A word whose
         // entry the pause cut short is another thing: its tiles are picked
         // in the game, and the board player finishes it first.
-        pendingWord_.reset();
+        board_.Forget();
         shell_.SetTimerEnabled(Timer::Clock, true);
         shell_.SetTimerEnabled(Timer::HotKey, true);
         shell_.SetTimerEnabled(Timer::Main, true);

@@ -58,7 +58,7 @@ public:
     // Steps that a fault ended early.
     int stepFaults() const { return stepFaults_; }
     Settings& settings() { return settings_; }
-    PendingWord& pendingWord() { return pendingWord_; }
+    BoardPlayer& board() { return board_; }
 
 private:
     // The rest check: true when the tick goes on to window tracking.
@@ -81,7 +81,6 @@ private:
 
     Settings settings_;
     WordList words_;
-    PendingWord pendingWord_;
     StatusLine status_;
     PlayLog log_;
     GameView view_;

@@ -1,6 +1,7 @@
 #include "board/board_player.h"
 
 #include <string>
+#include <utility>
 
 #include "board/board_gate.h"
 #include "board/tile_reader.h"
@@ -8,9 +9,8 @@
 
 namespace quill {
 
-BoardPlayer::BoardPlayer(const StepParts& parts, Desktop& clock, Random& random, const WordList& words,
-                         PendingWord& pendingWord)
-    : parts_(parts), clock_(clock), random_(random), words_(words), pendingWord_(pendingWord) {}
+BoardPlayer::BoardPlayer(const StepParts& parts, Desktop& clock, Random& random, const WordList& words)
+    : parts_(parts), clock_(clock), random_(random), words_(words) {}
 
 // One step reads and searches, a later one enters the word: the gate runs on
 // each step's own capture, so a word is never clicked into a board that has
@@ -20,14 +20,14 @@ BoardPlayer::BoardPlayer(const StepParts& parts, Desktop& clock, Random& random,
 // still picked in the game, and any other word would be added to them.
 void BoardPlayer::PlayBoard(const StepOptions& options) {
     if (!CheckBoardReady()) return;
-    if (pendingWord_ && !interrupted_) {
+    if (word_ && word_->tilesIn == 0) {
         EnterWord(options);
         return;
     }
     const std::optional<TileGrid> grid = ReadBoard();
     if (!grid) return;
-    if (interrupted_ && FinishInterruptedEntry(*grid, options)) return;
-    tracedOn_ = *grid;
+    // A word still here has tiles of it picked in the game.
+    if (word_ && FinishInterruptedEntry(*grid, options)) return;
     SearchWord(*grid, options);
 }
 
@@ -37,7 +37,7 @@ bool BoardPlayer::CheckBoardReady() {
     parts_.status.Show(*failure);
     parts_.control.Wait(200);
     // The board will be read afresh once it is ready again.
-    pendingWord_.reset();
+    Forget();
     return false;
 }
 
@@ -53,7 +53,15 @@ std::optional<TileGrid> BoardPlayer::ReadBoard() {
 }
 
 void BoardPlayer::SearchWord(const TileGrid& grid, const StepOptions& options) {
-    RunWordSearch(parts_.status, clock_, parts_.control, random_, words_, grid, options, pendingWord_);
+    SearchResult found =
+        RunWordSearch(SearchContext{parts_.status, clock_, parts_.control, random_, words_}, grid, options);
+    if (found.best) WordFound(std::move(*found.best), grid);
+}
+
+void BoardPlayer::WordFound(TracedWord word, const TileGrid& board) { word_ = WordEntry{std::move(word), board, 0}; }
+
+void BoardPlayer::Forget() {
+    if (word_ && word_->tilesIn == 0) word_.reset();
 }
 
 }  // namespace quill

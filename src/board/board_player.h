@@ -2,9 +2,9 @@
 // tiles, the timed word search, and clicking the chosen word in.
 #pragma once
 
-#include <cstdint>
 #include <optional>
 
+#include "board/step_options.h"
 #include "board/tile_grid.h"
 #include "board/word_entry.h"
 #include "platform/control.h"
@@ -17,13 +17,6 @@
 #include "words/word_list.h"
 
 namespace quill {
-
-// The options a step reads once, at its start.
-struct StepOptions {
-    std::int32_t speed = 100;
-    std::int32_t thinkTime = 1;
-    std::int32_t maxLength = 4;
-};
 
 // What a step of play works with: the game as it sees it, its hand on the
 // game, the status line, and the running program's waits.
@@ -38,8 +31,7 @@ struct StepParts {
 class BoardPlayer {
 public:
     // The desktop serves only as the clock of the word search.
-    BoardPlayer(const StepParts& parts, Desktop& clock, Random& random, const WordList& words,
-                PendingWord& pendingWord);
+    BoardPlayer(const StepParts& parts, Desktop& clock, Random& random, const WordList& words);
 
     // The in-level part of a step, run when no menu or dialog matched:
     // gate, then finish an interrupted entry, or read and search, or enter
@@ -49,16 +41,24 @@ public:
     bool CheckBoardReady();
     // The filled grid, or nothing when the user stopped play while reading.
     std::optional<TileGrid> ReadBoard();
-    void SearchWord(const TileGrid& grid, const StepOptions& options);
+    // Clicks the pending word in, from its first tile.
     void EnterWord(const StepOptions& options);
 
-    // The word whose entry was cut short, with tiles of it picked in the
-    // game; none when every entry was finished or its board has gone.
-    const std::optional<WordEntry>& interruptedEntry() const { return interrupted_; }
+    // The search chose `word` on `board`: it is entered at a later step.
+    void WordFound(TracedWord word, const TileGrid& board);
+    // The pending word is chosen afresh: forgotten, unless tiles of it are
+    // picked in the game; such a word is finished first, or dropped once
+    // its board has gone.
+    void Forget();
+
+    // The word on its way: found, being entered or cut short; none while
+    // nothing is chosen.
+    const PendingWord& pendingWord() const { return word_; }
 
 private:
-    // Clicks the word's tiles from the first not yet in, then Submit. Until
-    // Submit is clicked, what went in is kept as the interrupted entry.
+    void SearchWord(const TileGrid& grid, const StepOptions& options);
+    // Clicks the word's tiles from the first not yet in, then Submit. What
+    // went in is known at every moment, until Submit is clicked.
     void EnterTiles(WordEntry entry, const StepOptions& options);
     // With the board read on this step: the same board as the interrupted
     // word's gets the word finished; another one means the game's picked
@@ -69,10 +69,7 @@ private:
     Desktop& clock_;
     Random& random_;
     const WordList& words_;
-    PendingWord& pendingWord_;
-    // The board the pending word was traced on: the last board read.
-    TileGrid tracedOn_;
-    std::optional<WordEntry> interrupted_;
+    PendingWord word_;
 };
 
 }  // namespace quill

@@ -1,10 +1,9 @@
-// The board's letters, the geometry of its tiles, and the word waiting to be
-// entered.
+// The board's letters, the geometry of its tiles, and a word traced through
+// them.
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -77,10 +76,6 @@ struct TracedWord {
     std::vector<TilePosition> path;
     friend bool operator==(const TracedWord&, const TracedWord&) = default;
 };
-
-// The word the search chose, waiting to be clicked in at a later step; none
-// while nothing is chosen.
-using PendingWord = std::optional<TracedWord>;
 
 // A word as the user reads it: the Qu tile spelled out as "QU".
 std::string DisplayWord(const std::string& tiles);

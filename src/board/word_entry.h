@@ -1,9 +1,11 @@
-// A word on its way into the game. The game keeps every tile clicked picked
-// until Submit and adds any tile clicked later to them, so an entry cut
-// short must be finished, never taken for the start of another word.
+// A word on its way into the game: chosen by the search, being clicked in,
+// or cut short. The game keeps every tile clicked picked until Submit and
+// adds any tile clicked later to them, so an entry cut short must be
+// finished, never taken for the start of another word.
 #pragma once
 
 #include <cstddef>
+#include <optional>
 
 #include "board/tile_grid.h"
 
@@ -15,6 +17,10 @@ struct WordEntry {
     std::size_t tilesIn = 0;  // its first tiles, clicked into the game
     friend bool operator==(const WordEntry&, const WordEntry&) = default;
 };
+
+// The word waiting to be entered, or whose entry is under way; none while
+// nothing is chosen.
+using PendingWord = std::optional<WordEntry>;
 
 // Whether two readings show the same board: more than half of the tiles
 // read alike. A picked tile is drawn lighter but keeps its black letter, so

@@ -44,8 +44,8 @@ bool StartsWithLetter(const std::string& word) { return !word.empty() && IsCapit
 
 class WalkSearch {
 public:
-    WalkSearch(Control& control, Random& random, const WordList& words, const StepOptions& options, PendingWord& best)
-        : control_(control), random_(random), words_(words), options_(options), best_(best) {}
+    WalkSearch(const SearchContext& context, const StepOptions& options)
+        : control_(context.control), random_(context.random), words_(context.words), options_(options) {}
 
     // The draw repeats until it lands on a letter; the column comes first and
     // uniformly, so tiles of the shorter odd columns come up a little more often.
@@ -75,6 +75,7 @@ public:
     }
 
     bool GoodEnough() const { return best_ && best_->text.size() >= static_cast<std::size_t>(options_.maxLength); }
+    const std::optional<TracedWord>& best() const { return best_; }
     std::int32_t bestScore() const { return bestScore_; }
 
 private:
@@ -93,39 +94,42 @@ private:
     Random& random_;
     const WordList& words_;
     const StepOptions& options_;
-    PendingWord& best_;
+    std::optional<TracedWord> best_;
     std::int32_t bestScore_ = 0;
 };
 
 }  // namespace
 
-std::string SearchStatus(Tick timeLeft, const PendingWord& best, std::int32_t bestScore) {
+std::string SearchStatus(Tick timeLeft, const std::optional<TracedWord>& best, std::int32_t bestScore) {
     const Tick seconds = timeLeft / 1000 + 1;
     // "?" until a word is found.
     const std::string word = best ? DisplayWord(best->text) : "?";
     return std::to_string(seconds) + " " + kMiddleDot + " " + word + " " + kMiddleDot + " " + std::to_string(bestScore);
 }
 
-SearchStats RunWordSearch(StatusLine& status, Desktop& clock, Control& control, Random& random, const WordList& words,
-                          const TileGrid& grid, const StepOptions& options, PendingWord& best) {
-    SearchStats stats;
+SearchResult RunWordSearch(const SearchContext& context, const TileGrid& grid, const StepOptions& options) {
+    SearchResult result;
     // With no letter anywhere the start tile could never be drawn.
-    if (!HasLetterTile(grid)) return stats;
+    if (!HasLetterTile(grid)) return result;
 
+    Desktop& clock = context.clock;
+    Control& control = context.control;
     const Tick deadline = clock.TickCount() + CheckedMul(options.thinkTime, 1000);
-    WalkSearch search(control, random, words, options, best);
+    WalkSearch search(context, options);
     // The stop rules are looked at only when a walk is over, so there is
     // always at least one walk and the budget is overrun by at most one.
     for (;;) {
         control.DoEvents();
-        if (!control.IsRunning()) return stats;
-        status.Show(SearchStatus(deadline - clock.TickCount(), best, search.bestScore()));
+        if (!control.IsRunning()) break;
+        context.status.Show(SearchStatus(deadline - clock.TickCount(), search.best(), search.bestScore()));
         Walk walk(grid);
         walk.Take(search.DrawStartTile(walk.cells));
         search.WalkFrom(walk);
-        ++stats.walks;
-        if (search.GoodEnough() || clock.TickCount() >= deadline) return stats;
+        ++result.walks;
+        if (search.GoodEnough() || clock.TickCount() >= deadline) break;
     }
+    result.best = search.best();
+    return result;
 }
 
 }  // namespace quill

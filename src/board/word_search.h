@@ -5,30 +5,45 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
-#include "board/board_player.h"
+#include "board/step_options.h"
 #include "board/tile_grid.h"
+#include "platform/control.h"
+#include "platform/desktop.h"
+#include "platform/random.h"
 #include "platform/status_line.h"
 #include "platform/types.h"
 #include "words/word_list.h"
 
 namespace quill {
 
-struct SearchStats {
+// What a search works with: the status line that shows its progress, the
+// clock its budget runs on, the running program's events, the draws of its
+// walks, and the dictionary.
+struct SearchContext {
+    StatusLine& status;
+    Desktop& clock;
+    Control& control;
+    Random& random;
+    const WordList& words;
+};
+
+// What a search found: the best word and its path, none when nothing was
+// found, and how many walks it made.
+struct SearchResult {
+    std::optional<TracedWord> best;
     std::int64_t walks = 0;
 };
 
-// Searches `grid` and leaves the best word and its path in `best`, which is
-// empty when the search starts and stays so when nothing is found.
-// Ends early, keeping what it found, when play is paused at a walk start.
-// The budget runs on the desktop's clock; the status line shows the progress.
-SearchStats RunWordSearch(StatusLine& status, Desktop& clock, Control& control, Random& random, const WordList& words,
-                          const TileGrid& grid, const StepOptions& options, PendingWord& best);
+// Searches `grid` with the Think Time and Max Length of `options`. Ends
+// early, keeping what it found, when play is paused at a walk start.
+SearchResult RunWordSearch(const SearchContext& context, const TileGrid& grid, const StepOptions& options);
 
 // The status shown at each walk start: whole seconds left (rounded up),
 // the best word so far as the user reads it ("?" for none yet), and its
 // score, between middle dots.
-std::string SearchStatus(Tick timeLeft, const PendingWord& best, std::int32_t bestScore);
+std::string SearchStatus(Tick timeLeft, const std::optional<TracedWord>& best, std::int32_t bestScore);
 
 }  // namespace quill

@@ -6,14 +6,11 @@
 
 namespace quill {
 
-void PlayStep(const StepParts& step, const Settings& settings, BoardPlayer& board, PendingWord& pendingWord,
-              ScaleFinder& scales) {
+void PlayStep(const StepParts& step, const StepOptions& options, BoardPlayer& board, ScaleFinder& scales) {
     Control& control = step.control;
     Hand& hand = step.hand;
     if (!control.IsRunning()) return;
 
-    const StepOptions options{settings.Value(Option::Speed), settings.Value(Option::ThinkTime),
-                              settings.Value(Option::MaxLength)};
     hand.DrawStepDelay(options.speed);
     step.view.Capture(hand.game());
     if (hand.GuardMouse()) return;
@@ -36,17 +33,17 @@ void PlayStep(const StepParts& step, const Settings& settings, BoardPlayer& boar
     if (!control.IsRunning()) return;
     if (hand.ClickInRect(row->button.left, row->button.top, row->button.Width(), row->button.Height(),
                          row->settleAddend) == ClickOutcome::Blocked) {
-        pendingWord.reset();
+        board.Forget();
         return;
     }
     switch (row->after) {
         case AfterClick::Nothing:
             break;
         case AfterClick::ClearWord:
-            pendingWord.reset();
+            board.Forget();
             break;
         case AfterClick::ClearWordUnlessPaused:
-            if (control.IsRunning()) pendingWord.reset();
+            if (control.IsRunning()) board.Forget();
             break;
     }
 }

@@ -2,8 +2,7 @@
 
 #include "board/board_player.h"
 #include "board/scale_finder.h"
-#include "board/tile_grid.h"
-#include "settings/settings.h"
+#include "board/step_options.h"
 
 namespace quill {
 
@@ -11,7 +10,6 @@ namespace quill {
 // game, recognise a menu or dialog and click its button, or else play the
 // board. A game that stays unrecognised is looked for at other scales; once
 // found at one, the step ends, and the next tick sizes the browser for it.
-void PlayStep(const StepParts& step, const Settings& settings, BoardPlayer& board, PendingWord& pendingWord,
-              ScaleFinder& scales);
+void PlayStep(const StepParts& step, const StepOptions& options, BoardPlayer& board, ScaleFinder& scales);
 
 }  // namespace quill

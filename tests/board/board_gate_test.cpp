@@ -8,7 +8,6 @@ namespace quill {
 namespace {
 
 using board_test::BoardRig;
-using board_test::PendingText;
 
 void Show(BoardRig& rig, int probe, Color colour) {
     const GateProbe& p = kBoardGate.at(static_cast<std::size_t>(probe));
@@ -70,14 +69,14 @@ TEST(BoardGate, ProbesAreReadInOrder) {
 
 TEST(BoardGate, AFailureWaitsAndDiscardsThePendingWord) {
     BoardRig rig;
-    rig.pendingWord = TracedWord{"CAT", {{1, 1}, {1, 2}, {1, 3}}};
+    rig.player.WordFound(TracedWord{"CAT", {{1, 1}, {1, 2}, {1, 3}}}, TileGrid{});
     rig.Capture();
 
     rig.player.PlayBoard(StepOptions{100, 1, 4});
 
     EXPECT_EQ(rig.shell.info, "Not in level");
     EXPECT_EQ(rig.control.waits, (std::vector<std::int64_t>{200}));
-    EXPECT_FALSE(rig.pendingWord);
+    EXPECT_FALSE(rig.player.pendingWord());
     EXPECT_TRUE(rig.desktop.clicks.empty());
 }
 
@@ -92,13 +91,13 @@ TEST(BoardGate, TheSameFailureIsNotWrittenTwice) {
 TEST(PlayBoard, AReadyBoardWithAPendingWordGetsTheWordEntered) {
     BoardRig rig;
     board_test::PaintReadyGate(rig.desktop.picture, rig.origin);
-    rig.pendingWord = TracedWord{"CAT", {{1, 1}, {1, 2}, {1, 3}}};
+    rig.player.WordFound(TracedWord{"CAT", {{1, 1}, {1, 2}, {1, 3}}}, TileGrid{});
     rig.Capture();
 
     rig.player.PlayBoard(StepOptions{100, 1, 4});
 
     EXPECT_EQ(rig.desktop.clicks.size(), 4u);  // three tiles and Submit
-    EXPECT_FALSE(rig.pendingWord);
+    EXPECT_FALSE(rig.player.pendingWord());
 }
 
 TEST(PlayBoard, AReadyBoardWithNothingPendingIsReadAndSearched) {
@@ -110,7 +109,7 @@ TEST(PlayBoard, AReadyBoardWithNothingPendingIsReadAndSearched) {
 
     rig.player.PlayBoard(StepOptions{100, 1, 3});
 
-    EXPECT_EQ(PendingText(rig.pendingWord), "CAT");
+    EXPECT_EQ(rig.Pending(), "CAT");
     EXPECT_TRUE(rig.desktop.clicks.empty());
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "board/board_gate.h"
 #include "board/board_player.h"
 #include "board/tile_grid.h"
+#include "board/word_search.h"
 #include "fakes.h"
 #include "platform/status_line.h"
 #include "screen/game_view.h"
@@ -34,8 +36,8 @@ void PaintBoard(Bitmap& picture, Point origin, const BoardColumns& columns);
 // Paints the gate's four pixels the way a level that takes input shows them.
 void PaintReadyGate(Bitmap& picture, Point origin);
 
-// The pending word's letters; "" when none is pending.
-inline std::string PendingText(const PendingWord& word) { return word ? word->text : std::string(); }
+// The letters of the word a search found; "" when it found none.
+inline std::string FoundText(const std::optional<TracedWord>& word) { return word ? word->text : std::string(); }
 
 // A word list made from plain words, through the same front-coded form as
 // the built-in text (words of one first letter share their group).
@@ -57,14 +59,20 @@ struct BoardRig {
     FakeControl control{desktop};
     StatusLine status{shell, control};
     WordList words;
-    PendingWord pendingWord;
     sim::SimFiles files;
     PlayLog log{files, desktop, [this](std::string_view notice) { status.Write(notice); }};
     GameView view{desktop};
     Hand hand{desktop, random, control, status, log};
-    BoardPlayer player{StepParts{view, hand, status, control, log}, desktop, random, words, pendingWord};
+    BoardPlayer player{StepParts{view, hand, status, control, log}, desktop, random, words};
 
     void Capture() { view.Capture(hand.game()); }
+    // The search's context on the fakes.
+    SearchContext Search() { return SearchContext{status, desktop, control, random, words}; }
+    // The letters of the word on its way; "" when none is.
+    std::string Pending() const {
+        const PendingWord& word = player.pendingWord();
+        return word ? word->word.text : std::string();
+    }
 };
 
 }  // namespace quill::board_test

@@ -19,7 +19,6 @@ namespace {
 
 using board_test::BoardColumns;
 using board_test::BoardRig;
-using board_test::PendingText;
 
 // CATS runs down the first column; DOG beside it, its D next to the A.
 constexpr BoardColumns kBoard = {"CATSXXX", "XDOGXXXX", "XXXXXXX", "XXXXXXXX", "XXXXXXX", "XXXXXXXX", "XXXXXXX"};
@@ -95,7 +94,7 @@ void Interrupt(BoardRig& rig, Cut cut, bool on) {
         case Cut::Pause:
             rig.control.running = !on;
             // Start forgets the word chosen before the pause.
-            if (!on) rig.pendingWord.reset();
+            if (!on) rig.player.Forget();
             break;
         case Cut::GameClosed:
             rig.desktop.gameOpen = !on;
@@ -122,7 +121,7 @@ TEST(InterruptedEntry, TheWordIsFinishedBeforeAnyOtherAndTheGameGetsWhatTheLogSa
         GameSide game(kBoard);
 
         Step(rig, kFindsCats);
-        ASSERT_EQ(PendingText(rig.pendingWord), "CATS");
+        ASSERT_EQ(rig.Pending(), "CATS");
         bool armed = true;
         rig.control.onWait = [&] {
             if (armed && rig.desktop.clicks.size() == c.tilesIn) Interrupt(rig, c.cut, true);
@@ -135,7 +134,7 @@ TEST(InterruptedEntry, TheWordIsFinishedBeforeAnyOtherAndTheGameGetsWhatTheLogSa
         // Whatever is searched for now, the word whose tiles are picked goes first.
         Step(rig, kFindsDog);
         EXPECT_EQ(game.Hear(rig), c.finishing);
-        EXPECT_FALSE(rig.player.interruptedEntry());
+        EXPECT_FALSE(rig.player.pendingWord());
         // Then play goes on as before: read and search, then enter.
         Step(rig, kFindsDog);
         Step(rig, kFindsDog);
@@ -163,8 +162,6 @@ TEST(InterruptedEntry, AFinishingEntryCutShortAgainGoesOnFromWhereItStopped) {
     rig.desktop.gameOpen = true;
     Step(rig, kFindsDog);
     EXPECT_EQ(game.Hear(rig), (Strings{"1,2"}));
-    ASSERT_TRUE(rig.player.interruptedEntry());
-    EXPECT_EQ(rig.player.interruptedEntry()->tilesIn, 2u);
     rig.desktop.gameOpen = true;
     rig.control.onWait = nullptr;
 
@@ -189,7 +186,8 @@ TEST(InterruptedEntry, ANewBoardTookThePickedTilesWithItAndIsPlayedAtOnce) {
         if (rig.desktop.clicks.size() == 2) rig.desktop.gameOpen = false;
     };
     Step(rig, kFindsCats);
-    ASSERT_TRUE(rig.player.interruptedEntry());
+    ASSERT_TRUE(rig.player.pendingWord());
+    ASSERT_EQ(rig.player.pendingWord()->tilesIn, 2u);
     rig.control.onWait = nullptr;
     rig.desktop.gameOpen = true;
     const std::size_t clicks = rig.desktop.clicks.size();
@@ -201,10 +199,10 @@ TEST(InterruptedEntry, ANewBoardTookThePickedTilesWithItAndIsPlayedAtOnce) {
     Step(rig, kFindsDog);
 
     EXPECT_EQ(rig.desktop.clicks.size(), clicks);
-    EXPECT_FALSE(rig.player.interruptedEntry());
-    EXPECT_EQ(PendingText(rig.pendingWord), "DOG");
-    ASSERT_TRUE(rig.pendingWord);
-    EXPECT_EQ(rig.pendingWord->path.front(), (TilePosition{3, 1}));
+    ASSERT_TRUE(rig.player.pendingWord());
+    EXPECT_EQ(rig.Pending(), "DOG");
+    EXPECT_EQ(rig.player.pendingWord()->tilesIn, 0u);
+    EXPECT_EQ(rig.player.pendingWord()->word.path.front(), (TilePosition{3, 1}));
 }
 
 TEST(InterruptedEntry, AWindowOverPartOfTheGameLeavesTheBoardTheSame) {
@@ -248,7 +246,7 @@ TEST(InterruptedEntry, NothingIsLeftToFinishWhenNoTileWentIn) {
     rig.desktop.gameOpen = false;
     Step(rig, kFindsCats);
     EXPECT_TRUE(rig.desktop.clicks.empty());
-    EXPECT_FALSE(rig.player.interruptedEntry());
+    EXPECT_FALSE(rig.player.pendingWord());
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ TEST(ReadBoard, StoppingPlayBetweenColumnsEndsTheStepWithoutASearch) {
     rig.player.PlayBoard(StepOptions{100, 1, 3});
 
     EXPECT_EQ(rig.shell.info, "Reading 6");
-    EXPECT_FALSE(rig.pendingWord);
+    EXPECT_FALSE(rig.player.pendingWord());
     EXPECT_EQ(rig.random.draws, 0);
 }
 

@@ -10,12 +10,11 @@ namespace quill {
 namespace {
 
 using board_test::BoardRig;
-using board_test::PendingText;
 
 const std::string kDot = "\xC2\xB7";
 
-void SetPending(PendingWord& pending, const std::string& text, std::vector<TilePosition> tiles) {
-    pending = TracedWord{text, std::move(tiles)};
+void SetPending(BoardRig& rig, const std::string& text, std::vector<TilePosition> tiles) {
+    rig.player.WordFound(TracedWord{text, std::move(tiles)}, TileGrid{});
 }
 
 Point ClickPoint(const BoardRig& rig, TilePosition tile, int dx, int dy) {
@@ -25,7 +24,7 @@ Point ClickPoint(const BoardRig& rig, TilePosition tile, int dx, int dy) {
 
 TEST(EnterWord, DrawsDelayThenXThenYForEachTileThenTheWaitThenSubmit) {
     BoardRig rig;
-    SetPending(rig.pendingWord, "CAT", {{1, 1}, {1, 2}, {2, 2}});
+    SetPending(rig, "CAT", {{1, 1}, {1, 2}, {2, 2}});
     // Speed 100: d = 50, each delay Int(r * 50) + 25.
     rig.hand.DrawStepDelay(100);  // a step delay of 0, whatever the draw
     rig.random.draws = 0;
@@ -41,13 +40,13 @@ TEST(EnterWord, DrawsDelayThenXThenYForEachTileThenTheWaitThenSubmit) {
     EXPECT_EQ(rig.control.waits, (std::vector<std::int64_t>{25, 50, 74, 35, 250, 1250}));
     EXPECT_EQ(rig.random.draws, 12);
     EXPECT_EQ(rig.desktop.cursor, (Point{900, 700}));  // handed back to the user
-    EXPECT_FALSE(rig.pendingWord);
+    EXPECT_FALSE(rig.player.pendingWord());
     EXPECT_EQ(rig.shell.info, kDot + " CAT " + kDot);
 }
 
 TEST(EnterWord, SlowSpeedDrawsLongerWaitsAndSubmitSettlesForTheStepDelayToo) {
     BoardRig rig;
-    SetPending(rig.pendingWord, "CAT", {{1, 1}, {1, 2}, {2, 2}});
+    SetPending(rig, "CAT", {{1, 1}, {1, 2}, {2, 2}});
     rig.random.script = {845.5 / 3000};
     rig.hand.DrawStepDelay(0);  // Int(r * 3000) + 1500
     ASSERT_EQ(rig.hand.stepDelay(), 2345);
@@ -66,7 +65,7 @@ TEST(EnterWord, ClickPointsCoverTheWholeTileBoxAndNeverLeaveIt) {
     rig.random.Seed(7);
     std::set<int> xs, ys;
     for (int word = 0; word < 400; ++word) {
-        SetPending(rig.pendingWord, "TEA", {{4, 4}, {4, 5}, {5, 4}});
+        SetPending(rig, "TEA", {{4, 4}, {4, 5}, {5, 4}});
         rig.desktop.clicks.clear();
         rig.player.EnterWord(StepOptions{100, 1, 7});
         for (std::size_t i = 0; i < 3; ++i) {
@@ -96,7 +95,7 @@ TEST(EnterWord, FlashesTheStatusForAWordOfMaxLength) {
         {"CAT", 3, 4, false}, {"CATS", 4, 4, true}, {"CARTS", 5, 4, true}, {"QACK", 4, 4, true}, {"QAT", 3, 4, false}};
     for (const FlashCase& c : cases) {
         BoardRig rig;
-        SetPending(rig.pendingWord, c.word, std::vector<TilePosition>(static_cast<std::size_t>(c.tiles), {3, 3}));
+        SetPending(rig, c.word, std::vector<TilePosition>(static_cast<std::size_t>(c.tiles), {3, 3}));
         rig.player.EnterWord(StepOptions{100, 1, c.maxLength});
         if (c.flashes) {
             EXPECT_EQ(rig.shell.boldChanges, (std::vector<bool>{true, false})) << c.word;
@@ -109,7 +108,7 @@ TEST(EnterWord, FlashesTheStatusForAWordOfMaxLength) {
 
 TEST(EnterWord, ShowsTheQuTileAsTheUserReadsIt) {
     BoardRig rig;
-    SetPending(rig.pendingWord, "QACK", {{1, 1}, {1, 2}, {1, 3}, {1, 4}});
+    SetPending(rig, "QACK", {{1, 1}, {1, 2}, {1, 3}, {1, 4}});
     rig.player.EnterWord(StepOptions{100, 1, 7});
     EXPECT_EQ(rig.shell.infoWrites, (std::vector<std::string>{kDot + " QUACK " + kDot}));
 }
@@ -117,14 +116,14 @@ TEST(EnterWord, ShowsTheQuTileAsTheUserReadsIt) {
 TEST(EnterWord, WritesTheStatusEvenWhenTheLabelAlreadyShowsIt) {
     BoardRig rig;
     rig.shell.info = kDot + " CAT " + kDot;
-    SetPending(rig.pendingWord, "CAT", {{1, 1}, {1, 2}, {1, 3}});
+    SetPending(rig, "CAT", {{1, 1}, {1, 2}, {1, 3}});
     rig.player.EnterWord(StepOptions{100, 1, 7});
     EXPECT_EQ(rig.shell.infoWrites.size(), 1u);
 }
 
 TEST(EnterWord, PausingDuringTheEntryStopsTheClicksAndKeepsTheWord) {
     BoardRig rig;
-    SetPending(rig.pendingWord, "CAT", {{1, 1}, {1, 2}, {1, 3}});
+    SetPending(rig, "CAT", {{1, 1}, {1, 2}, {1, 3}});
     rig.control.onWait = [&rig] {
         if (rig.control.waits.size() == 2) rig.control.running = false;
     };
@@ -132,7 +131,7 @@ TEST(EnterWord, PausingDuringTheEntryStopsTheClicksAndKeepsTheWord) {
     rig.player.EnterWord(StepOptions{100, 1, 7});
 
     EXPECT_EQ(rig.desktop.clicks.size(), 2u);
-    EXPECT_EQ(PendingText(rig.pendingWord), "CAT");
+    EXPECT_EQ(rig.Pending(), "CAT");
 }
 
 TEST(EnterWord, TheWordIsLoggedOnceSubmitIsClickedAndOnlyThen) {
@@ -151,7 +150,7 @@ TEST(EnterWord, TheWordIsLoggedOnceSubmitIsClickedAndOnlyThen) {
     const std::int32_t points = LetterValue('Q') + LetterValue('A') + LetterValue('C') + LetterValue('K');
     for (const Case& c : cases) {
         BoardRig rig;
-        SetPending(rig.pendingWord, "QACK", {{1, 1}, {2, 1}, {2, 2}, {3, 2}});
+        SetPending(rig, "QACK", {{1, 1}, {2, 1}, {2, 2}, {3, 2}});
         rig.control.onWait = [&rig, &c] {
             if (rig.control.waits.size() != c.atPause) return;
             if (c.pauses) {
@@ -170,9 +169,9 @@ TEST(EnterWord, TheWordIsLoggedOnceSubmitIsClickedAndOnlyThen) {
     }
 }
 
-TEST(EnterWord, AGameThatGoesAwayMidWordGetsNoFurtherClickAndTheWordIsDropped) {
+TEST(EnterWord, AGameThatGoesAwayMidWordGetsNoFurtherClickAndTheTilesInAreKept) {
     BoardRig rig;
-    SetPending(rig.pendingWord, "CAT", {{1, 1}, {1, 2}, {2, 2}});
+    SetPending(rig, "CAT", {{1, 1}, {1, 2}, {2, 2}});
     // The user closes the browser while the second tile settles.
     rig.control.onWait = [&rig] {
         if (rig.desktop.clicks.size() == 2) rig.desktop.gameOpen = false;
@@ -181,7 +180,9 @@ TEST(EnterWord, AGameThatGoesAwayMidWordGetsNoFurtherClickAndTheWordIsDropped) {
     rig.player.EnterWord(StepOptions{100, 1, 7});
 
     EXPECT_EQ(rig.desktop.clicks.size(), 2u);  // no third tile, no Submit
-    EXPECT_FALSE(rig.pendingWord);
+    // Picked in the game, the two tiles make the word finished first.
+    ASSERT_TRUE(rig.player.pendingWord());
+    EXPECT_EQ(rig.player.pendingWord()->tilesIn, 2u);
     EXPECT_EQ(rig.shell.info, "Game not found");
 }
 

@@ -10,8 +10,8 @@ namespace {
 
 using board_test::BoardColumns;
 using board_test::BoardRig;
+using board_test::FoundText;
 using board_test::GridOf;
-using board_test::PendingText;
 
 constexpr BoardColumns kFullBoard = {"AAAAAAA", "AAAAAAAA", "AAAAAAA", "AAAAAAAA", "AAAAAAA", "AAAAAAAA", "AAAAAAA"};
 
@@ -74,13 +74,12 @@ TEST_P(BestWord, LengthFirstThenStrictlyHigherScore) {
     ScriptWalk(rig, kColumn5, std::string_view(c.secondChain).size() - 1);
     rig.control.msPerPass = 120;  // a walk takes 5 to 7 passes: the budget ends after the second
 
-    const SearchStats stats =
-        RunWordSearch(rig.status, rig.desktop, rig.control, rig.random, rig.words,
-                      TwoChains(c.firstChain, c.secondChain), StepOptions{100, 1, 7}, rig.pendingWord);
+    const SearchResult found =
+        RunWordSearch(rig.Search(), TwoChains(c.firstChain, c.secondChain), StepOptions{100, 1, 7});
 
-    EXPECT_EQ(stats.walks, 2);
+    EXPECT_EQ(found.walks, 2);
     EXPECT_EQ(rig.random.script.size(), 0u);
-    EXPECT_EQ(PendingText(rig.pendingWord), c.expected);
+    EXPECT_EQ(FoundText(found.best), c.expected);
 }
 
 // Letter values: C 2, A 1, T 2, Z 4, D 2, O 1, R 2, S 1.
@@ -97,12 +96,11 @@ TEST(SearchWord, KeepsThePathOfTheBestWord) {
     BoardRig rig(board_test::TinyWordList({"CARTS"}));
     ScriptWalk(rig, kColumn1, 4);
 
-    RunWordSearch(rig.status, rig.desktop, rig.control, rig.random, rig.words, TwoChains("CARTS", ""),
-                  StepOptions{100, 1, 5}, rig.pendingWord);
+    const SearchResult found = RunWordSearch(rig.Search(), TwoChains("CARTS", ""), StepOptions{100, 1, 5});
 
-    EXPECT_EQ(PendingText(rig.pendingWord), "CARTS");
-    ASSERT_TRUE(rig.pendingWord);
-    EXPECT_EQ(rig.pendingWord->path, (std::vector<TilePosition>{{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}}));
+    EXPECT_EQ(FoundText(found.best), "CARTS");
+    ASSERT_TRUE(found.best);
+    EXPECT_EQ(found.best->path, (std::vector<TilePosition>{{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}}));
 }
 
 TEST(SearchWord, MaxLengthThreeEndsAfterTheFirstWalkThatFindsAThreeLetterWord) {
@@ -112,11 +110,10 @@ TEST(SearchWord, MaxLengthThreeEndsAfterTheFirstWalkThatFindsAThreeLetterWord) {
     rig.random.script = {0.9, 0.0};  // (7, 1), the lone X
     ScriptWalk(rig, kColumn1, 2);
 
-    const SearchStats stats = RunWordSearch(rig.status, rig.desktop, rig.control, rig.random, rig.words, grid,
-                                            StepOptions{100, 10, 3}, rig.pendingWord);
+    const SearchResult found = RunWordSearch(rig.Search(), grid, StepOptions{100, 10, 3});
 
-    EXPECT_EQ(stats.walks, 2);
-    EXPECT_EQ(PendingText(rig.pendingWord), "CAT");
+    EXPECT_EQ(found.walks, 2);
+    EXPECT_EQ(FoundText(found.best), "CAT");
     EXPECT_EQ(rig.desktop.now, 0);  // no time passed: the length alone ended it
 }
 
@@ -126,10 +123,9 @@ TEST(SearchWord, TheColumnIsDrawnBeforeTheRowAndBlankTilesAreDrawnAgain) {
     rig.random.script = {0.0, 0.2, 0.2, 0.0, 0.5, 0.5};
     const TileGrid grid = GridOf({".......", "CA......", ".T.....", "........", ".......", "........", "......."});
 
-    RunWordSearch(rig.status, rig.desktop, rig.control, rig.random, rig.words, grid, StepOptions{100, 1, 3},
-                  rig.pendingWord);
+    const SearchResult found = RunWordSearch(rig.Search(), grid, StepOptions{100, 1, 3});
 
-    EXPECT_EQ(PendingText(rig.pendingWord), "CAT");
+    EXPECT_EQ(FoundText(found.best), "CAT");
     EXPECT_EQ(rig.random.draws, 6);
     // Walk start, two draws, two steps.
     EXPECT_EQ(rig.control.passes, 5);
@@ -142,9 +138,8 @@ TEST(SearchWord, TheCandidateIsChosenInTheTableOrder) {
     for (const auto& [r, expected] : std::vector<std::pair<double, std::string>>{{0.49, "ACE"}, {0.5, "ATS"}}) {
         BoardRig rig(board_test::TinyWordList({"ACE", "ATS"}));
         rig.random.script = {0.0, 0.2, r};  // start at (1, 2), then Int(2 * r) picks the candidate
-        RunWordSearch(rig.status, rig.desktop, rig.control, rig.random, rig.words, grid, StepOptions{100, 1, 3},
-                      rig.pendingWord);
-        EXPECT_EQ(PendingText(rig.pendingWord), expected) << r;
+        const SearchResult found = RunWordSearch(rig.Search(), grid, StepOptions{100, 1, 3});
+        EXPECT_EQ(FoundText(found.best), expected) << r;
     }
 }
 
@@ -152,40 +147,36 @@ TEST(SearchWord, WithoutAWordRunsTheWholeThinkTimeAndLeavesNothing) {
     BoardRig rig(board_test::TinyWordList({"ZZZ"}));
     rig.control.msPerPass = 3;
 
-    const SearchStats stats = RunWordSearch(rig.status, rig.desktop, rig.control, rig.random, rig.words,
-                                            GridOf(kFullBoard), StepOptions{100, 2, 4}, rig.pendingWord);
+    const SearchResult found = RunWordSearch(rig.Search(), GridOf(kFullBoard), StepOptions{100, 2, 4});
 
-    EXPECT_FALSE(rig.pendingWord);
+    EXPECT_FALSE(found.best);
     EXPECT_GE(rig.desktop.now, 2000);
     EXPECT_LT(rig.desktop.now, 2000 + 5 * 3);  // overrun by less than one walk of 5 passes
-    EXPECT_GT(stats.walks, 50);
+    EXPECT_GT(found.walks, 50);
 }
 
 TEST(SearchWord, AlwaysMakesOneWalkEvenWithNoTimeLeft) {
     BoardRig rig(board_test::TinyWordList({"CAT"}));
     rig.control.msPerPass = 100000;
-    const SearchStats stats = RunWordSearch(rig.status, rig.desktop, rig.control, rig.random, rig.words,
-                                            GridOf(kFullBoard), StepOptions{100, 1, 7}, rig.pendingWord);
-    EXPECT_EQ(stats.walks, 1);
+    const SearchResult found = RunWordSearch(rig.Search(), GridOf(kFullBoard), StepOptions{100, 1, 7});
+    EXPECT_EQ(found.walks, 1);
 }
 
 TEST(SearchWord, ABoardWithoutLettersEndsAtOnce) {
     BoardRig rig(board_test::TinyWordList({"CAT"}));
-    const SearchStats stats = RunWordSearch(rig.status, rig.desktop, rig.control, rig.random, rig.words, TileGrid{},
-                                            StepOptions{100, 10, 7}, rig.pendingWord);
-    EXPECT_EQ(stats.walks, 0);
+    const SearchResult found = RunWordSearch(rig.Search(), TileGrid{}, StepOptions{100, 10, 7});
+    EXPECT_EQ(found.walks, 0);
     EXPECT_EQ(rig.control.passes, 0);
     EXPECT_EQ(rig.random.draws, 0);
-    EXPECT_FALSE(rig.pendingWord);
+    EXPECT_FALSE(found.best);
 }
 
 TEST(SearchWord, TilesNoGlyphMatchedMakeNoWord) {
     BoardRig rig(board_test::TinyWordList({"CAT"}));
     rig.control.msPerPass = 5;
     const TileGrid grid = GridOf({"@@@@@@@", "@@@@@@@@", "@@@@@@@", "@@@@@@@@", "@@@@@@@", "@@@@@@@@", "@@@@@@@"});
-    RunWordSearch(rig.status, rig.desktop, rig.control, rig.random, rig.words, grid, StepOptions{100, 1, 7},
-                  rig.pendingWord);
-    EXPECT_FALSE(rig.pendingWord);
+    const SearchResult found = RunWordSearch(rig.Search(), grid, StepOptions{100, 1, 7});
+    EXPECT_FALSE(found.best);
     EXPECT_GE(rig.desktop.now, 1000);
 }
 
@@ -193,22 +184,33 @@ TEST(SearchWord, AWordThroughTheQuTileCountsItOnce) {
     BoardRig rig(board_test::TinyWordList({"QACK"}));
     ScriptWalk(rig, kColumn1, 3);
 
-    RunWordSearch(rig.status, rig.desktop, rig.control, rig.random, rig.words, TwoChains("QACK", ""),
-                  StepOptions{100, 10, 4}, rig.pendingWord);
+    const SearchResult found = RunWordSearch(rig.Search(), TwoChains("QACK", ""), StepOptions{100, 10, 4});
 
-    EXPECT_EQ(PendingText(rig.pendingWord), "QACK");
-    ASSERT_TRUE(rig.pendingWord);
-    EXPECT_EQ(rig.pendingWord->path.size(), 4u);
+    EXPECT_EQ(FoundText(found.best), "QACK");
+    ASSERT_TRUE(found.best);
+    EXPECT_EQ(found.best->path.size(), 4u);
     EXPECT_EQ(rig.desktop.now, 0);  // four tiles reach Max Length 4
 }
 
 TEST(SearchWord, PausingPlayEndsTheSearchAtTheNextWalkStart) {
     BoardRig rig(board_test::TinyWordList({"CAT"}));
     rig.control.running = false;
-    const SearchStats stats = RunWordSearch(rig.status, rig.desktop, rig.control, rig.random, rig.words,
-                                            GridOf(kFullBoard), StepOptions{100, 1, 7}, rig.pendingWord);
-    EXPECT_EQ(stats.walks, 0);
+    const SearchResult found = RunWordSearch(rig.Search(), GridOf(kFullBoard), StepOptions{100, 1, 7});
+    EXPECT_EQ(found.walks, 0);
     EXPECT_TRUE(rig.shell.infoWrites.empty());
+}
+
+TEST(SearchWord, PausingPlayMidSearchKeepsTheWordFoundSoFar) {
+    BoardRig rig(board_test::TinyWordList({"CAT"}));
+    ScriptWalk(rig, kColumn1, 2);
+    // Paused once the first walk has taken its last tile: it ends stuck
+    // after T, and the next walk start sees the pause.
+    rig.control.onEvents = [&rig] {
+        if (rig.random.draws == 4) rig.control.running = false;
+    };
+    const SearchResult found = RunWordSearch(rig.Search(), TwoChains("CAT", ""), StepOptions{100, 10, 7});
+    EXPECT_EQ(found.walks, 1);
+    EXPECT_EQ(FoundText(found.best), "CAT");
 }
 
 TEST(SearchStatus, ShowsSecondsLeftRoundedUpAndTheBestWord) {
@@ -221,8 +223,7 @@ TEST(SearchStatus, ShowsSecondsLeftRoundedUpAndTheBestWord) {
 TEST(SearchWord, StatusIsWrittenAtWalkStartsOnlyWhenItChanges) {
     BoardRig rig(board_test::TinyWordList({"ZZZ"}));
     rig.control.msPerPass = 10;  // the first status already sees 1,990 ms left
-    RunWordSearch(rig.status, rig.desktop, rig.control, rig.random, rig.words, GridOf(kFullBoard),
-                  StepOptions{100, 2, 7}, rig.pendingWord);
+    RunWordSearch(rig.Search(), GridOf(kFullBoard), StepOptions{100, 2, 7});
     const std::string dot = "\xC2\xB7";
     EXPECT_EQ(rig.shell.infoWrites,
               (std::vector<std::string>{"2 " + dot + " ? " + dot + " 0", "1 " + dot + " ? " + dot + " 0"}));

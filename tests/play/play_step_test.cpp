@@ -89,9 +89,9 @@ TEST_F(PlayStepTest, RowsElevenToFifteenClearThePendingWordAndTheOthersKeepIt) {
     for (const ScreenRow& row : ScreenTable()) {
         game.Clear();
         game.Show(row);
-        main.pendingWord() = TracedWord{"WORD", {{1, 1}, {1, 2}, {2, 2}, {2, 3}}};
+        main.board().WordFound(TracedWord{"WORD", {{1, 1}, {1, 2}, {2, 2}, {2, 3}}}, TileGrid{});
         main.OnMainTick();
-        EXPECT_EQ(main.pendingWord().has_value(), row.row <= 10) << "row " << row.row;
+        EXPECT_EQ(main.board().pendingWord().has_value(), row.row <= 10) << "row " << row.row;
     }
 }
 
