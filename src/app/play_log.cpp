@@ -93,7 +93,7 @@ void PlayLog::PlayGoesOn(const GameScale& scale) {
           PercentText(scale.Zoom()));
 }
 
-void PlayLog::StepFault(std::string_view what) {
+void PlayLog::StepEndedByFault(std::string_view what) {
     if (!faultsWritten_.emplace(what).second) return;
     Write("Step ended by a fault: " + std::string(what));
 }
