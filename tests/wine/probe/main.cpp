@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "probe.h"
+#include "win32/proc_address.h"
 #include "win32/unicode.h"
 
 namespace probe {
@@ -96,8 +97,8 @@ int main() {
     // and places scaled back to 96 DPI. Per monitor where Windows has it
     // (10, version 1703 on), else the one scale of the system.
     using SetAwareness = BOOL(WINAPI*)(HANDLE);
-    const auto setAwareness = reinterpret_cast<SetAwareness>(
-        reinterpret_cast<void (*)()>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "SetProcessDpiAwarenessContext")));
+    const auto setAwareness =
+        quill::win32::ProcAddress<SetAwareness>(GetModuleHandleW(L"user32.dll"), "SetProcessDpiAwarenessContext");
     const auto perMonitorV2 =
         reinterpret_cast<HANDLE>(static_cast<INT_PTR>(-4));  // DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2
     if (setAwareness == nullptr || !setAwareness(perMonitorV2)) SetProcessDPIAware();
