@@ -215,7 +215,7 @@ TEST_F(MainTickTest, WhilePausedTicksNeitherSearchNorTouchTheCursor) {
     const int ticks = m.shell.TimerFireCount(Timer::Main);
     m.desktop.MoveCursorAsUser({300, 300});  // the user's mouse over the game
     m.shell.RunFor(5000);
-    EXPECT_GE(m.shell.TimerFireCount(Timer::Main) - ticks, 45);  // Timer1 still ticks, idle
+    EXPECT_GE(m.shell.TimerFireCount(Timer::Main) - ticks, 45);  // the main tick still ticks, idle
     EXPECT_EQ(m.desktop.FindWindowCalls(), finds);
     EXPECT_EQ(m.desktop.CursorHistory().size(), cursor);
     EXPECT_EQ(static_cast<std::size_t>(m.desktop.CaptureCount()), captures);

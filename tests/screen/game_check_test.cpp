@@ -68,7 +68,8 @@ const std::array<JudgeCase, 15>& JudgeCases() {
          std::nullopt},
         {"a topmost window over the middle",
          [](auto& w, auto& b) {
-             const WindowId over = w.desktop.AddWindow("Quill", "ThunderRT6FormDC", FromOrigin(300, 200, 436, 278));
+             const WindowId over =
+                 w.desktop.AddWindow("Quill", std::string(kMainWindowClass), FromOrigin(300, 200, 436, 278));
              w.desktop.SetTopmost(over, true);
              w.desktop.BringToFront(b.window);
          },
