@@ -1,7 +1,8 @@
-// The display scale of the monitor a window is on, and the window's place
-// on that monitor. The window's layout is written once in units of a
-// 96-DPI screen and turned into pixels for the DPI of its monitor, so that
-// text and controls keep their size to the eye at 125 %, 150 % and beyond.
+// Layout units for the display scale of the monitor a window is on (its DPI
+// read in window_dpi.h), and the window's place on that monitor. The
+// window's layout is written once in units of a 96-DPI screen and turned
+// into pixels for the DPI of its monitor, so that text and controls keep
+// their size to the eye at 125 %, 150 % and beyond.
 #pragma once
 
 #include <windows.h>

@@ -42,8 +42,8 @@ public:
     void SetText(Label label, std::string_view text);
     const std::string& Text(Label label) const { return At(label).text; }
     void SetBold(Label label, bool bold);
-    // Fills the talk line with a left-aligned, wrapped text and answers its height
-    // in layout units.
+    // Fills the talk line with a left-aligned, wrapped text and answers its
+    // height in layout units.
     std::int32_t SetTalkText(std::string_view text);
 
     void SetColors(Color background, Color text);
@@ -67,8 +67,8 @@ private:
     int Px(int units) const;
     // Height in pixels of a text wrapped to the label width in a font.
     int WrappedHeight(const std::wstring& text, HFONT font) const;
-    // The status line shows what fits of its text in the middle of the top band,
-    // whatever the number of lines.
+    // The status line shows what fits of its text in the middle of the top
+    // band, whatever the number of lines.
     void PlaceInfo();
     // The talk line as tall as its wrapped text; answers that height in pixels.
     int PlaceTalk();
