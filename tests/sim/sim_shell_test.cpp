@@ -152,10 +152,11 @@ TEST_F(SimShellTest, ACommandChosenWhileReachableIsDeliveredEvenIfItsItemIsGreye
 
 TEST_F(SimShellTest, TheMenusStartAsTheMenuTreeSaysAndAreReachedThroughTheirParents) {
     // Nothing is reachable until Options and Start are enabled; Save is hidden.
-    for (const MenuRow& row : kMenuTree) EXPECT_FALSE(shell.MenuReachable(row.item)) << row.name;
+    for (const MenuRow& row : kMenuTree) EXPECT_FALSE(shell.MenuReachable(row.item)) << MenuName(row.item);
     shell.SetMenuEnabled(Menu::Options, true);
     shell.SetMenuEnabled(Menu::Start, true);
-    for (const MenuRow& row : kMenuTree) EXPECT_EQ(shell.MenuReachable(row.item), row.item != Menu::Save) << row.name;
+    for (const MenuRow& row : kMenuTree)
+        EXPECT_EQ(shell.MenuReachable(row.item), row.item != Menu::Save) << MenuName(row.item);
     // Hiding a submenu takes its items with it, and nothing else.
     shell.SetMenuVisible(Menu::Game, false);
     const std::vector<std::pair<Menu, bool>> afterHiding = {{Menu::Game, false},    {Menu::Think, false},
