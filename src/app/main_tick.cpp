@@ -36,10 +36,10 @@ void Main::RunStep() {
         DoEvents();
     } catch (const StepFault& fault) {
         ++stepFaults_;
-        log_.StepFault(fault.what());
+        log_.StepEndedByFault(fault.what());
     } catch (const std::out_of_range& fault) {
         ++stepFaults_;
-        log_.StepFault(fault.what());
+        log_.StepEndedByFault(fault.what());
     }
 }
 

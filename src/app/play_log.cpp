@@ -98,7 +98,7 @@ void PlayLog::BrowserMoved(Point by) {
           " so that the whole game shows on its monitor");
 }
 
-void PlayLog::StepFault(std::string_view what) {
+void PlayLog::StepEndedByFault(std::string_view what) {
     if (!faultsWritten_.emplace(what).second) return;
     Write("Step ended by a fault: " + std::string(what));
 }

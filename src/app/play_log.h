@@ -57,7 +57,7 @@ public:
     void SettingsNotLoaded(std::string_view reason);
     // A fault in the program ended a step early. The user is spared it, but
     // a developer reading the log finds it: one line for each kind of fault.
-    void StepFault(std::string_view what);
+    void StepEndedByFault(std::string_view what);
 
     // PlayEvents. An obstacle is written when it begins, not for every tick
     // it lasts. A level's or a game's end is written once, however many

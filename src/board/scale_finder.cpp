@@ -38,10 +38,7 @@ std::optional<GameScale> FindPictureScale(GameView& view, Size extent) {
     std::vector<GameScale> scales;
     for (const double display : kDisplayScales) {
         for (const GameScale& scale : ScalesAt(display)) {
-            const bool seen = std::any_of(scales.begin(), scales.end(), [&scale](const GameScale& s) {
-                return std::abs(s.Value() - scale.Value()) < 1e-9;
-            });
-            if (!seen) scales.push_back(scale);
+            if (std::find(scales.begin(), scales.end(), scale) == scales.end()) scales.push_back(scale);
         }
     }
     const auto fits = [extent](const GameScale& scale) {
@@ -50,7 +47,7 @@ std::optional<GameScale> FindPictureScale(GameView& view, Size extent) {
     };
     std::stable_sort(scales.begin(), scales.end(), [&fits](const GameScale& a, const GameScale& b) {
         if (fits(a) != fits(b)) return fits(a);
-        return std::abs(std::log(a.Value())) < std::abs(std::log(b.Value()));
+        return NearerToOne(a.Value(), b.Value());
     });
     for (const GameScale& scale : scales) {
         view.ReadAt(scale);

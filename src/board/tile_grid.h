@@ -80,4 +80,7 @@ struct TracedWord {
 // A word as the user reads it: the Qu tile spelled out as "QU".
 std::string DisplayWord(const std::string& tiles);
 
+// The middle dot (U+00B7, here in UTF-8) the status line shows a word between.
+inline constexpr char kMiddleDot[] = "\xC2\xB7";
+
 }  // namespace quill

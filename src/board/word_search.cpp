@@ -10,8 +10,6 @@
 namespace quill {
 namespace {
 
-constexpr const char* kMiddleDot = "\xC2\xB7";  // U+00B7 in UTF-8
-
 // One walk: its own copy of the board, in which every tile it takes turns
 // blank, so that no tile is used twice in one word.
 struct Walk {

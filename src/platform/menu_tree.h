@@ -11,26 +11,12 @@
 
 namespace quill {
 
-enum class Menu {
-    Options,    // mnuOptions "&Options"
-    Game,       // mnuGame "&Game"
-    Think,      // mnuThink
-    Length,     // mnuLength
-    Speed,      // mnuSpeed
-    Snoozy,     // mnuSnoozy "&Snoozy"
-    Frequency,  // mnuFrequency
-    Duration,   // mnuDuration
-    Picture,    // mnuPicture "&Picture"
-    About,      // mnuAbout "&About"
-    Quit,       // mnuQuit "&Quit"
-    Start,      // mnuStart "&Start", on the bar
-    Save,       // mnuSave "&Save", on the bar
-};
+// The items, in the order of the table below, which holds their captions.
+enum class Menu { Options, Game, Think, Length, Speed, Snoozy, Frequency, Duration, Picture, About, Quit, Start, Save };
 inline constexpr int kMenuCount = 13;
 
 struct MenuRow {
     Menu item;
-    std::string_view name;       // the control's name, "mnuStart"
     std::optional<Menu> parent;  // none: on the bar
     bool popup;                  // opens a submenu rather than being a command
     std::string_view caption;
@@ -41,19 +27,19 @@ struct MenuRow {
 // In the order the items are shown, each after its parent. Options and Start
 // stay grey until start-up is done; Save shows only while an option is open.
 inline constexpr std::array<MenuRow, kMenuCount> kMenuTree = {{
-    {Menu::Options, "mnuOptions", std::nullopt, true, "&Options", false, true},
-    {Menu::Game, "mnuGame", Menu::Options, true, "&Game", true, true},
-    {Menu::Think, "mnuThink", Menu::Game, false, "Think Time", true, true},
-    {Menu::Length, "mnuLength", Menu::Game, false, "Max Length", true, true},
-    {Menu::Speed, "mnuSpeed", Menu::Game, false, "Speed", true, true},
-    {Menu::Snoozy, "mnuSnoozy", Menu::Options, true, "&Snoozy", true, true},
-    {Menu::Frequency, "mnuFrequency", Menu::Snoozy, false, "&Frequency", true, true},
-    {Menu::Duration, "mnuDuration", Menu::Snoozy, false, "&Duration", true, true},
-    {Menu::Picture, "mnuPicture", Menu::Options, false, "&Picture", true, true},
-    {Menu::About, "mnuAbout", Menu::Options, false, "&About", true, true},
-    {Menu::Quit, "mnuQuit", Menu::Options, false, "&Quit", true, true},
-    {Menu::Start, "mnuStart", std::nullopt, false, "&Start", false, true},
-    {Menu::Save, "mnuSave", std::nullopt, false, "&Save", true, false},
+    {Menu::Options, std::nullopt, true, "&Options", false, true},
+    {Menu::Game, Menu::Options, true, "&Game", true, true},
+    {Menu::Think, Menu::Game, false, "Think Time", true, true},
+    {Menu::Length, Menu::Game, false, "Max Length", true, true},
+    {Menu::Speed, Menu::Game, false, "Speed", true, true},
+    {Menu::Snoozy, Menu::Options, true, "&Snoozy", true, true},
+    {Menu::Frequency, Menu::Snoozy, false, "&Frequency", true, true},
+    {Menu::Duration, Menu::Snoozy, false, "&Duration", true, true},
+    {Menu::Picture, Menu::Options, false, "&Picture", true, true},
+    {Menu::About, Menu::Options, false, "&About", true, true},
+    {Menu::Quit, Menu::Options, false, "&Quit", true, true},
+    {Menu::Start, std::nullopt, false, "&Start", false, true},
+    {Menu::Save, std::nullopt, false, "&Save", true, false},
 }};
 
 constexpr const MenuRow& MenuRowOf(Menu item) { return kMenuTree.at(static_cast<std::size_t>(item)); }

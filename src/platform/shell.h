@@ -16,7 +16,12 @@
 
 namespace quill {
 
-enum class Label { Info, Option, Talk };  // lblInfo, lblOption, lblTalk
+// The class of the program's window, by which other programs find it.
+inline constexpr std::string_view kMainWindowClass = "QuillMainWindow";
+
+// The window's three labels: the status line, the name of the open option,
+// and the talk line under the slider with the option's help text.
+enum class Label { Info, Option, Talk };
 
 // The three timers that drive the running program: the main tick that plays,
 // the play clock that counts the seconds of play, and the poll of the Ctrl key
@@ -73,8 +78,8 @@ class Shell {
 public:
     virtual ~Shell() = default;
 
-    // lblInfo shows what fits of a long text in its two lines, ending in
-    // "..."; LabelText still answers the whole text.
+    // The status line shows what fits of a long text in its two lines,
+    // ending in "..."; LabelText still answers the whole text.
     virtual void SetLabelText(Label label, std::string_view text) = 0;
     virtual std::string LabelText(Label label) = 0;
     virtual void SetLabelBold(Label label, bool bold) = 0;
@@ -86,7 +91,7 @@ public:
     virtual void SetMenuEnabled(Menu item, bool enabled) = 0;
     virtual void SetMenuVisible(Menu item, bool visible) = 0;
 
-    // The horizontal slider scrBar. Setting the value (or a range that moves
+    // The window's horizontal slider. Setting the value (or a range that moves
     // it) raises OnSliderChanged when the value changes.
     virtual void SetSliderMin(std::int32_t min) = 0;
     virtual void SetSliderMax(std::int32_t max) = 0;
@@ -94,7 +99,7 @@ public:
     virtual std::int32_t SliderValue() = 0;
     virtual void SetSliderEnabled(bool enabled) = 0;
 
-    // Puts a help text into lblTalk, wrapped to the window's width and
+    // Puts a help text into the talk line, wrapped to the window's width and
     // left-aligned, and answers the label's height in pixels. An empty text empties it.
     virtual std::int32_t SetTalkText(std::string_view text) = 0;
 

@@ -1,4 +1,4 @@
-// The status line, lblInfo: the one line the program talks to its user in
+// The status line: the one line the program talks to its user in
 // while it plays. Everything the program says there goes through here.
 #pragma once
 

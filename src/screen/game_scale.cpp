@@ -9,12 +9,8 @@
 namespace quill {
 namespace {
 
-// Products of a scale like 1.1 with a whole number land a hair off the
-// whole number they stand for (30 x 1.1 = 33.000000000000004); rounding up
-// and down is done as for the exact product.
-constexpr double kHair = 1e-9;
-
-std::int32_t Up(double x) { return static_cast<std::int32_t>(std::ceil(x - kHair)); }
+// Rounded up as the exact product would be.
+std::int32_t Up(double x) { return static_cast<std::int32_t>(std::ceil(x - kScaleHair)); }
 
 }  // namespace
 
@@ -53,8 +49,7 @@ GameScale::Span GameScale::DevicePixels(std::int32_t game) const {
 
 std::vector<GameScale> ScalesAt(double display) {
     std::vector<double> zooms(kPageZooms.begin(), kPageZooms.end());
-    std::stable_sort(zooms.begin(), zooms.end(),
-                     [](double a, double b) { return std::abs(std::log(a)) < std::abs(std::log(b)); });
+    std::stable_sort(zooms.begin(), zooms.end(), NearerToOne);
     std::vector<GameScale> scales;
     scales.reserve(zooms.size());
     for (double zoom : zooms) scales.emplace_back(display, zoom);

@@ -7,12 +7,24 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
 #include "platform/types.h"
 
 namespace quill {
+
+// Products of a scale like 1.1 with a whole number land a hair off the
+// number they stand for (30 x 1.1 = 33.000000000000004), and one scale
+// reached from two displays and zooms may differ in its last bit: values
+// closer than this are one.
+inline constexpr double kScaleHair = 1e-9;
+
+// Whether `a` is nearer to 1 than `b`, counted in the factors a browser
+// zooms by: 2 and 0.5 are as near. Scales and zooms are tried in this order,
+// the likeliest first.
+inline bool NearerToOne(double a, double b) { return std::abs(std::log(a)) < std::abs(std::log(b)); }
 
 // The page zooms a browser of Chrome's family steps through (Ctrl+plus and
 // Ctrl+minus), 25 % to 500 %.
@@ -30,12 +42,12 @@ public:
     double Zoom() const { return zoom_; }
     // Device pixels per game pixel.
     double Value() const { return value_; }
-    bool IsOne() const { return value_ == 1.0; }
+    bool IsOne() const { return *this == GameScale{}; }
     // Whether the game can be read and clicked at this scale: every game
     // pixel has at least one device pixel of its own. Smaller, the letters'
     // strokes and the thin marks some screens are known by run together,
     // and neighbouring game pixels share the device pixel a click lands on.
-    bool Readable() const { return value_ >= 1.0 - 1e-9; }
+    bool Readable() const { return value_ >= 1.0 - kScaleHair; }
 
     // The device pixel, counted from the drawing area's corner, that a click
     // on the game pixel goes to: the one nearest the centre of the game
@@ -56,7 +68,10 @@ public:
     };
     Span DevicePixels(std::int32_t game) const;
 
-    friend bool operator==(const GameScale& a, const GameScale& b) { return a.value_ == b.value_; }
+    // The same scale: the game shown at the same size, from whatever display and zoom.
+    friend bool operator==(const GameScale& a, const GameScale& b) {
+        return std::abs(a.value_ - b.value_) < kScaleHair;
+    }
 
 private:
     double display_ = 1.0;

@@ -27,9 +27,9 @@ struct OptionFacts {
     bool clockText;  // shown as SnoozyText of the value, not as the number
     Menu menu;
     std::string_view captionLabel;  // the menu caption is this, then the shown value
-    std::string_view name;          // lblOption while the option is open
-    std::string_view confirm;       // lblInfo after Save
-    // The help text in lblTalk: the first piece, then (when there is a second
+    std::string_view name;          // the option line while the option is open
+    std::string_view confirm;       // the status line after Save
+    // The help text in the talk line: the first piece, then (when there is a second
     // piece) the window's caption and the second piece.
     std::string_view helpBefore;
     std::string_view helpAfter;

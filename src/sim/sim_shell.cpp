@@ -8,7 +8,8 @@
 namespace quill::sim {
 namespace {
 
-constexpr std::array<std::string_view, 3> kLabelNames = {"lblInfo", "lblOption", "lblTalk"};
+// The labels as the call log names them, in the order of Label.
+constexpr std::array<std::string_view, 3> kLabelNames = {"status line", "option line", "talk line"};
 
 // Characters, not bytes: a byte that continues a character does not count.
 std::size_t CharactersOf(std::string_view text) {
@@ -41,14 +42,18 @@ std::int32_t WrappedLines(std::string_view text, std::size_t lineChars) {
 
 }  // namespace
 
-std::string_view MenuName(Menu item) { return MenuRowOf(item).name; }
+std::string MenuName(Menu item) {
+    std::string name(FirstCaption(item));
+    std::erase(name, '&');
+    return name;
+}
 
 SimShell::SimShell(const SimClock& clock, SimScheduler& scheduler, SimWindows& windows)
     : clock_(clock), scheduler_(scheduler), windows_(windows) {
     for (const MenuRow& row : kMenuTree)
         menus_.at(Index(row.item)) = MenuState{std::string(row.caption), row.enabled, row.visible};
-    // Form_Load: the inner area 128 x 32, the window in the screen's top-right corner.
-    window_ = windows_.AddWindow("Quill", "ThunderRT6FormDC", Rect{}, background_);
+    // As the window is created: the inner area 128 x 32, the window in the screen's top-right corner.
+    window_ = windows_.AddWindow("Quill", std::string(kMainWindowClass), Rect{}, background_);
     PlaceWindow();
 }
 
@@ -125,17 +130,17 @@ void SimShell::SetColors(Color background, Color text) {
 }
 
 void SimShell::SetMenuCaption(Menu item, std::string_view caption) {
-    Log(std::string("SetMenuCaption ") + std::string(MenuName(item)) + " " + std::string(caption));
+    Log(std::string("SetMenuCaption ") + MenuName(item) + " " + std::string(caption));
     menus_.at(Index(item)).caption = caption;
 }
 
 void SimShell::SetMenuEnabled(Menu item, bool enabled) {
-    Log(std::string("SetMenuEnabled ") + std::string(MenuName(item)) + (enabled ? " 1" : " 0"));
+    Log(std::string("SetMenuEnabled ") + MenuName(item) + (enabled ? " 1" : " 0"));
     menus_.at(Index(item)).enabled = enabled;
 }
 
 void SimShell::SetMenuVisible(Menu item, bool visible) {
-    Log(std::string("SetMenuVisible ") + std::string(MenuName(item)) + (visible ? " 1" : " 0"));
+    Log(std::string("SetMenuVisible ") + MenuName(item) + (visible ? " 1" : " 0"));
     menus_.at(Index(item)).visible = visible;
 }
 

@@ -7,16 +7,16 @@
 //
 // Implements the Shell port. Where it differs from the Windows window
 // (win32/win32_shell): nothing is drawn but the window's fill on the
-// simulated desktop; lblTalk and lblInfo wrap at a fixed number of characters
-// (lblInfo shortened to two lines as the Windows window shortens it); a message
-// box is answered at once; time is the virtual clock's, and a wait jumps to
-// the next due event. Menu commands follow Windows: a click is taken only on
-// an item reachable at that moment, and a command already queued is
-// delivered when the events are processed, whatever the menus show by then.
-// Quit and closing the window end the program there and then, as Windows
-// ends the process: from the program's call into the shell that finds the
-// window closed, nothing more of the program runs, not even the rest of the
-// step that was waiting.
+// simulated desktop; the talk line and the status line wrap at a fixed
+// number of characters (the status line shortened to two lines as the
+// Windows window shortens it); a message box is answered at once; time is
+// the virtual clock's, and a wait jumps to the next due event. Menu commands
+// follow Windows: a click is taken only on an item reachable at that moment,
+// and a command already queued is delivered when the events are processed,
+// whatever the menus show by then. Quit and closing the window end the
+// program there and then, as Windows ends the process: from the program's
+// call into the shell that finds the window closed, nothing more of the
+// program runs, not even the rest of the step that was waiting.
 #pragma once
 
 #include <array>
@@ -49,11 +49,11 @@ inline constexpr std::int32_t kFrameTop = 42;
 inline constexpr std::int32_t kFrameBottom = 4;
 inline constexpr std::int32_t kClientWidth = 128;
 inline constexpr std::int32_t kClientHeight = 32;
-// lblTalk wraps at about this many characters a line, each line this high.
+// The talk line wraps at about this many characters a line, each line this high.
 inline constexpr std::size_t kTalkLineChars = 20;
 inline constexpr std::int32_t kTalkLineHeight = 13;
-// lblInfo shows two lines of about this many characters; a longer text is
-// shortened to what fits, as the Windows window shortens it.
+// The status line shows two lines of about this many characters; a longer
+// text is shortened to what fits, as the Windows window shortens it.
 inline constexpr std::size_t kStatusLineChars = 20;
 inline constexpr std::int32_t kStatusLines = 2;
 bool FitsStatusLine(std::string_view text);
@@ -68,7 +68,7 @@ struct MessageBoxShown {
     std::string title;
     std::string text;
     MessageIcon icon = MessageIcon::Information;
-    std::string info;           // what lblInfo showed while the box was open
+    std::string info;           // what the status line showed while the box was open
     bool windowVisible = true;  // whether the window was showing then
 };
 
@@ -78,8 +78,9 @@ struct MenuState {
     bool visible = true;
 };
 
-// The menu name a test or the call log prints ("mnuStart").
-std::string_view MenuName(Menu item);
+// The name a test or the call log prints for a menu item: its first caption
+// without the mark of its access key ("Start", "Think Time").
+std::string MenuName(Menu item);
 
 class SimShell final : public Shell {
 public:
@@ -118,7 +119,7 @@ public:
 
     // What a test looks at.
     const std::vector<LabelWrite>& InfoHistory() const { return infoHistory_; }
-    // What lblInfo shows of its text now.
+    // What the status line shows of its text now.
     const std::string& ShownInfo() const { return shownInfo_; }
     bool LabelBold(Label label) const { return labels_.at(Index(label)).bold; }
     Color Background() const { return background_; }
@@ -137,7 +138,7 @@ public:
     const std::vector<MessageBoxShown>& Messages() const { return messages_; }
     std::int64_t PassCount() const { return passes_; }
     int TimerFireCount(Timer timer) const { return timers_.at(Index(timer)).fired; }
-    // Every call of the Shell port as one line ("SetMenuEnabled mnuStart 1"), when switched on.
+    // Every call of the Shell port as one line ("SetMenuEnabled Start 1"), when switched on.
     void RecordCalls(bool on) { recordCalls_ = on; }
     const std::vector<std::string>& Calls() const { return calls_; }
 

@@ -24,6 +24,11 @@ inline constexpr const char* kRenderChildClass = quill::kRenderChildClass.data()
 inline constexpr std::int32_t kBrowserFrameSide = 8;
 inline constexpr std::int32_t kBrowserFrameTop = 80;
 inline constexpr std::int32_t kBrowserFrameBottom = 8;
+// A drawing area just the size the game is laid out for.
+inline constexpr Size kGameSizedArea{kChildWidth, kChildHeight};
+// The size a browser's drawing area opens at where the user left it: not the
+// game's, so that the program has to size it as it would on a real desktop.
+inline constexpr Size kBrowserStartSize{900, 640};
 
 struct SimWorldOptions {
     Size screen{1280, 1024};
@@ -31,10 +36,6 @@ struct SimWorldOptions {
     std::int64_t passCostMicros = 20;
     std::string programFolder = "C:\\Quill\\";
 };
-
-// The size a browser opens at: its drawing area, larger than the game's,
-// until the program sizes it.
-inline constexpr Size kBrowserStartSize{900, 640};
 
 struct SimBrowser {
     WindowId window = 0;
@@ -53,7 +54,7 @@ public:
     // A browser window with this title whose drawing area (a render child)
     // has its top-left corner at `inner` and the given size; `content` paints
     // it and takes its clicks (null: a plain white area).
-    SimBrowser AddBrowser(const std::string& title, Point inner, Size innerSize = {kChildWidth, kChildHeight},
+    SimBrowser AddBrowser(const std::string& title, Point inner, Size innerSize = kGameSizedArea,
                           SimContent* content = nullptr);
     // Device pixels a page pixel, as the browser draws the page now: the
     // display scale of its monitor times the page's zoom.

@@ -5,10 +5,10 @@
 // header stays free of windows.h.
 //
 //   control                    ID
-//   lblInfo                    101   static, status line
-//   lblOption                  102   static, name of the open option
-//   lblTalk                    103   static, help text of the open option
-//   scrBar                     104   horizontal SCROLLBAR control
+//   status line                101   static
+//   option line                102   static, name of the open option
+//   talk line                  103   static, help text of the open option
+//   slider                     104   horizontal SCROLLBAR control
 //   menu caption mirrors       200 + menu index (hidden statics)
 //   menu commands              300 + menu index (WM_COMMAND id)
 //
@@ -24,11 +24,21 @@
 // kMenuStateVisible as they apply.
 #pragma once
 
+#include <array>
+#include <cstddef>
+
 #include "platform/shell.h"
 
 namespace quill::win32 {
 
-inline constexpr const wchar_t* kMainWindowClass = L"QuillMainWindow";
+// The window's class as Windows takes it: the name is ASCII, so each of its
+// characters widens as it is.
+inline constexpr auto kMainWindowClassText = [] {
+    std::array<wchar_t, quill::kMainWindowClass.size() + 1> wide{};
+    for (std::size_t i = 0; i < quill::kMainWindowClass.size(); ++i) wide.at(i) = quill::kMainWindowClass[i];
+    return wide;
+}();
+inline constexpr const wchar_t* kMainWindowClass = kMainWindowClassText.data();
 
 inline constexpr int kIdInfo = 101;
 inline constexpr int kIdOption = 102;

@@ -1,21 +1,15 @@
-// The display scale of the monitor a window is on, and the window's place
-// on that monitor. The window's layout is written once in units of a
-// 96-DPI screen and turned into pixels for the DPI of its monitor, so that
-// text and controls keep their size to the eye at 125 %, 150 % and beyond.
+// Layout units for the display scale of the monitor a window is on (its DPI
+// read in window_dpi.h), and the window's place on that monitor. The
+// window's layout is written once in units of a 96-DPI screen and turned
+// into pixels for the DPI of its monitor, so that text and controls keep
+// their size to the eye at 125 %, 150 % and beyond.
 #pragma once
 
 #include <windows.h>
 
+#include "win32/window_dpi.h"
+
 namespace quill::win32 {
-
-// The DPI at which one layout unit is one pixel (100 %).
-inline constexpr UINT kBaseDpi = USER_DEFAULT_SCREEN_DPI;
-
-// The DPI of the monitor the window is on: GetDpiForWindow where Windows
-// has it (10, version 1607 on), else that monitor's own DPI
-// (GetDpiForMonitor, 8.1 on), else the screen's (earlier Windows have one
-// DPI for all monitors).
-UINT DpiOfWindow(HWND window);
 
 // Layout units to pixels at a DPI, rounded to the nearest pixel.
 inline int ToPixels(int units, UINT dpi) { return MulDiv(units, static_cast<int>(dpi), static_cast<int>(kBaseDpi)); }

@@ -1,5 +1,5 @@
-// The window's three labels, lblInfo, lblOption and lblTalk, with their two
-// fonts and the one brush of the current colour scheme.
+// The window's three labels, the status line, the option line and the talk
+// line, with their two fonts and the one brush of the current colour scheme.
 #pragma once
 
 #include <windows.h>
@@ -42,8 +42,8 @@ public:
     void SetText(Label label, std::string_view text);
     const std::string& Text(Label label) const { return At(label).text; }
     void SetBold(Label label, bool bold);
-    // Fills lblTalk with a left-aligned, wrapped text and answers its height
-    // in layout units.
+    // Fills the talk line with a left-aligned, wrapped text and answers its
+    // height in layout units.
     std::int32_t SetTalkText(std::string_view text);
 
     void SetColors(Color background, Color text);
@@ -67,10 +67,10 @@ private:
     int Px(int units) const;
     // Height in pixels of a text wrapped to the label width in a font.
     int WrappedHeight(const std::wstring& text, HFONT font) const;
-    // lblInfo shows what fits of its text in the middle of the top band,
-    // whatever the number of lines.
+    // The status line shows what fits of its text in the middle of the top
+    // band, whatever the number of lines.
     void PlaceInfo();
-    // lblTalk as tall as its wrapped text; answers that height in pixels.
+    // The talk line as tall as its wrapped text; answers that height in pixels.
     int PlaceTalk();
 
     HWND parent_ = nullptr;

@@ -3,14 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#include "win32/proc_address.h"
+
 namespace quill::win32 {
 namespace {
-
-Rect VirtualScreen() {
-    const int left = GetSystemMetrics(SM_XVIRTUALSCREEN);
-    const int top = GetSystemMetrics(SM_YVIRTUALSCREEN);
-    return Rect{left, top, left + GetSystemMetrics(SM_CXVIRTUALSCREEN), top + GetSystemMetrics(SM_CYVIRTUALSCREEN)};
-}
 
 // Waits until the desktop compositor has drawn every change already made to
 // the windows, so that a window just hidden is gone from what a copy of the
@@ -21,10 +17,8 @@ void WaitForCompositor() {
     if (dwm == nullptr) return;
     using IsCompositionEnabled = HRESULT(WINAPI*)(BOOL*);
     using Flush = HRESULT(WINAPI*)();
-    // Through a pointer to a function of no arguments, the way GetProcAddress's answer is meant to be cast.
-    const auto enabled = reinterpret_cast<IsCompositionEnabled>(
-        reinterpret_cast<void (*)()>(GetProcAddress(dwm, "DwmIsCompositionEnabled")));
-    const auto flush = reinterpret_cast<Flush>(reinterpret_cast<void (*)()>(GetProcAddress(dwm, "DwmFlush")));
+    const auto enabled = ProcAddress<IsCompositionEnabled>(dwm, "DwmIsCompositionEnabled");
+    const auto flush = ProcAddress<Flush>(dwm, "DwmFlush");
     BOOL composing = FALSE;
     if (enabled != nullptr && flush != nullptr && SUCCEEDED(enabled(&composing)) && composing) flush();
     FreeLibrary(dwm);
@@ -33,6 +27,12 @@ void WaitForCompositor() {
 constexpr std::int32_t kRowRoom = 64;
 
 }  // namespace
+
+Rect VirtualScreen() {
+    const int left = GetSystemMetrics(SM_XVIRTUALSCREEN);
+    const int top = GetSystemMetrics(SM_YVIRTUALSCREEN);
+    return Rect{left, top, left + GetSystemMetrics(SM_CXVIRTUALSCREEN), top + GetSystemMetrics(SM_CYVIRTUALSCREEN)};
+}
 
 bool DibBuffer::Fit(std::int32_t width, std::int32_t height) {
     if (dib_ && width == width_ && height == height_) return true;

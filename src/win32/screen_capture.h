@@ -68,6 +68,9 @@ private:
     std::vector<std::uint8_t> copied_;
 };
 
+// The virtual screen: the rectangle around every monitor, in screen coordinates.
+Rect VirtualScreen();
+
 // Whether a monitor shows the point.
 bool OnMonitor(Point p);
 

@@ -1,4 +1,4 @@
-// scrBar: a horizontal SCROLLBAR control that keeps its own minimum, maximum
+// The slider: a horizontal SCROLLBAR control that keeps its own minimum, maximum
 // and value, so the program reads back exactly what it set. Every setter and
 // every scroll answers whether the value moved; the window then raises
 // OnSliderChanged.

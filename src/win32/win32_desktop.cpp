@@ -8,20 +8,14 @@
 #include <string>
 
 #include "win32/absolute_input.h"
-#include "win32/handles.h"
 #include "win32/unicode.h"
+#include "win32/window_dpi.h"
 
 namespace quill::win32 {
 namespace {
 
 HWND Hwnd(WindowId id) { return reinterpret_cast<HWND>(id); }
 WindowId Id(HWND window) { return reinterpret_cast<WindowId>(window); }
-
-Rect VirtualScreen() {
-    const int left = GetSystemMetrics(SM_XVIRTUALSCREEN);
-    const int top = GetSystemMetrics(SM_YVIRTUALSCREEN);
-    return Rect{left, top, left + GetSystemMetrics(SM_CXVIRTUALSCREEN), top + GetSystemMetrics(SM_CYVIRTUALSCREEN)};
-}
 
 static_assert(kMouseMove == MOUSEEVENTF_MOVE && kMouseLeftDown == MOUSEEVENTF_LEFTDOWN &&
               kMouseLeftUp == MOUSEEVENTF_LEFTUP && kMouseVirtualDesk == MOUSEEVENTF_VIRTUALDESK &&
@@ -181,27 +175,9 @@ bool Win32Desktop::OnScreen(Rect area) {
     return seen.pixels == static_cast<long long>(area.Width()) * area.Height();
 }
 
-double Win32Desktop::DisplayScale(WindowId window) {
-    // GetDpiForWindow came with Windows 10 (1607); looked up once, from
-    // user32, which every window program has loaded. A browser of Chrome's
-    // family follows the DPI of the monitor it is on, and so its window's DPI
-    // is that monitor's.
-    using DpiForWindow = UINT(WINAPI*)(HWND);
-    static const auto dpiForWindow = [] {
-        const HMODULE user32 = GetModuleHandleW(L"user32.dll");
-        return user32 == nullptr
-                   ? DpiForWindow{nullptr}
-                   : reinterpret_cast<DpiForWindow>(reinterpret_cast<void*>(GetProcAddress(user32, "GetDpiForWindow")));
-    }();
-    constexpr double kBaseDpi = 96.0;
-    if (dpiForWindow != nullptr) {
-        if (const UINT dpi = dpiForWindow(Hwnd(window)); dpi != 0) return dpi / kBaseDpi;
-    }
-    const WindowDc screen(nullptr);
-    if (screen.get() == nullptr) return 1.0;
-    const int dpi = GetDeviceCaps(screen.get(), LOGPIXELSX);
-    return dpi > 0 ? dpi / kBaseDpi : 1.0;
-}
+// A browser of Chrome's family follows the DPI of the monitor it is on, and
+// so its window's DPI is that monitor's.
+double Win32Desktop::DisplayScale(WindowId window) { return DisplayScaleOf(Hwnd(window)); }
 
 Point Win32Desktop::CursorPos() { return clicks_.CursorPos(); }
 

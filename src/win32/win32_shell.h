@@ -10,8 +10,8 @@
 // editor grows and shrinks the window by the same amount at any scale.
 //
 // Implements the Shell port. The simulated window (sim/sim_shell) differs in
-// what has no meaning without a screen: it draws nothing, wraps lblTalk at a
-// fixed number of characters, answers message boxes at once and runs on a
+// what has no meaning without a screen: it draws nothing, wraps the talk
+// line at a fixed number of characters, answers message boxes at once and runs on a
 // virtual clock. Both take menu commands alike: Windows offers only the items
 // the user can reach at the click, and a command already queued is delivered
 // whatever the menus show by the time it is handled. Both end the program

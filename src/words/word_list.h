@@ -25,7 +25,7 @@ std::int16_t LetterValue(char letter);
 
 class WordList {
 public:
-    // Called with each progress text for lblInfo ("Expanding words", "A".."Z", "").
+    // Called with each progress text for the status line ("Expanding words", "A".."Z", "").
     using Progress = std::function<void(std::string_view)>;
     // Called where pending window events may run.
     using Yield = std::function<void()>;

@@ -83,7 +83,7 @@ struct GameInBrowser {
         : model(standin::StandinOptions{}, [&words](std::string_view word) { return words.IsWord(word); }),
           content(model, [&world] { return world.clock.NowMs(); }),
           // Opened at another size, as a browser window usually is.
-          browser(world.AddBrowser(title, inner, {900, 640}, &content)) {}
+          browser(world.AddBrowser(title, inner, kBrowserStartSize, &content)) {}
 
     standin::GameModel model;
     standin::StandinContent content;

@@ -26,7 +26,7 @@ struct MainOnSim {
     // The user clicks the Start menu (Start while paused, the clock while
     // playing) and the click is delivered.
     void ClickStart() {
-        ASSERT_TRUE(shell.Choose(Menu::Start)) << "mnuStart is not reachable";
+        ASSERT_TRUE(shell.Choose(Menu::Start)) << "Start is not reachable";
         shell.ProcessEvents();
     }
     void Choose(Menu item) {
@@ -34,13 +34,13 @@ struct MainOnSim {
         shell.ProcessEvents();
     }
 
-    // How many times lblInfo was written with exactly this text.
+    // How many times the status line was written with exactly this text.
     int InfoWrites(std::string_view text) const {
         const auto& h = shell.InfoHistory();
         return static_cast<int>(
             std::count_if(h.begin(), h.end(), [text](const LabelWrite& w) { return w.text == text; }));
     }
-    // The lblInfo texts written from history entry `from` on.
+    // The status line's texts written from history entry `from` on.
     std::vector<std::string> InfoTextsSince(std::size_t from) const {
         std::vector<std::string> texts;
         for (std::size_t i = from; i < shell.InfoHistory().size(); ++i) texts.push_back(shell.InfoHistory()[i].text);

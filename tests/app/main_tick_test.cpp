@@ -39,7 +39,8 @@ TEST_F(MainTickTest, TheGameWindowIsFoundByTheFirstTitleInOrder) {
         // Each drawing area is one pixel too wide, so the window the tick uses is the one it resizes.
         for (std::size_t i = 0; i < c.titles.size(); ++i) {
             const auto offset = static_cast<std::int32_t>(40 * i);
-            windows.push_back(w.world.AddBrowser(c.titles[i], {100 + offset, 100 + offset}, {849, 600}).window);
+            windows.push_back(
+                w.world.AddBrowser(c.titles[i], {100 + offset, 100 + offset}, {kChildWidth + 1, kChildHeight}).window);
         }
         w.ClickStart();
         w.shell.RunFor(700);
@@ -63,7 +64,7 @@ TEST_F(MainTickTest, ObstaclesAreShownOnceWhileTheyLast) {
         {"no game", [](MainOnSim&) {}, "Game not found"},
         {"minimized",
          [](MainOnSim& w) {
-             const SimBrowser b = w.world.AddBrowser(kChromeTitle, {100, 100}, {849, 600});
+             const SimBrowser b = w.world.AddBrowser(kChromeTitle, {100, 100}, {kChildWidth + 1, kChildHeight});
              w.desktop.SetMinimized(b.window, true);
          },
          "Game minimized"},
@@ -124,7 +125,7 @@ TEST_F(MainTickTest, AnyCornerCoveredByAnotherWindowHidesTheGameAndAnyOtherPoint
 }
 
 TEST_F(MainTickTest, ADrawingAreaOnePixelTooWideAsksForAWindowOnePixelNarrowerInPlace) {
-    const SimBrowser b = m.world.AddBrowser(kChromeTitle, {100, 120}, {849, 600});
+    const SimBrowser b = m.world.AddBrowser(kChromeTitle, {100, 120}, {kChildWidth + 1, kChildHeight});
     const Rect outer = m.desktop.WindowRect(b.window);
     m.ClickStart();
     m.shell.RunFor(700);
@@ -248,7 +249,7 @@ TEST_F(MainTickTest, WhilePausedTicksNeitherSearchNorTouchTheCursor) {
     const int ticks = m.shell.TimerFireCount(Timer::Main);
     m.desktop.MoveCursorAsUser({300, 300});  // the user's mouse over the game
     m.shell.RunFor(5000);
-    EXPECT_GE(m.shell.TimerFireCount(Timer::Main) - ticks, 45);  // Timer1 still ticks, idle
+    EXPECT_GE(m.shell.TimerFireCount(Timer::Main) - ticks, 45);  // the main tick still ticks, idle
     EXPECT_EQ(m.desktop.FindWindowCalls(), finds);
     EXPECT_EQ(m.desktop.CursorHistory().size(), cursor);
     EXPECT_EQ(static_cast<std::size_t>(m.desktop.CaptureCount()), captures);
@@ -278,7 +279,7 @@ TEST(StepBoundary, AStepFaultEndsItsStepQuietlyAndIsLoggedOnceForEachKind) {
     ThrowingContent content;
     int thrown = 0;
     content.fault = [&thrown] { throw StepFault(++thrown % 2 == 0 ? "overflow" : "bad index"); };
-    m.world.AddBrowser(kChromeTitle, {100, 120}, {848, 600}, &content);
+    m.world.AddBrowser(kChromeTitle, {100, 120}, kGameSizedArea, &content);
     m.ClickStart();
     m.shell.RunFor(2000);
 
@@ -295,7 +296,7 @@ TEST(StepBoundary, AnyOtherExceptionIsNoStepFaultAndGoesOnToTheTop) {
     m.StartUp();
     ThrowingContent content;
     content.fault = [] { throw std::runtime_error("out of memory for the capture"); };
-    m.world.AddBrowser(kChromeTitle, {100, 120}, {848, 600}, &content);
+    m.world.AddBrowser(kChromeTitle, {100, 120}, kGameSizedArea, &content);
     m.ClickStart();
     EXPECT_THROW(m.shell.RunFor(2000), std::runtime_error);
     EXPECT_EQ(m.main.stepFaults(), 0);

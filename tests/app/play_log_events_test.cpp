@@ -26,7 +26,7 @@ TEST(PlayLogEventsTest, StartPauseAndEachObstacleOnceAsItBeginsAndClears) {
     m.StartUp();
     m.ClickStart();
     m.shell.RunFor(500);
-    const SimBrowser browser = m.world.AddBrowser(kChromeTitle, {100, 100}, {849, 600});
+    const SimBrowser browser = m.world.AddBrowser(kChromeTitle, {100, 100}, {kChildWidth + 1, kChildHeight});
     m.shell.RunFor(3000);
     m.desktop.MoveCursorAsUser({300, 300});  // the user's mouse on the game
     m.shell.RunFor(1000);
@@ -104,7 +104,7 @@ TEST(PlayLogEventsTest, ALogThatCannotBeWrittenIsShownOnceAndPlayGoesOn) {
     m.ClickStart();
     EXPECT_EQ(m.Info(), "Log not written: folder is read-only");
     m.shell.RunFor(500);
-    const SimBrowser browser = m.world.AddBrowser(kChromeTitle, {100, 100}, {849, 600});
+    const SimBrowser browser = m.world.AddBrowser(kChromeTitle, {100, 100}, {kChildWidth + 1, kChildHeight});
     m.shell.RunFor(3000);
     // Obstacles came and went, each a line that could not be written.
     EXPECT_EQ(m.desktop.Window(browser.window)->resizeRequests, 1);

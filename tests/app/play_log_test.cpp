@@ -166,10 +166,10 @@ TEST_F(PlayLogTest, AFailedWriteIsShownOnceUntilALineHasGoneInAgain) {
 }
 
 TEST_F(PlayLogTest, AStepFaultIsWrittenOnceForEachKind) {
-    log.StepFault("overflow");
-    log.StepFault("overflow");
-    log.StepFault("array::at: __n (which is 9) >= _Nm (which is 9)");
-    log.StepFault("overflow");
+    log.StepEndedByFault("overflow");
+    log.StepEndedByFault("overflow");
+    log.StepEndedByFault("array::at: __n (which is 9) >= _Nm (which is 9)");
+    log.StepEndedByFault("overflow");
     EXPECT_EQ(Events(),
               (std::vector<std::string>{"Step ended by a fault: overflow",
                                         "Step ended by a fault: array::at: __n (which is 9) >= _Nm (which is 9)"}));

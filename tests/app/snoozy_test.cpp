@@ -161,7 +161,7 @@ TEST(SnoozyTest, WhileRestingTheGameIsNotSearchedResizedClickedOrParked) {
     // A browser one pixel too wide: the first tick resizes it (a second of
     // waiting), the next one begins a two-second rest before anything is parked.
     Rests m(1, 2, {0.0, 0.5}, SimWorldOptions{});
-    const SimBrowser b = m.world.AddBrowser(kChromeTitle, {100, 100}, {849, 600});
+    const SimBrowser b = m.world.AddBrowser(kChromeTitle, {100, 100}, {kChildWidth + 1, kChildHeight});
     m.StartAndTickOnce();
     ASSERT_TRUE(m.RunUntilInfo("Snoozy", 3000));
     EXPECT_EQ(m.desktop.Window(b.window)->resizeRequests, 1);

@@ -43,12 +43,12 @@ TEST(StartUpTest, RunsInOrderAndOnlyAtTheFirstActivation) {
     m.shell.RecordCalls(true);
     m.StartUp();
     const std::vector<std::string>& calls = m.shell.Calls();
-    const std::ptrdiff_t loaded = IndexOf(calls, "SetMenuCaption mnuSpeed Speed  100");
-    const std::ptrdiff_t expanding = IndexOf(calls, "SetLabelText lblInfo Expanding words");
+    const std::ptrdiff_t loaded = IndexOf(calls, "SetMenuCaption Speed Speed  100");
+    const std::ptrdiff_t expanding = IndexOf(calls, "SetLabelText status line Expanding words");
     const std::ptrdiff_t topmost = IndexOf(calls, "MakeTopmost");
-    const std::ptrdiff_t start = IndexOf(calls, "SetMenuEnabled mnuStart 1");
-    const std::ptrdiff_t options = IndexOf(calls, "SetMenuEnabled mnuOptions 1");
-    const std::ptrdiff_t ready = IndexOf(calls, "SetLabelText lblInfo Click Start to begin");
+    const std::ptrdiff_t start = IndexOf(calls, "SetMenuEnabled Start 1");
+    const std::ptrdiff_t options = IndexOf(calls, "SetMenuEnabled Options 1");
+    const std::ptrdiff_t ready = IndexOf(calls, "SetLabelText status line Click Start to begin");
     EXPECT_GE(loaded, 0);
     EXPECT_LT(loaded, expanding);
     EXPECT_LT(expanding, topmost);

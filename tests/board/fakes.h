@@ -60,7 +60,7 @@ public:
 class FakeShell final : public SilentShell {
 public:
     std::string info;
-    std::vector<std::string> infoWrites;  // every text written to lblInfo, in order
+    std::vector<std::string> infoWrites;  // every text written to the status line, in order
     std::vector<bool> boldChanges;
 
     void SetLabelText(Label label, std::string_view text) override {

@@ -53,7 +53,7 @@ private:
 struct PlayRig {
     PlayRig() {
         world.desktop.MoveCursorAsUser({1250, 1000});
-        browser = world.AddBrowser(sim::kChromeTitle, kInner, {848, 600}, &trigger);
+        browser = world.AddBrowser(sim::kChromeTitle, kInner, sim::kGameSizedArea, &trigger);
         world.shell.Attach(main);
         world.shell.Activate();
         world.shell.Choose(Menu::Start);

@@ -16,7 +16,7 @@ constexpr Point kOrigin{200, 150};
 class PlayStepTest : public ::testing::Test {
 protected:
     PlayStepTest() {
-        browser = world.AddBrowser(sim::kChromeTitle, kOrigin, {848, 600}, &game);
+        browser = world.AddBrowser(sim::kChromeTitle, kOrigin, sim::kGameSizedArea, &game);
         world.desktop.MoveCursorAsUser({1200, 900});
         world.shell.Attach(main);
         world.shell.Activate();

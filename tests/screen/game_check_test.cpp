@@ -94,7 +94,7 @@ const std::array<JudgeCase, 18>& JudgeCases() {
         {"a topmost window over the middle",
          [](Scene& s) {
              const WindowId over =
-                 s.world.desktop.AddWindow("Quill", "QuillMainWindow", s.FromOrigin(300, 200, 436, 278));
+                 s.world.desktop.AddWindow("Quill", std::string(kMainWindowClass), s.FromOrigin(300, 200, 436, 278));
              s.world.desktop.SetTopmost(over, true);
              s.world.desktop.BringToFront(s.browser.window);
          },

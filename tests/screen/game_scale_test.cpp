@@ -73,6 +73,15 @@ TEST(GameScale, TheBrowsersZoomsAreTriedNearestFirst) {
     EXPECT_EQ(scales.back().Zoom(), 5.0);
 }
 
+TEST(GameScale, ScalesThatShowTheGameAtOneSizeAreTheSameWhateverTheirLastBit) {
+    // 3 x 0.1 is 0.30000000000000004, 49 x (1 / 49) is 0.9999999999999999.
+    EXPECT_EQ(GameScale(3.0, 0.1), GameScale(1.0, 0.3));
+    EXPECT_TRUE(GameScale(49.0, 1.0 / 49.0).IsOne());
+    EXPECT_EQ(GameScale(49.0, 1.0 / 49.0).ToDevice(Point{10, 20}), (Point{10, 20}));
+    EXPECT_NE(GameScale(1.25, 0.8), GameScale(1.25, 0.75));
+    EXPECT_FALSE(GameScale(1.0, 1.0 + 1e-6).IsOne());
+}
+
 // A game picture whose pixels all differ, enlarged by a whole number without smoothing.
 Bitmap Pattern() {
     Bitmap game(kChildWidth, kChildHeight);

@@ -64,7 +64,7 @@ struct LookWorld {
 // the view of the step; the user's mouse away from the game.
 struct LookRig : LookWorld, HandRig<WorldControl> {
     LookRig() : HandRig<WorldControl>(world) {
-        browser = world.AddBrowser(sim::kChromeTitle, kInner, {848, 600}, &page);
+        browser = world.AddBrowser(sim::kChromeTitle, kInner, sim::kGameSizedArea, &page);
         hand.SetGame(GameOf(world, browser));
         hand.WatchPage(view);
         world.desktop.MoveCursorAsUser(kUserCursor);

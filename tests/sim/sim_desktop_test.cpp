@@ -128,7 +128,7 @@ TEST_F(SimDesktopTest, ResizingATopmostWindowTakesItOutOfTheTopmostBand) {
 
 TEST_F(SimDesktopTest, ClicksGoToTheContentUnderTheCursorAndAreRecorded) {
     PatternContent content;
-    const SimBrowser b = world.AddBrowser(kChromeTitle, {100, 150}, {848, 600}, &content);
+    const SimBrowser b = world.AddBrowser(kChromeTitle, {100, 150}, kGameSizedArea, &content);
     const Point onGame{110, 170};
     const Point onFrame{95, 100};
     const Point onDesktop{5, 5};
@@ -159,7 +159,7 @@ protected:
         SimInputModel model = SimInputModel::LikeWine();
         model.echoChance = 1.0;
         desktop.SetInputModel(model);
-        browser = world.AddBrowser(kChromeTitle, {100, 150}, {848, 600}, &content);
+        browser = world.AddBrowser(kChromeTitle, {100, 150}, kGameSizedArea, &content);
         desktop.MoveCursorAsUser(home);
     }
     // Lets the queued input be handled, as the program's waits do.
@@ -213,7 +213,7 @@ TEST_F(LaggingInput, TheCursorStaysOnTheScreenAsWindowsKeepsIt) {
 
 TEST_F(SimDesktopTest, ACaptureCanFailAndAClickActivatesItsWindow) {
     PatternContent content;
-    const SimBrowser b = world.AddBrowser(kChromeTitle, {100, 150}, {848, 600}, &content);
+    const SimBrowser b = world.AddBrowser(kChromeTitle, {100, 150}, kGameSizedArea, &content);
     const WindowId cover = desktop.AddWindow("Notes", "Edit", Rect{0, 0, 300, 300});
     const Rect game = desktop.WindowRect(b.child);
     desktop.SetCaptureFails(true);

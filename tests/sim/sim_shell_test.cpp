@@ -16,9 +16,7 @@ public:
 
     void OnActivated() override { Note("activate"); }
     void OnMenuChosen(Menu item) override { Note(std::string(MenuName(item))); }
-    void OnTimer(Timer timer) override {
-        Note(timer == Timer::Main ? "Timer1" : timer == Timer::Clock ? "Timer3" : "Timer4");
-    }
+    void OnTimer(Timer timer) override { Note(std::string(TimerName(timer))); }
     void OnSliderChanged() override { Note("change " + std::to_string(world_.shell.SliderValue())); }
 
     std::vector<std::string> events;
@@ -112,7 +110,7 @@ TEST_F(SimShellTest, RunForDeliversTimersOnTheirIntervalsAndCommandsBeforeTimers
     shell.RunFor(200);
     // Each pass costs 20 microseconds and a timer's next interval starts when
     // it fires, so the 50 ms timer drifts just past the 200 ms mark.
-    const std::vector<std::string> expected = {"Timer4", "mnuStart", "Timer1", "Timer4", "Timer4", "Timer1"};
+    const std::vector<std::string> expected = {"Ctrl key", "Start", "main tick", "Ctrl key", "Ctrl key", "main tick"};
     EXPECT_EQ(events.events, expected);
     EXPECT_EQ(events.times.front(), 5050);
     EXPECT_EQ(events.times.back(), 5200);
@@ -135,7 +133,7 @@ TEST_F(SimShellTest, OnlyReachableMenuItemsCanBeChosen) {
         EXPECT_EQ(shell.Choose(c.item), c.reachable) << MenuName(c.item);
     }
     shell.ProcessEvents();
-    EXPECT_EQ(events.events, (std::vector<std::string>{"mnuThink", "mnuAbout"}));
+    EXPECT_EQ(events.events, (std::vector<std::string>{"Think Time", "About"}));
 }
 
 TEST_F(SimShellTest, ACommandChosenWhileReachableIsDeliveredEvenIfItsItemIsGreyedBeforeItIsHandled) {
@@ -149,15 +147,16 @@ TEST_F(SimShellTest, ACommandChosenWhileReachableIsDeliveredEvenIfItsItemIsGreye
     shell.SetMenuVisible(Menu::Start, false);
     EXPECT_FALSE(shell.Choose(Menu::Think));  // a new click is refused
     shell.ProcessEvents();
-    EXPECT_EQ(events.events, (std::vector<std::string>{"mnuThink", "mnuStart"}));
+    EXPECT_EQ(events.events, (std::vector<std::string>{"Think Time", "Start"}));
 }
 
 TEST_F(SimShellTest, TheMenusStartAsTheMenuTreeSaysAndAreReachedThroughTheirParents) {
     // Nothing is reachable until Options and Start are enabled; Save is hidden.
-    for (const MenuRow& row : kMenuTree) EXPECT_FALSE(shell.MenuReachable(row.item)) << row.name;
+    for (const MenuRow& row : kMenuTree) EXPECT_FALSE(shell.MenuReachable(row.item)) << MenuName(row.item);
     shell.SetMenuEnabled(Menu::Options, true);
     shell.SetMenuEnabled(Menu::Start, true);
-    for (const MenuRow& row : kMenuTree) EXPECT_EQ(shell.MenuReachable(row.item), row.item != Menu::Save) << row.name;
+    for (const MenuRow& row : kMenuTree)
+        EXPECT_EQ(shell.MenuReachable(row.item), row.item != Menu::Save) << MenuName(row.item);
     // Hiding a submenu takes its items with it, and nothing else.
     shell.SetMenuVisible(Menu::Game, false);
     const std::vector<std::pair<Menu, bool>> afterHiding = {{Menu::Game, false},    {Menu::Think, false},

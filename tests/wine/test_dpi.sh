@@ -85,7 +85,7 @@ run_at() {  # dpi percent
     # The option editor: its label, slider and help text inside the grown
     # inner area, the slider as tall as the scale makes it.
     probe command think
-    check_eq "$at: lblOption" "Think Time" "$(probe wait-label option 'Think Time' 5000)"
+    check_eq "$at: option line" "Think Time" "$(probe wait-label option 'Think Time' 5000)"
     local cl ct cr cb sl st sr sb name
     read -r cl ct cr cb <<<"$(probe client-screen-rect)"
     ((cb - ct > $(scaled 82 "$dpi"))) ||

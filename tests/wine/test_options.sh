@@ -18,7 +18,7 @@ quill_pid=$(start_quill "$app")
 
 # Think Time: the stored default 1, within 1 to 10.
 probe command think
-check_eq "lblOption" "Think Time" "$(probe wait-label option 'Think Time' 5000)"
+check_eq "option line" "Think Time" "$(probe wait-label option 'Think Time' 5000)"
 check_eq "value shown on opening" "1" "$(probe label info)"
 check_eq "slider on opening" "1" "$(probe slider)"
 check_eq "Save while editing" "enabled visible" "$(probe menu-state save)"

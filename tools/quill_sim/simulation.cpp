@@ -74,7 +74,7 @@ Size MonitorFor(double display, double drawn) {
     } else if (display > 1.0) {
         size = {1920, 1080};
     }
-    const Size browser = standin::ScaledSize(Size{kChildWidth, kChildHeight}, drawn);
+    const Size browser = standin::ScaledSize(sim::kGameSizedArea, drawn);
     return {std::max(size.width, kGameOrigin.x + browser.width + 300),
             std::max(size.height, kGameOrigin.y + browser.height + 200)};
 }

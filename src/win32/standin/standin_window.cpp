@@ -7,7 +7,7 @@
 #include "standin/game_facts.h"
 #include "standin/renderer.h"
 #include "win32/unicode.h"
-#include "window_scale.h"
+#include "win32/window_dpi.h"
 
 namespace quill::standin_win32 {
 namespace {
@@ -130,7 +130,8 @@ void StandinWindow::CatchUp() {
 }
 
 double StandinWindow::Scale(HWND window) const {
-    return std::clamp(scaling_.scale.value_or(WindowScale(window)), standin::kLeastScale, standin::kMostScale);
+    return std::clamp(scaling_.scale.value_or(win32::DisplayScaleOf(window)), standin::kLeastScale,
+                      standin::kMostScale);
 }
 
 void StandinWindow::Child_Paint(HWND window) {

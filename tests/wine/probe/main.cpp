@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "probe.h"
+#include "win32/proc_address.h"
 #include "win32/unicode.h"
 
 namespace probe {
@@ -23,7 +24,7 @@ const char* const kUsage =
     "  find                      handle of Quill's main window\n"
     "  wait-window [MS]          wait until the window exists\n"
     "  wait-gone [MS]            wait until the window is gone\n"
-    "  label info|option|talk    text of lblInfo, lblOption or lblTalk\n"
+    "  label info|option|talk    text of the status, option or talk line\n"
     "  wait-label LABEL TEXT [MS]  wait until the label reads TEXT\n"
     "  caption MENU              caption of a menu item (e.g. caption start)\n"
     "  wait-caption MENU TEXT [MS] wait until the caption reads TEXT\n"
@@ -31,8 +32,8 @@ const char* const kUsage =
     "  command MENU              choose a menu command: start think length speed\n"
     "                            frequency duration save picture about quit\n"
     "  keymenu LETTER            open the menu bar as Alt+LETTER does\n"
-    "  slider                    value of scrBar\n"
-    "  scroll ACTION [POS]       move scrBar: lineleft lineright pageleft pageright\n"
+    "  slider                    value of the slider\n"
+    "  scroll ACTION [POS]       move the slider: lineleft lineright pageleft pageright\n"
     "                            left right thumb (thumb needs POS)\n"
     "  client-rect               width and height of the inner area\n"
     "  client-screen-rect        left top right bottom of the inner area on the screen\n"
@@ -96,8 +97,8 @@ int main() {
     // and places scaled back to 96 DPI. Per monitor where Windows has it
     // (10, version 1703 on), else the one scale of the system.
     using SetAwareness = BOOL(WINAPI*)(HANDLE);
-    const auto setAwareness = reinterpret_cast<SetAwareness>(
-        reinterpret_cast<void (*)()>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "SetProcessDpiAwarenessContext")));
+    const auto setAwareness =
+        quill::win32::ProcAddress<SetAwareness>(GetModuleHandleW(L"user32.dll"), "SetProcessDpiAwarenessContext");
     const auto perMonitorV2 =
         reinterpret_cast<HANDLE>(static_cast<INT_PTR>(-4));  // DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2
     if (setAwareness == nullptr || !setAwareness(perMonitorV2)) SetProcessDPIAware();

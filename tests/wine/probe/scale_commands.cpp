@@ -11,6 +11,7 @@
 #include "probe.h"
 #include "quill_window.h"
 #include "win32/handles.h"
+#include "win32/proc_address.h"
 
 namespace probe {
 namespace {
@@ -35,8 +36,7 @@ int ScreenDpi(int, char**) {
 // GetDpiForWindow is there from Windows 10 version 1607 on (and in Wine).
 int WindowDpi(int, char**) {
     using GetDpiForWindow = UINT(WINAPI*)(HWND);
-    const auto dpiOf = reinterpret_cast<GetDpiForWindow>(
-        reinterpret_cast<void (*)()>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+    const auto dpiOf = quill::win32::ProcAddress<GetDpiForWindow>(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow");
     if (dpiOf == nullptr) Fail("this system has no GetDpiForWindow");
     Print(std::to_string(dpiOf(RequireQuill())));
     return 0;
