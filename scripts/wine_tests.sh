@@ -21,7 +21,15 @@ root=$PWD
 if (($#)); then
     tests=("$@")
 else
-    tests=(tests/wine/test_*.sh)
+    # The longest first, so that none of them starts last and runs on alone
+    # after the others have ended; then the rest in the order of their names.
+    tests=()
+    for t in tests/wine/test_{scale,package,play}.sh; do
+        [[ -e $t ]] && tests+=("$t")
+    done
+    for t in tests/wine/test_*.sh; do
+        [[ " ${tests[*]} " == *" $t "* ]] || tests+=("$t")
+    done
 fi
 jobs=${QUILL_WINE_JOBS:-$(nproc)}
 if [[ -n ${QUILL_WINEPREFIX:-} || -n ${QUILL_WINE_DISPLAY:-} ]]; then
