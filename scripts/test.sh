@@ -3,9 +3,10 @@
 # the native suites (plain and under AddressSanitizer and
 # UndefinedBehaviorSanitizer), a real Chromium's pictures of the game at
 # other scales read by quill-inspect, a short run of the fuzz targets, then the
-# Windows programs under Wine in a virtual display.
-# Installs what is missing first.
-# Each section's wall time is shown as it ends, and all of them at the end.
+# Windows programs under Wine, each test in a virtual display and a Wine
+# prefix of its own, side by side (scripts/wine_tests.sh).
+# Installs what is missing first. Each section's wall time is shown as it
+# ends, and all of them at the end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
