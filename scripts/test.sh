@@ -50,6 +50,8 @@ failed() {
     exit "$status"
 }
 trap failed EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
 
 section installs "scripts/setup.sh, what is missing"
 scripts/setup.sh
