@@ -3,40 +3,87 @@
 # the native suites (plain and under AddressSanitizer and
 # UndefinedBehaviorSanitizer), a real Chromium's pictures of the game at
 # other scales read by quill-inspect, a short run of the fuzz targets, then the
-# Windows programs under Wine in a virtual display.
-# Installs what is missing first.
+# Windows programs under Wine, each test in a virtual display and a Wine
+# prefix of its own, side by side (scripts/wine_tests.sh).
+# Installs what is missing first. Each section's wall time is shown as it
+# ends, and all of them at the end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+now() { echo "${EPOCHREALTIME//[!0-9]/}"; }  # microseconds
+run_began=$(now)
+section_name=""
+section_began=0
+sections=()  # "SECONDS NAME", in the order they ran
+
+# Ends the running section, showing its time, and begins the section NAME
+# (none without a name): "== NAME (WHAT IT IS)".
+section() {  # [name [what]]
+    local seconds
+    if [[ -n $section_name ]]; then
+        seconds=$((($(now) - section_began + 500000) / 1000000))
+        echo "   ($section_name: $seconds s)"
+        sections+=("$seconds $section_name")
+    fi
+    section_name=${1:-}
+    section_began=$(now)
+    [[ -z $section_name ]] || echo "== $section_name${2:+ ($2)}"
+}
+
+# The sections' times, and how long the run took after the installs.
+summary() {
+    local line seconds name installs=0
+    section
+    echo "== wall time of each section"
+    for line in "${sections[@]}"; do
+        read -r seconds name <<<"$line"
+        [[ $name == installs ]] && installs=$seconds
+        printf '   %-28s %5d s\n' "$name" "$seconds"
+    done
+    seconds=$((($(now) - run_began + 500000) / 1000000))
+    printf '   %-28s %5d s (%d s after the installs)\n' "in all" "$seconds" $((seconds - installs))
+}
+failed() {
+    local status=$? name=$section_name
+    summary
+    echo "FAILED in the section $name, exit code $status"
+    exit "$status"
+}
+trap failed EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+section installs "scripts/setup.sh, what is missing"
 scripts/setup.sh
 
-echo "== formatting (clang-format, the repository's .clang-format)"
+section formatting "clang-format, the repository's .clang-format"
 find src standin tools tests bench fuzz \( -name '*.h' -o -name '*.cpp' \) -print0 | xargs -0 clang-format --dry-run -Werror
 
-echo "== tool scripts (Python: the checks of the Wine runs, the release zip)"
+section "tool scripts" "Python: the checks of the Wine runs, the release zip"
 # -B: no __pycache__ folders in the source tree.
 python3 -B -m unittest discover --start-directory tools --pattern '*_test.py'
 
-echo "== native tests under sanitizers"
+section "sanitizers" "native tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 scripts/build.sh linux-asan
 ctest --preset linux-asan -j2
 
-echo "== native tests, release build"
+section "release" "native tests, release build"
 scripts/build.sh linux
 ctest --preset linux -j2
 
-echo "== a real browser as witness (Chromium, headless, at display scales 1 to 3)"
+section "chromium witness" "a real browser, headless, at display scales 1 to 3"
 # quill-inspect's reading of what Chromium draws; the measuring of each shot
 # against the stand-in's picture is left to a run by hand (without --no-measure).
 tests/chromium/shots.sh build/chromium-shots
 python3 -B tools/chromium_witness/check_shots.py build/chromium-shots/shots.jsonl --inspect build/linux/quill-inspect --no-measure
 
-echo "== pinned signatures (tests/pinned_signatures.txt, checked by the suites above)"
+section "pinned signatures" "tests/pinned_signatures.txt, checked by the suites above"
 grep -v '^#' tests/pinned_signatures.txt | while read -r pinned args; do
   # shellcheck disable=SC2086 # the arguments are words
   echo "$(build/linux/quill-sim $args --signature | cut -d' ' -f2)  pinned $pinned  quill-sim $args"
 done
 
-echo "== fuzz targets, smoke run"
+section "fuzz" "the fuzz targets built, and a smoke run"
 # Each target reads its committed seeds, then makes a fixed number of
 # mutated inputs from a fixed seed, so a run is the same every time. New
 # inputs go to a scratch folder, never into the committed corpus. An input
@@ -51,13 +98,11 @@ for source in fuzz/*.cpp; do
     -artifact_prefix="$smoke/found/" >"$smoke/log" 2>&1 || { tail -n 40 "$smoke/log"; exit 1; }
 done
 
-echo "== Windows build"
+section "windows build" "MinGW-w64"
 scripts/build.sh windows
 
-echo "== Windows programs under Wine"
-for t in tests/wine/test_*.sh; do
-  [[ -e "$t" ]] || continue
-  echo "-- $t"
-  "$t"
-done
+section "wine" "the Windows programs under Wine, side by side"
+scripts/wine_tests.sh
+trap - EXIT
+summary
 echo "All tests passed."

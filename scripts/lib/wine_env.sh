@@ -8,6 +8,9 @@
 #   QUILL_WINE_DISPLAY  X display to use, e.g. :58 (default: a free one, picked by Xvfb)
 #   QUILL_WINEPREFIX    Wine prefix folder, created when missing and kept
 #                       (default: a fresh temporary prefix, removed at the end)
+#   QUILL_WINE_TEMPLATE a finished prefix (wine_env_make_template) that the
+#                       fresh temporary prefix is copied from, in place of
+#                       making one with wineboot; it is only read
 #   QUILL_WINE_SCREEN   Xvfb screen, WIDTHxHEIGHTxDEPTH (default 1280x1024x24)
 #   QUILL_ARTIFACTS     folder for screenshots (default ./artifacts)
 #
@@ -57,6 +60,10 @@ wine_env_start() {
     if [[ -n ${QUILL_WINEPREFIX:-} ]]; then
         export WINEPREFIX=$QUILL_WINEPREFIX
         mkdir -p "$WINEPREFIX"
+    elif [[ -n ${QUILL_WINE_TEMPLATE:-} ]]; then
+        [[ -f $QUILL_WINE_TEMPLATE/system.reg ]] || wine_env_fail "no Wine prefix in $QUILL_WINE_TEMPLATE to copy"
+        export WINEPREFIX=$WINE_ENV_WORK/prefix
+        cp -a "$QUILL_WINE_TEMPLATE" "$WINEPREFIX"
     else
         export WINEPREFIX=$WINE_ENV_WORK/prefix
         mkdir -p "$WINEPREFIX"
@@ -86,6 +93,20 @@ wine_env_start() {
     fi
     wineserver -w
     wine_env_log "display $DISPLAY, prefix $WINEPREFIX"
+}
+
+# Makes a Wine prefix in the folder DIR, which must not exist yet, for
+# QUILL_WINE_TEMPLATE: a fresh temporary prefix as wine_env_start makes it
+# (made again once when its first start fails), moved there once every
+# program of it has ended. Runs in a world of its own, display and all, and
+# leaves the caller's environment as it was.
+wine_env_make_template() {  # dir
+    [[ ! -e $1 ]] || wine_env_fail "$1 exists already"
+    (
+        unset QUILL_WINEPREFIX QUILL_WINE_TEMPLATE
+        wine_env_start
+        mv "$WINEPREFIX" "$1"
+    )
 }
 
 # Sets the display scale of the prefix for the programs started after it:

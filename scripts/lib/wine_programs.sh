@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Quill's Windows programs under Wine, as the Wine tests, the demo and the
-# soak run use them: where the programs are, the probe, a check that says
-# what it expected, starting Quill and the game stand-in in a folder of their
-# own, following Quill's status line, and the checks of what a run leaves
-# behind (tools/wine_checks/). Source it; it loads game.sh and wine_env.sh
-# beside it. Every function prints its result: a caller writes
+# soak run use them: where the programs are, the probe, starting Quill and
+# the game stand-in in a folder of their own, following Quill's status line,
+# and the counts of what a run leaves behind (tools/wine_checks/). Source
+# it; it loads game.sh, wine_env.sh and checks.sh (wait_until and the shared
+# checks) beside it. Every function prints its result: a caller writes
 # `quill_pid=$(start_quill "$app")` or `read -r a b <<<"$(fn)"`; only
 # play_env_start and read_click_counts set variables of the script, and are
 # called as they are.
@@ -14,6 +14,7 @@ lib=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 root=$(cd "$lib/../.." && pwd)
 source "$lib/game.sh"
 source "$lib/wine_env.sh"
+source "$lib/checks.sh"
 
 build=${QUILL_WIN_BUILD:-$root/build/windows}
 quill_exe=$build/Quill.exe
@@ -24,11 +25,6 @@ for exe in "$quill_exe" "$probe_exe"; do
 done
 
 probe() { wine_env_run "$probe_exe" "$@" | tr -d '\r'; }
-
-check_eq() {  # what, expected, actual
-    [[ $2 == "$3" ]] || wine_env_fail "$1: expected '$2', got '$3'"
-    echo "ok - $1: $3"
-}
 
 # Copies the named programs of the build folder into the folder APP.
 copy_programs() {  # app exe...
@@ -97,14 +93,12 @@ start_quill() {  # app
     echo "$pid"
 }
 
+process_gone() { ! process_alive "$1"; }  # pid
+
 # Waits until Quill's window has closed and the process PID has ended.
 wait_quill_gone() {  # pid
-    probe wait-gone 10000 || wine_env_fail "the window is still open"
-    for _ in $(seq 50); do
-        process_alive "$1" || return 0
-        sleep 0.1
-    done
-    wine_env_fail "Quill.exe still runs after its window closed"
+    probe wait-gone 10000 || fail "the window is still open"
+    wait_until 5 "Quill.exe to end after its window closed" process_gone "$1"
 }
 
 # The stand-in's window title for its --title 1 to 4; any other text is the
@@ -117,13 +111,20 @@ standin_title() {  # title
     esac
 }
 
+# Whether the stand-in PID shows its window titled CAPTION; fails when it
+# has ended.
+standin_shown() {  # pid caption
+    process_alive "$1" || fail "standin.exe ended at start (bad arguments?)"
+    probe child-rect "$2" >/dev/null 2>&1
+}
+
 # Starts standin.exe (the game in its browser-like window) with the window
 # title TITLE (1 to 4, or the text itself) and further arguments, from the
 # folder APP (a copy of the program is put there when missing, and a
 # relative --log lands there), waits until its render child exists, and
 # prints its process ID.
 start_standin() {  # app title [args...]
-    local app=$1 title=$2 caption pid i
+    local app=$1 title=$2 caption pid
     shift 2
     caption=$(standin_title "$title") || exit 1
     mkdir -p "$app"
@@ -132,15 +133,8 @@ start_standin() {  # app title [args...]
         cp "$build/standin.exe" "$app/standin.exe"
     fi
     pid=$(cd "$app" && wine_env_spawn "$app/standin.exe" --title "$title" "$@")
-    for ((i = 0; i < 150; i++)); do
-        if probe child-rect "$caption" >/dev/null 2>&1; then
-            echo "$pid"
-            return 0
-        fi
-        process_alive "$pid" || wine_env_fail "standin.exe ended at start (bad arguments?)"
-        sleep 0.2
-    done
-    wine_env_fail "the stand-in's window did not appear"
+    wait_until 30 "the stand-in's window to appear" standin_shown "$pid" "$caption"
+    echo "$pid"
 }
 
 # Follows a label of Quill's window in the background for SECONDS, sampling

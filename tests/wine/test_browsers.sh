@@ -49,30 +49,29 @@ check_x_title() {
     echo "ok - a window is titled '$1' ($(printf '%s' "$1" | wc -c) bytes)"
 }
 
+# Whether the game has taken a word from the stand-in whose log is LOG
+# (whose process is PID); fails when that stand-in has ended.
+word_taken() {  # name log pid
+    process_alive "$3" || fail "$1: the stand-in ended"
+    (($(words_taken "$2") > 0))
+}
 # Start, and play until the game has taken a word from the stand-in whose
 # log is LOG (whose process is PID); then pause.
 play_until_word() {  # name log pid
     local began=$SECONDS
     probe command start
-    while (($(words_taken "$2") < 1)); do
-        process_alive "$3" || fail "$1: the stand-in ended"
-        ((SECONDS - began < word_seconds)) || fail "$1: no word taken within $word_seconds s of Start"
-        sleep 0.2
-    done
+    wait_until "$word_seconds" "$1: a word taken after Start" word_taken "$@"
     probe command start
     probe wait-caption start '&Start' 5000 >/dev/null || fail "$1: Quill did not pause"
     echo "ok - $1: a word taken $((SECONDS - began)) s after Start ($(clicks_in "$2") clicks)"
 }
 
+# Whether no window is titled TITLE.
+window_gone() { ! probe child-rect "$1" >/dev/null 2>&1; }  # title
 # Ends a stand-in and waits until its window is gone.
 close_standin() {  # pid title
     kill "$1" 2>/dev/null || true
-    local i
-    for ((i = 0; i < 50; i++)); do
-        probe child-rect "$2" >/dev/null 2>&1 || return 0
-        sleep 0.1
-    done
-    fail "the window titled '$2' is still open"
+    wait_until 5 "the window titled '$2' to close" window_gone "$2"
 }
 
 start_quill "$app" >/dev/null

@@ -41,19 +41,13 @@ probe wait-child-size "$game" "$drawing_width" "$drawing_height" 15000 >/dev/nul
 read -r gl gt gr gb <<<"$(probe child-rect "$game")"
 echo "ok - the drawing area is $drawing_width x $drawing_height at ($gl,$gt)-($gr,$gb)"
 
-for ((i = 0; i < 600; i++)); do
-    [[ $(tiles_so_far) -gt 0 ]] && break
-    sleep 0.1
-done
-[[ $(tiles_so_far) -gt 0 ]] || fail "no tile was clicked within 60 s of Start"
+some_tiles() { (($(tiles_so_far) > 0)); }
+wait_until 60 "a tile clicked after Start" some_tiles
 echo "ok - Quill plays a level"
 
 # The cover goes up while Quill enters a word, over the middle of the game.
-for ((i = 0; i < 600; i++)); do
-    [[ $(current_status) == "· "*" ·" ]] && break
-    sleep 0.05
-done
-[[ $(current_status) == "· "*" ·" ]] || fail "no word was being entered around second $(watched_seconds)"
+entering_word() { [[ $(current_status) == "· "*" ·" ]]; }
+wait_until 30 "a word being entered (from second $(watched_seconds) of the watch)" entering_word
 cover_left=$((gl + 300))
 cover_top=$((gt + 260))
 cover_began=$(watched_seconds)
@@ -63,12 +57,11 @@ lines_before_cover=$(wc -l <"$status")
 cover_pid=$(cd "$app" && wine_env_spawn "$app/standin.exe" --cover "$cover_left" "$cover_top" 200 60 "$cover_seconds")
 echo "ok - a 200 x 60 window over the game at ($cover_left,$cover_top), during $(current_status)"
 
-for ((i = 0; i < 100; i++)); do
-    [[ $(current_status) == "Game covered" ]] && break
+says_covered() {
     process_alive "$cover_pid" || fail "the cover window's program ended before Quill said 'Game covered'"
-    sleep 0.1
-done
-[[ $(current_status) == "Game covered" ]] || fail "Quill did not say 'Game covered' with the window over the game"
+    [[ $(current_status) == "Game covered" ]]
+}
+wait_until 10 "Quill to say 'Game covered' with the window over the game" says_covered
 stopped_clicks=$(clicks_so_far)
 wine_env_screenshot cover-up
 echo "ok - Quill says 'Game covered' within $(($(watched_seconds) - cover_began + 1)) s of the window going up"
@@ -76,19 +69,13 @@ echo "ok - Quill says 'Game covered' within $(($(watched_seconds) - cover_began 
 # While the window stands, the game receives no click.
 while process_alive "$cover_pid" && (($(watched_seconds) < cover_began + cover_seconds - 1)); do sleep 0.2; done
 check_eq "clicks the game received while the window stood over it" 0 $(($(clicks_so_far) - stopped_clicks))
-for ((i = 0; i < 100; i++)); do
-    process_alive "$cover_pid" || break
-    sleep 0.1
-done
-process_alive "$cover_pid" && fail "the cover window did not close after $cover_seconds s"
+cover_closed() { ! process_alive "$cover_pid"; }
+wait_until 10 "the cover window to close after its $cover_seconds s" cover_closed
 
 # Gone, and Quill plays on: new tiles within half a minute.
 tiles_then=$(tiles_so_far)
-for ((i = 0; i < 300; i++)); do
-    (($(tiles_so_far) > tiles_then)) && break
-    sleep 0.1
-done
-(($(tiles_so_far) > tiles_then)) || fail "no tile was clicked within 30 s of the window closing"
+new_tiles() { (($(tiles_so_far) > tiles_then)); }
+wait_until 30 "a tile clicked after the window closed" new_tiles
 [[ $(current_status) != "Game covered" ]] || fail "the status line still says 'Game covered'"
 echo "ok - Quill plays on once the window has gone ($(tiles_so_far) tiles clicked in all)"
 
@@ -102,14 +89,8 @@ probe command start
 probe wait-caption start '&Start' 5000 >/dev/null || fail "Quill did not pause"
 sleep 0.5 # a word whose Submit went out just before the pause is logged by now
 play_env_keep cover
-log_check=$WINE_ENV_WORK/log-check.txt
-logged=$(log_words_check "$clicks" "$app/Quill.old.log" "$app/Quill.log" 2>"$log_check") ||
-    fail "Quill.log does not match the words the game received: $(tr '\n' ' ' <"$log_check")"
-echo "ok - Quill.log names each word the game received, in order (${logged#words } words)"
-read_click_counts "$clicks"
-check_eq "lines that are not click records" 0 "${count[bad_lines]}"
-check_eq "clicks that hit nothing" 0 "${count[wasted]}"
-check_eq "clicks outside the $game_width x $game_height game area" 0 "${count[outside]}"
-check_eq "words the game refused" 0 $((count[submits] - count[accepted]))
+check_log_words "$clicks" "$app"
+check_clicks "$clicks"
+check_words_accepted
 check_eq "submits with fewer than two tiles picked" 0 "${count[short_submits]}"
 echo "PASS: cover"

@@ -24,22 +24,6 @@ scaled() {  # units dpi
     echo $((($1 * $2 + 48) / 96))
 }
 
-# A size drawn at a scale may round either way where the scale does not
-# land on whole pixels, so it may be a pixel off; more than that is a size
-# that did not follow the scale.
-check_near() {  # what expected actual
-    local off=$(($3 - $2))
-    ((off >= -1 && off <= 1)) || wine_env_fail "$1: expected $2 (or a pixel either way), got $3"
-    echo "ok - $1: $3"
-}
-
-# Whether the rectangle L T R B lies inside the rectangle OL OT OR OB.
-check_inside() {  # what l t r b ol ot or ob
-    (($2 >= $6 && $3 >= $7 && $4 <= $8 && $5 <= $9)) ||
-        wine_env_fail "$1: $2 $3 $4 $5 is not inside $6 $7 $8 $9"
-    echo "ok - $1: $2 $3 $4 $5 inside $6 $7 $8 $9"
-}
-
 base_ink=""
 
 run_at() {  # dpi percent

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Quill.exe plays the game stand-in (standin.exe) under Wine, checked from
-# outside: after Start it sizes the game's drawing area to exactly 848 x 600,
-# finds its way through the game's menus to a level, and plays on for a
-# minute and more; its words are taken (levels and games come to an end, and
-# a level ends only after the game accepted its words); every click lands on
-# a button or a tile inside the 800 x 600 game area; its status line never
+# outside: after Start it sizes the game's drawing area to exactly the size
+# in scripts/lib/game.sh, finds its way through the game's menus to a level,
+# and plays on for a minute and more; its words are taken (levels and games
+# come to an end, and a level ends only after the game accepted its words);
+# every click lands on a button or a tile inside the game area; its status line never
 # reports a lost or covered game once play is under way, and never says
 # "Mouse off game!" at all, since nobody puts the mouse on the game. For the
 # first half of the run the mouse rests where Quill parked it beside the
@@ -85,11 +85,8 @@ read -r gl gt gr gb <<<"$(probe child-rect "$game")"
 echo "ok - Quill's window ($ql,$qt)-($qr,$qb) is clear of the game area from ($gl,$gt)"
 
 # Through the menus to the first tile picked on a level.
-for ((i = 0; i < 600; i++)); do
-    grep -q '"hit": "tile ' "$clicks" 2>/dev/null && break
-    sleep 0.1
-done
-grep -q '"hit": "tile ' "$clicks" 2>/dev/null || fail "no tile was clicked within 60 s of Start"
+tile_clicked() { grep -q '"hit": "tile ' "$clicks" 2>/dev/null; }
+wait_until 60 "a tile clicked after Start" tile_clicked
 path=$(sed -n 's/.*"screen": "\([^"]*\)".*/\1/p' "$clicks" | uniq | paste -sd '>' | sed 's/>/ > /g')
 echo "ok - Quill went through the menus to a level: $path"
 
@@ -99,11 +96,8 @@ while (($(watched_seconds) < play_seconds / 2)); do
     check_watching
     sleep 0.5
 done
-for ((i = 0; i < 300; i++)); do
-    [[ $(current_status) == "· "*" ·" ]] && break
-    sleep 0.1
-done
-[[ $(current_status) == "· "*" ·" ]] || fail "no word was being entered around second $(watched_seconds)"
+entering_word() { [[ $(current_status) == "· "*" ·" ]]; }
+wait_until 30 "a word being entered (from second $(watched_seconds) of the watch)" entering_word
 wine_env_screenshot play-board "$((gr - gl))x$((gb - gt))+$gl+$gt"
 echo "ok - screenshot while entering $(current_status)"
 
@@ -164,17 +158,12 @@ echo "ok - after play the cursor is where the mouse rests: $cursor"
 # the game took the click before that.
 play_env_keep play
 [[ -f $app/Quill.log ]] || fail "no Quill.log beside Quill.exe"
-log_check=$WINE_ENV_WORK/log-check.txt
-logged=$(log_words_check "$clicks" "$app/Quill.old.log" "$app/Quill.log" 2>"$log_check") ||
-    fail "Quill.log does not match the words the game received: $(tr '\n' ' ' <"$log_check")"
+check_log_words "$clicks" "$app"
 grep -q $'  Started\r$' "$app/Quill.log" || fail "Quill.log has no line for Start"
 grep -q $'  Paused\r$' "$app/Quill.log" || fail "Quill.log has no line for the pause"
-echo "ok - Quill.log has a line for Start, for the pause, and one for each word the game received, in order (${logged#words } words)"
+echo "ok - Quill.log has a line for Start and one for the pause"
 
-read_click_counts "$clicks"
-check_eq "lines that are not click records" 0 "${count[bad_lines]}"
-check_eq "clicks that hit nothing" 0 "${count[wasted]}"
-check_eq "clicks outside the $game_width x $game_height game area" 0 "${count[outside]}"
+check_clicks "$clicks"
 check_eq "Submit clicks without a word picked" 0 "${count[short_submits]}"
 ((count[submits] >= 2 * words_per_level)) || fail "only ${count[submits]} words submitted"
 ((count[tiles] >= 2 * count[submits])) || fail "${count[tiles]} tile clicks for ${count[submits]} words"

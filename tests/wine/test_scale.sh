@@ -36,17 +36,14 @@ play_at() {  # dpi percent zoom-percent screen
         wine_env_screenshot "scale-$percent-zoom-$zoom"
         read -r gl gt gr gb <<<"$(probe child-rect "$game")"
         scale=$(awk -v p="$percent" -v z="$zoom" 'BEGIN { printf "%g", p * z / 10000 }')
-        want_w=$(awk -v s="$scale" 'BEGIN { printf "%d", 848 * s + 0.5 }')
-        want_h=$(awk -v s="$scale" 'BEGIN { printf "%d", 600 * s + 0.5 }')
+        want_w=$(awk -v s="$scale" -v w="$drawing_width" 'BEGIN { printf "%d", w * s + 0.5 }')
+        want_h=$(awk -v s="$scale" -v h="$drawing_height" 'BEGIN { printf "%d", h * s + 0.5 }')
         check_eq "$name: the drawing area's size" "$want_w x $want_h" "$((gr - gl)) x $((gb - gt))"
         check_eq "$name: Quill.log's scale line" "1" "$(grep -ac "Scale $scale: display $percent %, zoom $zoom %" "$app/Quill.log")"
-        read_click_counts "$clicks" "$name"
-        ((count[submits] > 5)) || wine_env_fail "$name: only ${count[submits]} words submitted"
-        check_eq "$name: words the game refused" 0 $((count[submits] - count[accepted]))
-        check_eq "$name: clicks that hit nothing" 0 "${count[wasted]}"
-        check_eq "$name: clicks outside the game area" 0 "${count[outside]}"
-        log_words_check "$clicks" "$app/Quill.old.log" "$app/Quill.log" >/dev/null ||
-            wine_env_fail "$name: Quill.log does not match the words the game received"
+        check_clicks "$clicks" "$name"
+        ((count[submits] > 5)) || fail "$name: only ${count[submits]} words submitted"
+        check_words_accepted "$name"
+        check_log_words "$clicks" "$app" "$name"
     )
 }
 
