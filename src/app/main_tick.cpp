@@ -60,10 +60,10 @@ Rect GameAreaAt(const GameWindow& game, const Rect& inner) {
 
 bool Inside(const Rect& area, const Rect& within) { return within.Intersection(area) == area; }
 
-// How far to move a window for `area` to lie inside `within`: the least
-// distance, and where it cannot fit, its top-left corner at within's.
+// How far to move a window for [low, high) to lie inside [withinLow,
+// withinHigh), which is at least as long: the least distance.
 std::int32_t Shift(std::int32_t low, std::int32_t high, std::int32_t withinLow, std::int32_t withinHigh) {
-    if (high > withinHigh) return std::max(CheckedSub(withinHigh, high), CheckedSub(withinLow, low));
+    if (high > withinHigh) return CheckedSub(withinHigh, high);
     if (low < withinLow) return CheckedSub(withinLow, low);
     return 0;
 }
@@ -74,12 +74,14 @@ void Main::KeepGameOnMonitor(const GameWindow& before, const Rect& monitor) {
     // Sizing grows the browser to the right and down, its corner kept: where
     // the game showed whole on its monitor before but will not now, the
     // browser moves back onto the monitor, once. A game the user had put
-    // partly off the screen is left where it is. Worked out from the sizes
+    // partly off the screen is left where it is, and so is one larger than
+    // the monitor: only a smaller page zoom mends that. Worked out from the sizes
     // asked for, not read back: the browser lays out its drawing area in its
     // own time.
     if (monitor.Width() <= 0 || monitor.Height() <= 0) return;
     const Rect game = GameAreaAt(before, before.inner);
     if (!Inside(game.Intersection(before.inner), monitor) || Inside(game, monitor)) return;
+    if (game.Width() > monitor.Width() || game.Height() > monitor.Height()) return;
     const Point by{Shift(game.left, game.right, monitor.left, monitor.right),
                    Shift(game.top, game.bottom, monitor.top, monitor.bottom)};
     if (by.x == 0 && by.y == 0) return;

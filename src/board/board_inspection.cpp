@@ -8,6 +8,7 @@
 #include "board/tile_reader.h"
 #include "extras/bitmap_file.h"
 #include "platform/json.h"
+#include "screen/obstacle.h"
 
 namespace quill {
 namespace {
@@ -36,7 +37,7 @@ BoardInspection InspectBoard(const GameView& view, const LongestWordFinder& find
     inspection.gateFailure = GateFailure(view);
     // Too small to read, a letter would be a guess: the board stays unread.
     if (!view.scale().Readable()) {
-        inspection.gateFailure = kPageZoomTooSmall;
+        inspection.gateFailure = ObstacleText(Obstacle::PageZoomTooSmall);
         return inspection;
     }
     for (int col = 1; col <= 7; ++col) ReadColumn(view, col, inspection.grid);

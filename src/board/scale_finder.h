@@ -36,9 +36,6 @@ inline constexpr std::array<double, 10> kDisplayScales = {1.0, 1.25, 1.5, 1.75, 
 // it; or nothing, the view reading at the first scale tried.
 std::optional<GameScale> FindPictureScale(GameView& view, Size extent);
 
-// What the status line says while the game is seen only at a scale too small to read.
-inline constexpr std::string_view kPageZoomTooSmall = "Page zoom too small: press Ctrl+0 in the browser";
-
 class ScaleFinder {
 public:
     // Steps in a row that recognise nothing before other scales are tried.

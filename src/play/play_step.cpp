@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "screen/game_check.h"
 #include "screen/screen_table.h"
 
 namespace quill {
@@ -14,18 +15,19 @@ void PlayStep(const StepParts& step, const StepOptions& options, BoardPlayer& bo
     hand.DrawStepDelay(options.speed);
     step.view.Capture(hand.game());
     if (hand.GuardMouse()) return;
-    step.events.PlayGoesOn(step.view.scale());
 
     const ScreenRow* row = MatchScreenRow(step.view);
     if (row == nullptr) {
         if (scales.FoundAnother(step.view)) return;
         if (scales.TooSmall()) {
-            step.status.Write(kPageZoomTooSmall);
+            ReportObstacle(Obstacle::PageZoomTooSmall, step.status, control, step.events);
             return;
         }
+        step.events.PlayGoesOn(step.view.scale());
         board.PlayBoard(options);
         return;
     }
+    step.events.PlayGoesOn(step.view.scale());
     step.status.Write(row->caption);
     step.events.ScreenShows(row->ends);
     // Half the step's delay before the click, halves rounded to even.

@@ -6,16 +6,17 @@
 namespace quill {
 
 enum class Obstacle {
-    GameNotFound,     // no browser shows the game, or it closed since the step began
-    GameMinimized,    // the game's browser is minimized
-    NoChildFound,     // the browser has no drawing area, or another one than the step's
-    ResizingBrowser,  // the drawing area is not the size the game is laid out for
-    CornerHidden,     // something covers the game where it must be seen
-    GameOffScreen,    // part of the game, where it must be seen, lies on no monitor
-    GameCovered,      // another window lies over part of the game
-    MouseOffGame,     // the user's cursor is over the game
-    GameMoved,        // the game only moved: the next main tick finds it where it is now
-    PageChanged,      // the page no longer shows what the step read: the next step reads it afresh
+    GameNotFound,      // no browser shows the game, or it closed since the step began
+    GameMinimized,     // the game's browser is minimized
+    NoChildFound,      // the browser has no drawing area, or another one than the step's
+    ResizingBrowser,   // the drawing area is not the size the game is laid out for
+    CornerHidden,      // something covers the game where it must be seen
+    GameOffScreen,     // part of the game, where it must be seen, lies on no monitor
+    GameCovered,       // another window lies over part of the game
+    MouseOffGame,      // the user's cursor is over the game
+    PageZoomTooSmall,  // the game is seen only at a scale too small to read and click exactly
+    GameMoved,         // the game only moved: the next main tick finds it where it is now
+    PageChanged,       // the page no longer shows what the step read: the next step reads it afresh
 };
 
 // What the status line and the play log say of it. A game that only moved,
@@ -39,6 +40,8 @@ constexpr std::string_view ObstacleText(Obstacle obstacle) {
             return "Game covered";
         case Obstacle::MouseOffGame:
             return "Mouse off game!";
+        case Obstacle::PageZoomTooSmall:
+            return "Page zoom too small: press Ctrl+0 in the browser";
         case Obstacle::GameMoved:
         case Obstacle::PageChanged:
             return "";

@@ -150,16 +150,20 @@ TEST_F(MainTickTest, ADrawingAreaOnePixelTooWideAsksForAWindowOnePixelNarrowerIn
 // the log says so; a game the user had put partly off the screen stays.
 TEST(MainTickMoves, SizingThatPushesTheGameOffItsMonitorMovesTheBrowserBackOnce) {
     const struct {
-        Point inner;         // the small drawing area's corner on a 1280 x 1024 screen
+        Size screen;
+        Point inner;         // the small drawing area's corner
         Point movedInnerTo;  // where the tick leaves it; as it was when not moved
         const char* status;
     } cases[] = {
-        {{500, 500}, {480, 424}, "Click Start to begin"},
-        {{100, 600}, {100, 424}, "Click Start to begin"},
-        {{1000, 500}, {1000, 500}, "Game off screen"},
+        {{1280, 1024}, {500, 500}, {480, 424}, "Click Start to begin"},
+        {{1280, 1024}, {100, 600}, {100, 424}, "Click Start to begin"},
+        // The user had put the game partly off the screen.
+        {{1280, 1024}, {1000, 500}, {1000, 500}, "Game off screen"},
+        // The game is taller than the screen: nowhere to move it to.
+        {{1280, 580}, {100, 100}, {100, 100}, "Game off screen"},
     };
     for (const auto& c : cases) {
-        MainOnSim w;
+        MainOnSim w(SimWorldOptions{c.screen});
         w.StartUp();
         const SimBrowser b = w.world.AddBrowser(kChromeTitle, c.inner, {600, 400});
         w.ClickStart();

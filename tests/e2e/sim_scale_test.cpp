@@ -97,15 +97,18 @@ TEST(SimScale, AZoomedPageIsFoundAndPlayedAtItsScale) {
     }
 }
 
-// At 150 % the game's drawing area is 1272 x 900: on a 1280 x 1024 screen
-// it runs off the right edge, and the user zooms the page out to 80 %.
+// At 150 % the game is 1200 x 900 device pixels: on a 1280 x 880 screen it
+// cannot show whole wherever the browser is, and the user zooms the page
+// out to 80 %.
 // Quill, kept from play by the game off the screen, finds the game at the
 // zoom in what the drawing area shows, sizes the area for it and plays.
 TEST(SimScale, AGameTooLargeForTheScreenIsPlayedOnceThePageIsZoomedOutToFit) {
     SimulationOptions options;
     options.seconds = 90;
     options.displayScale = 1.5;
-    options.screen = {1280, 1024};
+    // 900 device pixels of game height do not fit on 880: moving the browser
+    // cannot mend that.
+    options.screen = {1280, 880};
     for (const double zoom : {1.0, 0.8}) {
         options.pageZoom = zoom;
         const SimulationSummary s = RunSimulation(options);
@@ -122,8 +125,9 @@ TEST(SimScale, AGameTooLargeForTheScreenIsPlayedOnceThePageIsZoomedOutToFit) {
 }
 
 // Below one device pixel a game pixel the letters run together and a click
-// can land on a neighbour: the user is told how to mend it, and nothing is
-// clicked until then.
+// can land on a neighbour: the user is told how to mend it, the play log
+// records it once as what stands in the way, and nothing is clicked until
+// then.
 TEST(SimScale, APageZoomedTooSmallToReadIsNotPlayedAndTheUserIsToldTheRemedy) {
     QUILL_LONG_RUN();
     for (const auto& [display, zoom] : {std::pair{1.0, 0.8}, std::pair{1.0, 0.5}, std::pair{1.25, 0.75}}) {
@@ -135,6 +139,10 @@ TEST(SimScale, APageZoomedTooSmallToReadIsNotPlayedAndTheUserIsToldTheRemedy) {
         const std::string name = std::to_string(display) + " x " + std::to_string(zoom);
         EXPECT_EQ(s.clicks, 0) << name;
         EXPECT_EQ(s.status, "Page zoom too small: press Ctrl+0 in the browser") << name;
+        const std::string said = "Obstacle: Page zoom too small: press Ctrl+0 in the browser";
+        const std::size_t first = s.log.find(said);
+        EXPECT_NE(first, std::string::npos) << s.log;
+        EXPECT_EQ(s.log.find(said, first + 1), std::string::npos) << s.log;
     }
 }
 
