@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "screen/game_scale.h"
 #include "platform/types.h"
+#include "screen/game_scale.h"
 #include "screen/obstacle.h"
 
 namespace quill {
