@@ -52,12 +52,6 @@ bool KeptBySizeOrPlace(Obstacle obstacle) {
            obstacle == Obstacle::CornerHidden || obstacle == Obstacle::GameCovered;
 }
 
-// The game's area on the screen, the drawing area's corner at `inner`'s.
-Rect GameAreaAt(const GameWindow& game, const Rect& inner) {
-    return Rect{inner.left, inner.top, CheckedAdd(inner.left, game.scale.Extent(kGameWidth)),
-                CheckedAdd(inner.top, game.scale.Extent(kGameHeight))};
-}
-
 bool Inside(const Rect& area, const Rect& within) { return within.Intersection(area) == area; }
 
 // How far to move a window for [low, high) to lie inside [withinLow,
@@ -79,7 +73,7 @@ void Main::KeepGameOnMonitor(const GameWindow& before, const Rect& monitor) {
     // asked for, not read back: the browser lays out its drawing area in its
     // own time.
     if (monitor.Width() <= 0 || monitor.Height() <= 0) return;
-    const Rect game = GameAreaAt(before, before.inner);
+    const Rect game = before.Area();
     if (!Inside(game.Intersection(before.inner), monitor) || Inside(game, monitor)) return;
     if (game.Width() > monitor.Width() || game.Height() > monitor.Height()) return;
     const Point by{Shift(game.left, game.right, monitor.left, monitor.right),

@@ -51,8 +51,7 @@ GameCheck CheckGame(Desktop& desktop, const GameWindow* since, std::span<const P
     // Every pixel of the game on a monitor: a point on none still belongs to
     // the browser's rectangle, but nothing of it can be seen, and a press
     // there lands on the screen's edge.
-    const Rect area{game.inner.left, game.inner.top, CheckedAdd(game.inner.left, game.scale.Extent(kGameWidth)),
-                    CheckedAdd(game.inner.top, game.scale.Extent(kGameHeight))};
+    const Rect area = game.Area();
     if (!desktop.OnScreen(area)) {
         check.obstacle = Obstacle::GameOffScreen;
         return check;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/checked.h"
 #include "platform/desktop.h"
 #include "platform/types.h"
 #include "screen/game_scale.h"
@@ -53,6 +54,13 @@ struct GameWindow {
     Rect outer;
     Rect inner;
     GameScale scale;
+
+    // The game's area on the screen: from the drawing area's corner, the
+    // game's size at the scale.
+    Rect Area() const {
+        return Rect{inner.left, inner.top, CheckedAdd(inner.left, scale.Extent(kGameWidth)),
+                    CheckedAdd(inner.top, scale.Extent(kGameHeight))};
+    }
 };
 
 // The first window that has one of the game's titles; else the frontmost
