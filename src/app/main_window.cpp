@@ -16,6 +16,7 @@ Main::Main(Desktop& desktop, Shell& shell, Files& files, Random& random)
       log_(files, desktop, [this](std::string_view notice) { status_.Write(notice); }),
       view_(desktop),
       hand_(desktop, random, *this, status_, log_),
+      tracker_(desktop, *this, status_, log_, view_, hand_, scales_),
       board_(StepParts{view_, hand_, status_, *this, log_}, desktop, random, words_),
       optionEditor_(shell, status_, files, settings_, log_, [this](Color c) { SetColors(c); }) {
     hand_.WatchPage(view_);

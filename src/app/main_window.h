@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/game_tracker.h"
 #include "app/play_log.h"
 #include "board/board_player.h"
 #include "board/scale_finder.h"
@@ -63,13 +64,9 @@ public:
 private:
     // The rest check: true when the tick goes on to window tracking.
     bool RestCheck();
-    // Finds and sizes the game window, fixes the board origin and checks the
-    // corners: true when a step of play may run.
+    // The game window tracked, and the cursor parked after a Start: true
+    // when a step of play may run.
     bool TrackGameWindow();
-    // After the browser was sized: moves it, once, so the game shows whole
-    // on `monitor` (the work area it was on) again, when sizing alone pushed
-    // part of it off.
-    void KeepGameOnMonitor(const GameWindow& before, const Rect& monitor);
     void RunStep();
     // Whether a menu command may run now, judged when it is handled.
     bool CommandAvailable(Menu item) const;
@@ -86,6 +83,7 @@ private:
     GameView view_;
     ScaleFinder scales_;  // the page zoom the game was last found at
     Hand hand_;
+    GameTracker tracker_;
     BoardPlayer board_;
     OptionEditor optionEditor_;
 

@@ -65,6 +65,9 @@ bool ScaleFinder::FoundSmallerWhileKept(GameView& view, const GameWindow& game) 
     if (++kept_ < kStepsBeforeSearch) return false;
     kept_ = 0;
     view.Capture(game);
+    // Seen at its scale, the game is kept by what the judge said, not by a
+    // zoom: some screens, read at a smaller scale, match too.
+    if (ShowsTheGame(view)) return false;
     for (const GameScale& scale : smaller) {
         view.ReadAt(scale);
         if (ShowsTheGame(view)) {
@@ -75,11 +78,44 @@ bool ScaleFinder::FoundSmallerWhileKept(GameView& view, const GameWindow& game) 
     return false;
 }
 
+bool ScaleFinder::FoundWithRoom(GameView& view, const GameWindow& roomy) {
+    view.Capture(roomy);
+    std::vector<GameScale> scales = ScalesAt(roomy.scale.Display());
+    std::erase_if(scales, [](const GameScale& scale) { return !scale.Readable(); });
+    // A screen known only by probes near the board origin matches at
+    // neighbouring scales too; taken only where nothing else shows, at the
+    // likeliest scale. Its button sits by the origin, where a scale a little
+    // off still clicks it, and the screens after it tell the scale exactly.
+    const std::array<bool (*)(const GameView&), 2> shows = {
+        ShowsTheGame, [](const GameView& v) { return MatchScreenRow(v) != nullptr; }};
+    for (const auto& test : shows) {
+        for (const GameScale& scale : scales) {
+            view.ReadAt(scale);
+            if (!test(view)) continue;
+            zoom_ = scale.Zoom();
+            return !(scale == roomy.scale);
+        }
+    }
+    return false;
+}
+
+void ScaleFinder::WatchTooSmall(GameView& view, const GameWindow& game) {
+    if (++kept_ < kStepsBeforeSearch) return;
+    kept_ = 0;
+    view.Capture(game);
+    if (ShowsTheGame(view)) {
+        lookedWithRoom_ = false;
+    } else if (!lookedWithRoom_ && view.ShowsAnything()) {
+        roomWanted_ = true;
+    }
+}
+
 bool ScaleFinder::FoundAnother(GameView& view) {
     kept_ = 0;
     if (InLevel(view)) {
         unrecognised_ = 0;
         tooSmall_ = false;
+        lookedWithRoom_ = false;
         return false;
     }
     if (++unrecognised_ < kStepsBeforeSearch) return false;
@@ -96,6 +132,16 @@ bool ScaleFinder::FoundAnother(GameView& view) {
         }
         tooSmall_ = true;
         break;
+    }
+    // Nothing larger than the drawing area shows can be seen in it. Looked
+    // for with room once the game is lost, and again if it stays lost: the
+    // page may have shown nothing to know it by at the first look.
+    if (lookedWithRoom_ && ++searchesSinceRoom_ >= kSearchesBeforeRoomAgain) lookedWithRoom_ = false;
+    if (!lookedWithRoom_ && !tooSmall_ && view.ShowsAnything()) {
+        const std::vector<GameScale> scales = ScalesAt(tried.Display());
+        roomWanted_ = std::any_of(scales.begin(), scales.end(), [&tried](const GameScale& scale) {
+            return scale.Readable() && scale.Value() > tried.Value();
+        });
     }
     // Read as before, with the probes the step has read noted again.
     view.ReadAt(tried);

@@ -57,6 +57,29 @@ public:
     // `game` is where the main tick found it; the view copies its drawing
     // area only when it looks.
     bool FoundSmallerWhileKept(GameView& view, const GameWindow& game);
+    // After the step's copy matched a menu or dialog at the scale tried.
+    void Recognised() { lookedWithRoom_ = false; }
+    // Whether the game is lost at every scale its drawing area shows it at,
+    // and the page may have been zoomed in: only the top-left part of the
+    // game then shows in the area, too little to know a screen by. The main
+    // tick then makes room for a larger game for a moment (`LookingWithRoom`,
+    // `FoundWithRoom`); once a game lost, until it is seen again.
+    bool RoomWanted() const { return roomWanted_; }
+    void LookingWithRoom() {
+        roomWanted_ = false;
+        lookedWithRoom_ = true;
+        searchesSinceRoom_ = 0;
+    }
+    // Searches that find nothing after a look with room before another.
+    static constexpr int kSearchesBeforeRoomAgain = 10;
+    // Reads a copy of the drawing area made larger than the game at the zoom
+    // believed (`roomy`) at every readable scale the page can show the game
+    // at, the likeliest first: whether the game was found at another one.
+    bool FoundWithRoom(GameView& view, const GameWindow& roomy);
+    // While the game's scale is too small to read and click: every so many
+    // ticks, whether the game still shows at it; when not, the page was
+    // zoomed again, and room is wanted.
+    void WatchTooSmall(GameView& view, const GameWindow& game);
     // The page zoom the game was last found at.
     double Zoom() const { return zoom_; }
     // Whether the last search saw the game only at a scale too small to
@@ -68,6 +91,9 @@ private:
     int kept_ = 0;  // main ticks in a row that found the game kept from play
     double zoom_ = 1.0;
     bool tooSmall_ = false;
+    bool roomWanted_ = false;
+    bool lookedWithRoom_ = false;  // since the game was last seen at its scale
+    int searchesSinceRoom_ = 0;
 };
 
 }  // namespace quill

@@ -27,6 +27,7 @@ void PlayStep(const StepParts& step, const StepOptions& options, BoardPlayer& bo
         board.PlayBoard(options);
         return;
     }
+    scales.Recognised();
     step.events.PlayGoesOn(step.view.scale());
     step.status.Write(row->caption);
     step.events.ScreenShows(row->ends);

@@ -43,6 +43,13 @@ GameCheck CheckGame(Desktop& desktop, const GameWindow* since, std::span<const P
         check.obstacle = Obstacle::ResizingBrowser;
         return check;
     }
+    // Smaller than one device pixel a game pixel, neighbouring game pixels
+    // share the device pixel a click lands on: a zoom found on a monitor of
+    // a larger display scale, carried to this one.
+    if (!game.scale.Readable()) {
+        check.obstacle = Obstacle::PageZoomTooSmall;
+        return check;
+    }
     if (since != nullptr &&
         (!(game.inner == since->inner) || !(game.outer == since->outer) || !(game.scale == since->scale))) {
         check.obstacle = Obstacle::GameMoved;

@@ -26,7 +26,8 @@ struct GameCheck {
 // Looks the game up: its browser window, not minimized, its drawing area,
 // both with a size, the drawing area at the size the game is laid out for
 // at its scale (the display scale of the drawing area's monitor times the
-// page's `zoom`), the whole game area on monitors, each point of `mustShow`
+// page's `zoom`), at a scale that can be read and clicked exactly, the
+// whole game area on monitors, each point of `mustShow`
 // (game pixels from the board origin) showing the drawing area, and no
 // other window over any part of the game area. With `since`, the game must still be that
 // one, where it was when the step began and at the same scale.

@@ -36,6 +36,16 @@ void GameView::ReadAt(const GameScale& scale) {
     capture_ = scale.IsOne() ? drawingArea : ResampleToGame(drawingArea, origin_, scale, resampled_);
 }
 
+bool GameView::ShowsAnything() const {
+    if (device_.pixels == nullptr || device_.width <= 0 || device_.height <= 0) return false;
+    const Pixel first = device_.pixels[0];
+    for (std::int32_t y = 0; y < device_.height; ++y) {
+        const Pixel* row = device_.pixels + static_cast<std::ptrdiff_t>(y) * device_.stride;
+        if (std::any_of(row, row + device_.width, [first](Pixel p) { return p != first; })) return true;
+    }
+    return false;
+}
+
 Color GameView::PixelAt(std::int32_t dx, std::int32_t dy) const {
     return capture_.At(CheckedAdd(origin_.x, dx), CheckedAdd(origin_.y, dy));
 }

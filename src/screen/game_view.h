@@ -88,6 +88,10 @@ public:
     // its coordinates are measured from the board origin.
     Image GameImage() const;
 
+    // Whether the copy holds more than one colour: a blank page, a failed
+    // copy and an area the browser has not drawn yet hold one.
+    bool ShowsAnything() const;
+
     // Every probe read since the capture, once each, with its answer: what
     // the step decided on. Before each click of the step, the hand looks at
     // just these pixels again, to see that the page still answers alike.

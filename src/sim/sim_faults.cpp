@@ -17,6 +17,10 @@ constexpr Tick kShortestMs = 2'000;
 constexpr Tick kLongestMs = 40'000;
 // A move or a resize is over at once, but the program needs a moment to follow it.
 constexpr Tick kInstantMs = 3'000;
+// How long a page zoom the game can be played at stays before the user
+// presses Ctrl+0.
+constexpr Tick kZoomKeptShortestMs = 60'000;
+constexpr Tick kZoomKeptLongestMs = 600'000;
 
 }  // namespace
 
@@ -66,6 +70,23 @@ Size FaultInjector::DrawingArea(double scale) {
         return static_cast<std::int32_t>(std::lround(static_cast<double>(length) * scale));
     };
     return {extent(kChildWidth), extent(kChildHeight)};
+}
+
+bool FaultInjector::Playable(const SimMonitor& on, double zoom) {
+    const double scale = on.scale * zoom;
+    const Size drawn = DrawingArea(scale);
+    return scale >= 1.0 - 1e-9 && drawn.width + 2 * kBrowserFrameSide <= on.area.Width() &&
+           drawn.height + kBrowserFrameTop + kBrowserFrameBottom <= on.area.Height();
+}
+
+void FaultInjector::ScheduleZoomReset() {
+    const int zoom = zooms_;
+    const Tick kept = std::uniform_int_distribution<Tick>(kZoomKeptShortestMs, kZoomKeptLongestMs)(random_);
+    world_.scheduler.At(world_.clock.NowMs() + kept, [this, zoom] {
+        if (zooms_ != zoom) return;
+        browser_.pageZoom = 1.0;
+        ++zooms_;
+    });
 }
 
 WindowId FaultInjector::AddSmallWindow(const char* title) {
@@ -198,15 +219,30 @@ void FaultInjector::Begin(Fault fault) {
             const auto& monitors = windows.Monitors();
             const SimMonitor& from = windows.MonitorOf(browser_.window);
             const auto at = static_cast<std::size_t>(&from - monitors.data());
-            world_.DragBrowser(browser_, RandomInnerOn(monitors.at((at + 1) % monitors.size())));
-            lasts = kInstantMs;
+            const SimMonitor& to = monitors.at((at + 1) % monitors.size());
+            world_.DragBrowser(browser_, RandomInnerOn(to));
+            // A zoom the game cannot be played at there is seen by the user,
+            // who presses Ctrl+0 when the fault ends; until then the game
+            // stands still by the user's doing.
+            if (Playable(to, browser_.pageZoom)) lasts = kInstantMs;
             break;
         }
         case Fault::PageZoomed: {
             // Ctrl+minus or Ctrl+plus a few times; the page is drawn anew at
-            // the zoom, the browser's size kept.
+            // the zoom, the browser's size kept, and stays so for minutes
+            // where the game can be played at it; otherwise the user sees it
+            // and presses Ctrl+0 when the fault ends.
             static constexpr std::array<double, 5> kZooms = {0.8, 0.9, 1.1, 1.25, 1.5};
-            browser_.pageZoom = kZooms.at(std::uniform_int_distribution<std::size_t>(0, kZooms.size() - 1)(random_));
+            double zoom = browser_.pageZoom;
+            while (zoom == browser_.pageZoom) {
+                zoom = kZooms.at(std::uniform_int_distribution<std::size_t>(0, kZooms.size() - 1)(random_));
+            }
+            browser_.pageZoom = zoom;
+            ++zooms_;
+            if (Playable(world_.windows.MonitorOf(browser_.window), zoom)) {
+                lasts = kInstantMs;
+                ScheduleZoomReset();
+            }
             break;
         }
     }
@@ -274,9 +310,12 @@ void FaultInjector::End() {
             setPlaying_(true);
             break;
         case Fault::DraggedToMonitor:
-            break;
         case Fault::PageZoomed:
-            browser_.pageZoom = 1.0;  // Ctrl+0
+            // Ctrl+0, where the zoom left the game unplayable.
+            if (!Playable(windows.MonitorOf(browser_.window), browser_.pageZoom)) {
+                browser_.pageZoom = 1.0;
+                ++zooms_;
+            }
             break;
     }
     active_ = false;

@@ -36,7 +36,7 @@ enum class Fault {
     PageBlank,      // the page goes blank for a while, its drawing area kept
     // Drawn only where the world allows them:
     DraggedToMonitor,  // the browser dragged onto another monitor, at its scale
-    PageZoomed,        // the page zoomed in or out, the browser's size kept; reset to 100 % later
+    PageZoomed,        // the page zoomed in or out, the browser's size kept; back to 100 % minutes later
 };
 inline constexpr int kFaultCount = 17;
 // The faults every world allows, the first of the list.
@@ -77,6 +77,13 @@ private:
     Rect GameArea() const;
     // The drawing area's size the program gives the game at `scale`.
     static Size DrawingArea(double scale);
+    // Whether the game can be played on `on` with the page at `zoom`: at
+    // least one device pixel a game pixel, and the drawing area the program
+    // gives it fits on the monitor with the browser's frame.
+    static bool Playable(const SimMonitor& on, double zoom);
+    // The page back at 100 % (Ctrl+0), minutes after a zoom the game can be
+    // played at, unless the page has been zoomed again since.
+    void ScheduleZoomReset();
     // A small topmost window at a random place over the game.
     WindowId AddSmallWindow(const char* title);
     // The next popup of a Popups fault, after a moment of quiet.
@@ -99,6 +106,7 @@ private:
     // Counts the faults begun, so that a popup scheduled by a fault that
     // has ended does nothing.
     int begun_ = 0;
+    int zooms_ = 0;  // the page's zoom changes, so that a reset meant for an earlier one does nothing
     std::array<int, kFaultCount> counts_{};
     // The faults drawn from, each as likely.
     std::vector<Fault> drawn_;

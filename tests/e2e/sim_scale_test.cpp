@@ -6,6 +6,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "e2e/long_run.h"
 #include "tools/quill_sim/simulation.h"
@@ -94,6 +95,42 @@ TEST(SimScale, AZoomedPageIsFoundAndPlayedAtItsScale) {
         ExpectCleanPlay(s, c.line);
         EXPECT_GT(s.words, 10) << c.line;
         EXPECT_NE(s.log.find(c.line), std::string::npos) << s.log;
+    }
+}
+
+// The user zooms the page while Quill plays, the browser's size kept: in,
+// which leaves only the top-left part of the game in the drawing area, and
+// back. Quill finds the game at each new scale within seconds, sizes the
+// area for it and plays on; a zoom too small to read is said, and nothing
+// is clicked until the page is back at one it can read.
+TEST(SimScale, AZoomChangedMidPlayIsFoundWithinSecondsAndPlayGoesOn) {
+    QUILL_LONG_RUN();
+    const struct {
+        double display;
+        std::vector<SimulationOptions::ZoomChange> changes;
+        std::vector<const char*> lines;
+    } cases[] = {
+        {1.0,
+         {{30, 1.1}, {60, 1.25}, {90, 1.0}, {120, 1.5}, {150, 0.9}, {165, 1.0}},
+         {"Scale 1.1: display 100 %, zoom 110 %", "Scale 1.25: display 100 %, zoom 125 %",
+          "Scale 1.5: display 100 %, zoom 150 %", "Obstacle: Page zoom too small: press Ctrl+0 in the browser"}},
+        {1.25, {{30, 1.1}, {60, 0.9}, {90, 1.0}}, {"Scale 1.375: display 125 %, zoom 110 %"}},
+    };
+    for (const auto& c : cases) {
+        SimulationOptions options;
+        options.seconds = c.changes.back().atSecond + 30;
+        options.displayScale = c.display;
+        options.zoomChangesAt = c.changes;
+        const SimulationSummary s = RunSimulation(options);
+        const std::string name = "display " + std::to_string(c.display);
+        ExpectCleanPlay(s, name);
+        EXPECT_EQ(s.whileOffScreen, 0) << name;
+        // The 15 s at 90 % on a 100 % monitor are the user's doing.
+        EXPECT_LT(s.longestStall, 20.0) << name << ", status " << s.status << "\n" << s.log;
+        for (const char* line : c.lines) EXPECT_NE(s.log.find(line), std::string::npos) << line << "\n" << s.log;
+        // Back at 100 % and playing at the end.
+        const std::size_t last = s.log.rfind("Scale ");
+        EXPECT_NE(s.log.find("Word ", last), std::string::npos) << name << "\n" << s.log;
     }
 }
 

@@ -205,9 +205,9 @@ int LogMismatches(std::string_view log, std::vector<std::string> received) {
 SimulationSummary RunSimulation(const SimulationOptions& options, const StatusListener& onStatus) {
     sim::SimWorldOptions worldOptions;
     const auto smoothing = options.crisp ? standin::Smoothing::kNearest : standin::Smoothing::kBilinear;
-    const auto monitorAt = [&options](double display) {
-        return MonitorFor(display, std::max(display, display * options.pageZoom));
-    };
+    double largestZoom = std::max(1.0, options.pageZoom);
+    for (const auto& change : options.zoomChangesAt) largestZoom = std::max(largestZoom, change.zoom);
+    const auto monitorAt = [largestZoom](double display) { return MonitorFor(display, display * largestZoom); };
     const Size first = options.screen.width > 0 ? options.screen : monitorAt(options.displayScale);
     const Size second = options.dragToScale > 0 ? monitorAt(options.dragToScale) : Size{};
     worldOptions.screen = {first.width + second.width, std::max(first.height, second.height)};
@@ -295,7 +295,12 @@ SimulationSummary RunSimulation(const SimulationOptions& options, const StatusLi
     // When the user drags the browser onto the second monitor; 0: never, or
     // now and then among the faults.
     Tick dragAt = options.dragToScale > 0 && !faults ? start + options.seconds * 1000 / 3 : 0;
+    auto nextZoom = options.zoomChangesAt.begin();
     while (world.clock.NowMs() < end) {
+        for (; nextZoom != options.zoomChangesAt.end() && world.clock.NowMs() >= start + nextZoom->atSecond * 1000;
+             ++nextZoom) {
+            browser.pageZoom = nextZoom->zoom;
+        }
         if (options.games > 0 && model.stats().gamesCompleted >= options.games) break;
         if (dragAt != 0 && world.clock.NowMs() >= dragAt) {
             dragAt = 0;

@@ -45,6 +45,13 @@ struct SimulationOptions {
     double dragToScale = 0;
     // With `faults`: the user also zooms the page now and then, for a while.
     bool zoomChanges = false;
+    // The user zooms the page to `zoom` this many seconds into the run, the
+    // browser's size kept: changes in the order of play.
+    struct ZoomChange {
+        std::int64_t atSecond = 0;
+        double zoom = 1.0;
+    };
+    std::vector<ZoomChange> zoomChangesAt;
 };
 
 struct SimulationSummary {

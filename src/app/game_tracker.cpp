@@ -1,0 +1,142 @@
+#include "app/game_tracker.h"
+
+#include <cstdint>
+#include <optional>
+
+#include "platform/checked.h"
+#include "screen/game_check.h"
+#include "screen/game_scale.h"
+
+namespace quill {
+namespace {
+
+// Found at a size or in a place where it cannot be played: the browser did
+// not take the size, or the game is partly off the screen or under a window.
+bool KeptBySizeOrPlace(Obstacle obstacle) {
+    return obstacle == Obstacle::ResizingBrowser || obstacle == Obstacle::GameOffScreen ||
+           obstacle == Obstacle::CornerHidden || obstacle == Obstacle::GameCovered;
+}
+
+bool Inside(const Rect& area, const Rect& within) { return within.Intersection(area) == area; }
+
+// How far to move a window for [low, high) to lie inside [withinLow,
+// withinHigh), which is at least as long: the least distance.
+std::int32_t Shift(std::int32_t low, std::int32_t high, std::int32_t withinLow, std::int32_t withinHigh) {
+    if (high > withinHigh) return CheckedSub(withinHigh, high);
+    if (low < withinLow) return CheckedSub(withinLow, low);
+    return 0;
+}
+
+Point ShiftOnto(const Rect& window, const Rect& monitor) {
+    return {Shift(window.left, window.right, monitor.left, monitor.right),
+            Shift(window.top, window.bottom, monitor.top, monitor.bottom)};
+}
+
+}  // namespace
+
+bool GameTracker::Track() {
+    const GameCheck check = CheckGame(desktop_, nullptr, kCornerPoints, scales_.Zoom());
+    if (check.obstacle && KeptBySizeOrPlace(*check.obstacle)) {
+        // The user may have zoomed the page out to make the game fit: the
+        // next tick then sizes the drawing area for the zoom found.
+        if (scales_.FoundSmallerWhileKept(view_, check.game)) return false;
+    }
+    if (check.obstacle == Obstacle::ResizingBrowser) {
+        ReportObstacle(*check.obstacle, status_, control_, events_);
+        const GameWindow& game = check.game;
+        const Size wanted = game.scale.DrawingArea();
+        const std::int32_t dW = CheckedSub(game.inner.Width(), wanted.width);
+        const std::int32_t dH = CheckedSub(game.inner.Height(), wanted.height);
+        control_.Wait(500);
+        const Rect monitor = desktop_.MonitorArea(game.window);
+        desktop_.ResizeWindow(game.window, CheckedSub(game.outer.Width(), dW), CheckedSub(game.outer.Height(), dH));
+        KeepGameOnMonitor(game, monitor);
+        control_.Wait(500);
+        return false;
+    }
+    if (check.obstacle == Obstacle::PageZoomTooSmall) {
+        // Carried from a monitor of a larger display scale: the user is told
+        // the remedy, and once the page shows at another zoom, the game is
+        // looked for with room.
+        ReportObstacle(*check.obstacle, status_, control_, events_);
+        scales_.WatchTooSmall(view_, check.game);
+        if (scales_.RoomWanted()) LookWithRoom(check.game);
+        return false;
+    }
+    // A game found at its size is where the board origin is, even while
+    // something covers one of its corners.
+    if (!check.obstacle || *check.obstacle == Obstacle::CornerHidden) hand_.SetGame(check.game);
+    if (check.obstacle) {
+        ReportObstacle(*check.obstacle, status_, control_, events_);
+        return false;
+    }
+    if (scales_.RoomWanted()) {
+        LookWithRoom(check.game);
+        return false;
+    }
+    return true;
+}
+
+void GameTracker::KeepGameOnMonitor(const GameWindow& before, const Rect& monitor) {
+    // Sizing grows the browser to the right and down, its corner kept: where
+    // the game showed whole on its monitor before but will not now, the
+    // browser moves back onto the monitor, once. A game the user had put
+    // partly off the screen is left where it is, and so is one larger than
+    // the monitor: only a smaller page zoom mends that. Worked out from the sizes
+    // asked for, not read back: the browser lays out its drawing area in its
+    // own time.
+    if (monitor.Width() <= 0 || monitor.Height() <= 0) return;
+    const Rect game = before.Area();
+    if (!Inside(game.Intersection(before.inner), monitor) || Inside(game, monitor)) return;
+    if (game.Width() > monitor.Width() || game.Height() > monitor.Height()) return;
+    const Point by = ShiftOnto(game, monitor);
+    if (by.x == 0 && by.y == 0) return;
+    desktop_.MoveWindow(before.window, {CheckedAdd(before.outer.left, by.x), CheckedAdd(before.outer.top, by.y)});
+    events_.BrowserMoved(by);
+}
+
+bool GameTracker::LookWithRoom(const GameWindow& game) {
+    // Zoomed in with the browser's size kept, the page shows only the
+    // top-left part of the game, too little of it to know any screen by. The
+    // largest drawing area the monitor holds for a zoom larger than the one
+    // believed shows the whole game at that zoom or any smaller one.
+    scales_.LookingWithRoom();
+    const Rect monitor = desktop_.MonitorArea(game.window);
+    const Size frame{CheckedSub(game.outer.Width(), game.inner.Width()),
+                     CheckedSub(game.outer.Height(), game.inner.Height())};
+    std::optional<Size> room;
+    for (const GameScale& scale : ScalesAt(game.scale.Display())) {
+        if (!scale.Readable() || !(scale.Value() > game.scale.Value())) continue;
+        const Size area = scale.DrawingArea();
+        if (CheckedAdd(area.width, frame.width) > monitor.Width() ||
+            CheckedAdd(area.height, frame.height) > monitor.Height()) {
+            continue;
+        }
+        if (!room || area.width > room->width) room = area;
+    }
+    if (!room) return false;
+    ReportObstacle(Obstacle::ResizingBrowser, status_, control_, events_);
+    const Rect before = game.outer;
+    const Rect grown{before.left, before.top, CheckedAdd(before.left, CheckedAdd(room->width, frame.width)),
+                     CheckedAdd(before.top, CheckedAdd(room->height, frame.height))};
+    const Point by = ShiftOnto(grown, monitor);
+    const bool moved = by.x != 0 || by.y != 0;
+    desktop_.ResizeWindow(game.window, grown.Width(), grown.Height());
+    if (moved) desktop_.MoveWindow(game.window, {CheckedAdd(grown.left, by.x), CheckedAdd(grown.top, by.y)});
+    control_.Wait(500);
+    bool found = false;
+    if (control_.IsRunning()) {
+        // Looked up again: the user may have closed or replaced the browser meanwhile.
+        const GameWindow roomy = CheckGame(desktop_, nullptr, {}, scales_.Zoom()).game;
+        if (roomy.window == game.window && roomy.child == game.child && roomy.inner.Width() > 0 &&
+            roomy.inner.Height() > 0) {
+            found = scales_.FoundWithRoom(view_, roomy);
+        }
+    }
+    // Back as it was; found at another scale, the next tick sizes the area for it.
+    desktop_.ResizeWindow(game.window, before.Width(), before.Height());
+    if (moved) desktop_.MoveWindow(game.window, {before.left, before.top});
+    return found;
+}
+
+}  // namespace quill

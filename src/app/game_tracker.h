@@ -1,0 +1,57 @@
+// Keeping track of the game's browser window at each main tick: finding it,
+// sizing its drawing area for the scale the game is shown at, moving it back
+// onto its monitor when that sizing pushed part of the game off, and looking
+// for the game at a larger scale, with room for it, when the page was zoomed
+// in under play.
+#pragma once
+
+#include "board/scale_finder.h"
+#include "platform/control.h"
+#include "platform/desktop.h"
+#include "platform/status_line.h"
+#include "platform/types.h"
+#include "screen/game_view.h"
+#include "screen/game_window.h"
+#include "screen/hand.h"
+#include "screen/play_events.h"
+
+namespace quill {
+
+class GameTracker {
+public:
+    GameTracker(Desktop& desktop, Control& control, StatusLine& status, PlayEvents& events, GameView& view, Hand& hand,
+                ScaleFinder& scales)
+        : desktop_(desktop),
+          control_(control),
+          status_(status),
+          events_(events),
+          view_(view),
+          hand_(hand),
+          scales_(scales) {}
+
+    // Finds and sizes the game window, fixes the board origin and checks the
+    // game can be read and clicked: true when a step of play may run. The
+    // status line and the play log say what stands in the way otherwise.
+    bool Track();
+
+private:
+    // After the browser was sized: moves it, once, so the game shows whole
+    // on `monitor` (the work area it was on) again, when sizing alone pushed
+    // part of it off.
+    void KeepGameOnMonitor(const GameWindow& before, const Rect& monitor);
+    // Makes the drawing area, for a moment, as large as the monitor holds
+    // for a scale the page can be zoomed to, looks there for the game at
+    // every scale, and puts the browser back as it was. Whether the game
+    // was found at another scale, which the next tick sizes the area for.
+    bool LookWithRoom(const GameWindow& game);
+
+    Desktop& desktop_;
+    Control& control_;
+    StatusLine& status_;
+    PlayEvents& events_;
+    GameView& view_;
+    Hand& hand_;
+    ScaleFinder& scales_;
+};
+
+}  // namespace quill
