@@ -119,7 +119,10 @@ void Main::OnStartChosen() {
         running_ = false;
         shell_.SetMenuEnabled(Menu::Options, true);
         shell_.SetTimerEnabled(Timer::Clock, false);
-        shell_.SetTimerEnabled(Timer::HotKey, false);
+        // Paused within a click's echo window (Ctrl is polled while the hand
+        // waits on a click), its late echo may yet put the cursor on the
+        // game: the key's poll goes on until it has been sent home.
+        shell_.SetTimerEnabled(Timer::HotKey, hand_.EchoesUnread());
         log_.Paused();
     }
 }
@@ -127,7 +130,6 @@ void Main::OnStartChosen() {
 void Main::OnClockTick() {
     if (!running_) {
         shell_.SetTimerEnabled(Timer::Clock, false);
-        shell_.SetTimerEnabled(Timer::HotKey, false);
         return;
     }
     ++playSeconds_;
@@ -135,8 +137,13 @@ void Main::OnClockTick() {
 }
 
 void Main::OnHotKeyTick() {
-    // Runs only while playing, and the pause turns it off: holding Ctrl pauses once.
-    if (running_ && desktop_.CtrlDown()) OnStartChosen();
+    // Holding Ctrl pauses once: paused, the key is not polled.
+    if (!running_) {
+        hand_.ReadBackOnceEchoesAreOver();
+        if (!hand_.EchoesUnread()) shell_.SetTimerEnabled(Timer::HotKey, false);
+        return;
+    }
+    if (desktop_.CtrlDown()) OnStartChosen();
 }
 
 void Main::SetColors(Color background) {

@@ -53,6 +53,13 @@ std::optional<GameScale> FindPictureScale(GameView& view, Size extent) {
         view.ReadAt(scale);
         if (ShowsTheGame(view)) return scale;
     }
+    // A screen known only by probes near the board origin matches at
+    // neighbouring scales too: taken at the first scale it matches at, the
+    // picture's own size first.
+    for (const GameScale& scale : scales) {
+        view.ReadAt(scale);
+        if (MatchScreenRow(view) != nullptr) return scale;
+    }
     view.ReadAt(scales.front());
     return std::nullopt;
 }

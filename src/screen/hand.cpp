@@ -79,6 +79,12 @@ void Hand::ReadBackAfterEchoes() {
     if (desktop_.TickCount() >= over) unreadClick_.reset();
 }
 
+void Hand::ReadBackOnceEchoesAreOver() {
+    if (!unreadClick_ || desktop_.TickCount() < *unreadClick_ + kEchoWindowMs) return;
+    desktop_.CursorPos();
+    unreadClick_.reset();
+}
+
 bool Hand::PageAsRead() {
     if (page_ == nullptr) return true;
     const std::span<const ProbeRead> read = page_->ProbesRead();

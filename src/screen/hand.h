@@ -78,6 +78,12 @@ public:
     bool GuardMouse();
     // Puts the cursor in the strip right of the game, out of the game's way.
     void ParkCursor();
+    // Whether the echoes of the last click may still come unread: play was
+    // paused within its echo window.
+    bool EchoesUnread() const { return unreadClick_.has_value(); }
+    // While paused: reads the cursor back, which sends an echo home, once
+    // the last click's echo window has passed; before that, nothing.
+    void ReadBackOnceEchoesAreOver();
 
 private:
     // Whether the page still answers every probe the step read as it did.

@@ -17,6 +17,8 @@ constexpr Tick kShortestMs = 2'000;
 constexpr Tick kLongestMs = 40'000;
 // A move or a resize is over at once, but the program needs a moment to follow it.
 constexpr Tick kInstantMs = 3'000;
+// How long the user holds Ctrl down to pause play.
+constexpr Tick kCtrlHeldMs = 150;
 // How long a page zoom the game can be played at stays before the user
 // presses Ctrl+0.
 constexpr Tick kZoomKeptShortestMs = 60'000;
@@ -33,6 +35,8 @@ FaultInjector::FaultInjector(SimWorld& world, SimBrowser& browser, SimContent* c
 void FaultInjector::AllowMonitorDrags() { drawn_.push_back(Fault::DraggedToMonitor); }
 
 void FaultInjector::AllowZoomChanges() { drawn_.push_back(Fault::PageZoomed); }
+
+void FaultInjector::AllowCtrlPauses() { drawn_.push_back(Fault::CtrlPaused); }
 
 void FaultInjector::Start() {
     quietSince_ = world_.clock.NowMs();
@@ -200,6 +204,16 @@ void FaultInjector::Begin(Fault fault) {
             setPlaying_(false);
             break;
         }
+        case Fault::CtrlPaused: {
+            // Held for a moment, as a hand presses a key: long enough for the
+            // program's poll of the key to see it.
+            world_.input.SetCtrlDown(true);
+            const int pause = begun_;
+            world_.scheduler.At(world_.clock.NowMs() + kCtrlHeldMs, [this, pause] {
+                if (begun_ == pause) world_.input.SetCtrlDown(false);
+            });
+            break;
+        }
         case Fault::SmallCover:
             cover_ = AddSmallWindow("Tooltip");
             break;
@@ -309,6 +323,14 @@ void FaultInjector::End() {
         case Fault::Paused:
             setPlaying_(true);
             break;
+        case Fault::CtrlPaused: {
+            // Started again from the menu bar of Quill's window.
+            world_.input.SetCtrlDown(false);
+            const Rect quill = world_.shell.OuterRect();
+            world_.input.MoveCursorAsUser({quill.left + 20, quill.top + 32});
+            setPlaying_(true);
+            break;
+        }
         case Fault::DraggedToMonitor:
         case Fault::PageZoomed:
             // Ctrl+0, where the zoom left the game unplayable.

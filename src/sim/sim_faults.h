@@ -37,8 +37,9 @@ enum class Fault {
     // Drawn only where the world allows them:
     DraggedToMonitor,  // the browser dragged onto another monitor, at its scale
     PageZoomed,        // the page zoomed in or out, the browser's size kept; back to 100 % minutes later
+    CtrlPaused,        // the user holds Ctrl a moment to pause play, and later starts it again from the menu
 };
-inline constexpr int kFaultCount = 17;
+inline constexpr int kFaultCount = 18;
 // The faults every world allows, the first of the list.
 inline constexpr int kEverydayFaultCount = 15;
 
@@ -54,6 +55,8 @@ public:
     // more than one), and zooms the page.
     void AllowMonitorDrags();
     void AllowZoomChanges();
+    // Also pauses play with the Ctrl key now and then, wherever the user's mouse is.
+    void AllowCtrlPauses();
     // Draws the first fault; each one, when it ends, draws the next.
     void Start();
     // Called as each fault begins, before it changes anything.

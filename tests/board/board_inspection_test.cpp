@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "board_rig.h"
 #include "extras/bitmap_file.h"
+#include "standin/canvas.h"
+#include "standin/scaled_frame.h"
+#include "standin/scene_painter.h"
 
 namespace quill {
 namespace {
@@ -59,6 +64,27 @@ TEST_F(InspectPictureTest, NamesTheScreenAndTheFirstFailingGateProbe) {
     EXPECT_NE(outcome.text.find("\"screen\": \"< back <\", \"row\": 8,"), std::string::npos) << outcome.text;
     EXPECT_NE(outcome.text.find("\"gate\": \"No \\\"Submit\\\"\""), std::string::npos) << outcome.text;
     EXPECT_NE(outcome.text.find("\"longest\": null"), std::string::npos) << outcome.text;
+}
+
+// The back screen is known by two probes beside the board origin, which
+// match at neighbouring scales too: its picture at a scale is still named
+// with the scale of the picture's own size.
+TEST_F(InspectPictureTest, TheBackScreenIsNamedWithItsScale) {
+    Bitmap page(848, 600, 0xFFFFFF);
+    standin::Canvas canvas(page, {0, 0}, Rect{0, 0, 848, 600});
+    standin::PaintHighScores(canvas);
+    for (const double scale : {1.0, 1.1, 1.25, 1.5, 2.0, 3.0}) {
+        const Size device = standin::ScaledSize({848, 600}, scale);
+        const Bitmap picture = standin::ScalePicture(page, scale, standin::Smoothing::kBilinear, device);
+        const auto bytes = EncodeBitmapFile(Image::Of(picture), {picture.width, picture.height});
+
+        const InspectOutcome outcome = InspectPicture(bytes, {}, std::nullopt, finder_);
+
+        ASSERT_TRUE(outcome.ok) << outcome.text;
+        char expected[64];
+        std::snprintf(expected, sizeof expected, "{\"scale\": %.4g, \"screen\": \"< back <\", \"row\": 8,", scale);
+        EXPECT_EQ(outcome.text.rfind(expected, 0), 0U) << outcome.text;
+    }
 }
 
 TEST_F(InspectPictureTest, AtAScaleTooSmallToReadNoLetterIsGuessed) {

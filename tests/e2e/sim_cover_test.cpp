@@ -131,12 +131,16 @@ TEST(SimCover, NothingIsPressedIntoAGameThatChangedUnderAWordAndPlayGoesOnAfterw
 
 // An hour of everyday faults, small windows coming and going over the game
 // and the browser dragged partly off the screen among them.
+// Among the faults, the user now and then holds Ctrl to pause: within a
+// click's echo window too, whose late echo would leave the cursor on the
+// game through the whole pause unless it is read back while paused.
 TEST(SimCover, AnHourOfFaultsWithoutAPressIntoAGamePartlyHiddenOrTheCursorLeftOnIt) {
     QUILL_LONG_RUN();
     quill_sim::SimulationOptions options;
-    options.seed = 9;
+    options.seed = 2;
     options.seconds = 3600;
     options.faults = true;
+    options.ctrlPauses = true;
     const quill_sim::SimulationSummary s = quill_sim::RunSimulation(options);
 
     EXPECT_GE(s.faults, 40);

@@ -17,8 +17,8 @@ For each shot it runs `quill-inspect SHOT --origin 0,0` and judges its answer:
   ok       the screen's row, or on a level no row and all 52 letters right
   partial  a level with some letters unread ("."), none wrong
   nothing  no row where a screen shows, or a level with no letter read
-  wrong    another row, a row on a level, a wrong letter, or a "scale" that
-           is not the shot's (a missing "scale" is only noted)
+  wrong    another row, a row on a level, a wrong letter, a "scale" that is
+           not the shot's, or a screen named or a letter read without a scale
   error    quill-inspect refused the picture
 Unless --no-measure, it also averages each screenshot back to the game's
 848 x 600 pixels and compares it with the picture shown: the share of pixels
@@ -55,12 +55,19 @@ def scale_label(shot):
 
 
 def judge(shot, found):
-    """(verdict, why) for one shot, `found` quill-inspect's JSON object."""
+    """(verdict, why) for one shot, `found` quill-inspect's JSON object. A
+    screen named or a letter read without the scale it was read at is wrong."""
+    verdict, why = judge_reading(shot, found)
+    if found.get("scale") is None and verdict in ("ok", "partial"):
+        return "wrong", ", ".join(["no scale"] + ([why] if why else []))
+    return verdict, why
+
+
+def judge_reading(shot, found):
+    """(verdict, why) for what quill-inspect read, its scale aside unless wrong."""
     notes = []
     scale = found.get("scale")
-    if scale is None:
-        notes.append("no scale")
-    elif abs(scale - shot["scale"]) > SCALE_TOLERANCE:
+    if scale is not None and abs(scale - shot["scale"]) > SCALE_TOLERANCE:
         return "wrong", f"scale {scale} for {shot['scale']}"
     if shot["kind"] == "screen":
         row = found.get("row")

@@ -35,7 +35,9 @@ class JudgeTest(unittest.TestCase):
     def test_screens(self):
         cases = [
             ({"row": 11, "scale": 1.25}, "ok"),
-            ({"row": 11}, "ok"),  # no scale yet: noted, not held against it
+            ({"row": 11}, "wrong"),  # named without its scale
+            ({"row": 11, "scale": None}, "wrong"),
+            ({"row": None, "scale": 1.25}, "nothing"),
             ({"row": None}, "nothing"),
             ({"row": 12, "scale": 1.25}, "wrong"),
             ({"row": 11, "scale": 1.0}, "wrong"),
@@ -44,12 +46,14 @@ class JudgeTest(unittest.TestCase):
             with self.subTest(found=found):
                 self.assertEqual(check_shots.judge(screen_shot(), found)[0], verdict)
         self.assertIn("no scale", check_shots.judge(screen_shot(), {"row": 11})[1])
+        self.assertIn("no scale", check_shots.judge(screen_shot(), {"row": 11, "scale": None})[1])
 
     def test_boards(self):
         unread = ["." * len(c) for c in BOARD]
         cases = [
             ({"row": None, "board": BOARD, "scale": 1.26}, "ok"),
-            ({"row": None, "board": with_letters([(2, 8, ".")])}, "partial"),
+            ({"row": None, "board": with_letters([(2, 8, ".")]), "scale": 1.25}, "partial"),
+            ({"row": None, "board": with_letters([(2, 8, ".")])}, "wrong"),  # read without a scale
             ({"row": None, "board": unread}, "nothing"),
             ({"row": None, "board": with_letters([(2, 8, "."), (7, 1, "O")])}, "wrong"),
             ({"row": 12, "board": BOARD}, "wrong"),
@@ -121,8 +125,8 @@ class RunTest(unittest.TestCase):
         return code, out.getvalue()
 
     def test_good_shots_pass_and_are_measured(self):
-        self.add_shot("good", {"row": None, "board": BOARD, "gate": "ok"}, self.frame)
-        self.add_shot("menu", {"row": 14}, self.frame, kind="screen")
+        self.add_shot("good", {"scale": 1, "row": None, "board": BOARD, "gate": "ok"}, self.frame)
+        self.add_shot("menu", {"scale": 1, "row": 14}, self.frame, kind="screen")
         code, text = self.run_check()
         self.assertEqual(code, 0, text)
         self.assertIn("ok       shots/good.bmp  1  level  52/52 letters", text)
@@ -149,7 +153,7 @@ class RunTest(unittest.TestCase):
         smeared = pictures_test.picture_of(
             848, 600, lambda x, y: (0, 0, 0) if 321 <= x < 323 and 72 <= y < 102
             else (90, 80, 60) if x in (320, 323) and 72 <= y < 102 else (224, 198, 142))
-        self.add_shot("smeared", {"row": None, "board": BOARD}, smeared)
+        self.add_shot("smeared", {"scale": 1, "row": None, "board": BOARD}, smeared)
         code, text = self.run_check()
         self.assertEqual(code, 0, text)
         row = [line.split("  ") for line in text.splitlines() if line.startswith("1  ")][0]

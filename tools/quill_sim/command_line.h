@@ -31,7 +31,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args);
 inline constexpr const char* kUsage =
     "usage: quill-sim [--seed N] [--seconds N] [--games N] [--speed 0-255] [--think 0-255]\n"
     "                 [--max-length 0-255] [--frequency 0-255] [--duration 0-255] [--fixed-cost] [--faults]\n"
-    "                 [--scale 0.25-5] [--zoom 0.25-5] [--crisp] [--drag-to 0.25-5] [--zoom-changes] [--json]\n"
+    "                 [--scale 0.25-5] [--zoom 0.25-5] [--crisp] [--drag-to 0.25-5] [--zoom-changes]\n"
+    "                 [--ctrl-pauses] [--json]\n"
     "                 [--signature] [--log FILE]\n"
     "       quill-sim --help | --version\n";
 

@@ -255,6 +255,7 @@ SimulationSummary RunSimulation(const SimulationOptions& options, const StatusLi
         });
         if (options.dragToScale > 0) faults->AllowMonitorDrags();
         if (options.zoomChanges) faults->AllowZoomChanges();
+        if (options.ctrlPauses) faults->AllowCtrlPauses();
         faults->Start();
     }
     ClickWitness witness(world, browser, main, faults ? &*faults : nullptr, summary);

@@ -45,6 +45,8 @@ struct SimulationOptions {
     double dragToScale = 0;
     // With `faults`: the user also zooms the page now and then, for a while.
     bool zoomChanges = false;
+    // With `faults`: the user also pauses play with the Ctrl key now and then.
+    bool ctrlPauses = false;
     // The user zooms the page to `zoom` this many seconds into the run, the
     // browser's size kept: changes in the order of play.
     struct ZoomChange {
