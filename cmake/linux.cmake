@@ -18,7 +18,8 @@ file(GLOB_RECURSE QUILL_TEST_SOURCES CONFIGURE_DEPENDS tests/*.cpp)
 list(FILTER QUILL_TEST_SOURCES EXCLUDE REGEX "/tests/wine/")
 add_executable(quill_tests ${QUILL_TEST_SOURCES})
 target_include_directories(quill_tests PRIVATE tests)
-target_compile_definitions(quill_tests PRIVATE QUILL_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+target_compile_definitions(quill_tests PRIVATE QUILL_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+                                               QUILL_BINARY_DIR="${CMAKE_BINARY_DIR}")
 target_link_libraries(quill_tests PRIVATE quill_play GTest::gtest GTest::gmock GTest::gtest_main)
 # The tests read quill-inspect's command line and run both tools to see how they answer.
 target_sources(quill_tests PRIVATE tools/quill_inspect/options.cpp)

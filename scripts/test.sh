@@ -69,6 +69,7 @@ ctest --preset linux-asan -j2
 
 section "release" "native tests, release build"
 scripts/build.sh linux
+rm -rf build/linux/pinned_runs  # written afresh by the pinned runs
 ctest --preset linux -j2
 
 section "chromium witness" "a real browser, headless, at display scales 1 to 3"
@@ -77,11 +78,8 @@ section "chromium witness" "a real browser, headless, at display scales 1 to 3"
 tests/chromium/shots.sh build/chromium-shots
 python3 -B tools/chromium_witness/check_shots.py build/chromium-shots/shots.jsonl --inspect build/linux/quill-inspect --no-measure
 
-section "pinned signatures" "tests/pinned_signatures.txt, checked by the suites above"
-grep -v '^#' tests/pinned_signatures.txt | while read -r pinned args; do
-  # shellcheck disable=SC2086 # the arguments are words
-  echo "$(build/linux/quill-sim $args --signature | cut -d' ' -f2)  pinned $pinned  quill-sim $args"
-done
+section "pinned signatures" "tests/pinned_signatures.txt: what each run gave in the release suite above"
+cat build/linux/pinned_runs/*.txt
 
 section "fuzz" "the fuzz targets built, and a smoke run"
 # Each target reads its committed seeds, then makes a fixed number of

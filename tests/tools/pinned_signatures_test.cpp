@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <ostream>
 #include <sstream>
@@ -21,6 +22,7 @@ struct PinnedRun {
     std::string signature;  // 16 hex digits, as quill-sim prints it
     std::vector<std::string> args;
     std::string line;
+    int number = 0;  // the run's place in the file, from 1
 };
 
 // gtest names a failed run by its line, not by its bytes.
@@ -35,6 +37,7 @@ std::vector<PinnedRun> PinnedRuns() {
         std::istringstream words(line);
         PinnedRun run;
         run.line = line;
+        run.number = static_cast<int>(runs.size()) + 1;
         words >> run.signature;
         for (std::string arg; words >> arg;) run.args.push_back(arg);
         runs.push_back(run);
@@ -74,7 +77,17 @@ TEST_P(PinnedRunTest, GivesItsSignature) {
     const CommandLine command = ParseCommandLine(run.args);
     ASSERT_EQ(command.request, Request::kRun) << run.line << ": " << command.error;
     ASSERT_FALSE(command.options.realistic) << run.line << ": a pinned run needs --fixed-cost to repeat";
-    EXPECT_EQ(Hex(RunSimulation(command.options).signature), run.signature) << run.line;
+    const std::string got = Hex(RunSimulation(command.options).signature);
+    EXPECT_EQ(got, run.signature) << run.line;
+    // What each run gave, for the test script to print without running it again.
+    const std::filesystem::path folder = std::filesystem::path(QUILL_BINARY_DIR) / "pinned_runs";
+    std::filesystem::create_directories(folder);
+    char name[16];
+    std::snprintf(name, sizeof name, "%03d.txt", run.number);
+    std::ofstream out(folder / name, std::ios::trunc);
+    std::string args;
+    for (const std::string& arg : run.args) args += (args.empty() ? "" : " ") + arg;
+    out << got << "  pinned " << run.signature << "  quill-sim " << args << "\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Pinned, PinnedRunTest, testing::ValuesIn(PinnedRuns()),
