@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "screen/game_window.h"
 
@@ -65,15 +66,16 @@ namespace {
 constexpr std::uint32_t kRedBlue = 0x00FF00FFu;
 constexpr std::int32_t kMostSummed = 65535 / 255;  // 257
 
-// The rounded mean (x + n / 2) / n, where x + n / 2 < 2^16 and n <= 257, as a
-// multiply and a shift: m = 2^32 / n + 1 (rounded down) makes m n = 2^32 + e
-// with 0 < e <= n, so x m / 2^32 exceeds x / n by x e / (n 2^32) < 1 / n
-// (x e < 2^16 2^9 < 2^32); x / n lies at least 1 / n below the next whole
-// number, so the product's whole part is the quotient's.
-using Divisor = GameResampler::Divisor;
-constexpr Divisor DivisorOf(std::uint32_t n) { return {(std::uint64_t{1} << 32) / n + 1, n / 2}; }
-constexpr std::uint32_t Mean(std::uint32_t sum, Divisor d) {
-    return static_cast<std::uint32_t>(((sum + d.half) * d.reciprocal) >> 32);
+// The rounded mean (x + n / 2) / n as a product in floats: (x + n / 2)
+// times the float just above 1 / n, cut to a whole number. Exact for sums
+// that fit 16 bits and n up to 257: the product lies above the quotient by
+// less than (q + 1) 2^-21 with its rounding (q the quotient, below 2^17 / n),
+// which is less than the 1 / n by which a quotient of whole numbers falls
+// short of the next whole number; and it never lies below it.
+float InverseOf(std::uint32_t n) { return std::nextafter(1.0f / static_cast<float>(n), 2.0f); }
+inline std::uint32_t Mean(std::uint32_t sum, std::uint32_t half, float inverse) {
+    return static_cast<std::uint32_t>(
+        static_cast<std::int32_t>(static_cast<float>(static_cast<std::int32_t>(sum + half)) * inverse));
 }
 
 }  // namespace
@@ -82,6 +84,8 @@ void GameResampler::PrepareFor(const GameScale& scale) {
     if (!columns_.empty() && preparedFor_ == scale.Value()) return;
     columns_.resize(kChildWidth);
     rows_.resize(kChildHeight);
+    rowRedBlue_.resize(kChildWidth);
+    rowGreen_.resize(kChildWidth);
     longest_ = 1;
     for (std::int32_t g = 0; g < kChildWidth; ++g) {
         const GameScale::Span span = scale.DevicePixels(g);
@@ -93,14 +97,22 @@ void GameResampler::PrepareFor(const GameScale& scale) {
         rows_[static_cast<std::size_t>(g)] = span;
         longest_ = std::max(longest_, span.last - span.first);
     }
-    // The divisor of each game pixel's average, by its device rows and columns.
-    divisors_.clear();
+    // The divisor of each game pixel's average, for each height a game row
+    // may have, by game column.
+    halves_.clear();
+    inverses_.clear();
     if (longest_ * longest_ <= kMostSummed) {
-        const auto side = static_cast<std::size_t>(longest_ + 1);
-        divisors_.resize(side * side);
-        for (std::size_t h = 1; h < side; ++h) {
-            for (std::size_t w = 1; w < side; ++w)
-                divisors_[h * side + w] = DivisorOf(static_cast<std::uint32_t>(h * w));
+        const std::size_t tables = static_cast<std::size_t>(longest_ + 1) * kChildWidth;
+        halves_.resize(tables);
+        inverses_.resize(tables);
+        for (std::int32_t h = 1; h <= longest_; ++h) {
+            for (std::int32_t gx = 0; gx < kChildWidth; ++gx) {
+                const GameScale::Span cols = columns_[static_cast<std::size_t>(gx)];
+                const auto n = static_cast<std::uint32_t>(h * (cols.last - cols.first));
+                const std::size_t at = static_cast<std::size_t>(h) * kChildWidth + static_cast<std::size_t>(gx);
+                halves_[at] = n / 2;
+                inverses_[at] = InverseOf(n);
+            }
         }
     }
     preparedFor_ = scale.Value();
@@ -135,7 +147,7 @@ Image GameResampler::Resample(const Image& device, Point corner, const GameScale
     };
     const auto columnsOf = [this](std::int32_t gx) { return columns_[static_cast<std::size_t>(gx)]; };
 
-    if (divisors_.empty()) {
+    if (inverses_.empty()) {
         // Game pixels of more device pixels than 16 bits hold the sums of:
         // each channel summed on its own, pixel by pixel.
         for (std::int32_t gy = gy0; gy < gy1; ++gy) {
@@ -167,45 +179,61 @@ Image GameResampler::Resample(const Image& device, Point corner, const GameScale
         dx0 = std::min(dx0, columnsOf(gx).first);
         dx1 = std::max(dx1, columnsOf(gx).last);
     }
-    const auto width = static_cast<std::size_t>(dx1 - dx0);
-    if (redBlue_.size() < width) {
-        redBlue_.resize(width);
-        green_.resize(width);
+    // Indexed by device column, from the drawing area's corner.
+    if (redBlue_.size() < static_cast<std::size_t>(dx1)) {
+        redBlue_.resize(static_cast<std::size_t>(dx1));
+        green_.resize(static_cast<std::size_t>(dx1));
     }
     std::uint32_t* const redBlue = redBlue_.data();
     std::uint32_t* const green = green_.data();
-    const auto side = static_cast<std::size_t>(longest_ + 1);
-    // Each game row in two passes: down every device column over the row's
-    // device rows, then across each game column's device columns. These are
-    // the sums of the plain pixel-by-pixel average taken in another order,
-    // and the divisor is the same: so are the means.
+    const auto x0 = static_cast<std::size_t>(dx0), x1 = static_cast<std::size_t>(dx1);
+    // Each game row in three passes: down every device column over the
+    // row's device rows; across each game column's device columns; and each
+    // sum divided. These are the sums of the plain pixel-by-pixel average,
+    // taken in another order, and the divisors are the same: so are the
+    // means.
     for (std::int32_t gy = gy0; gy < gy1; ++gy) {
         const GameScale::Span rows = rows_[static_cast<std::size_t>(gy)];
         const Pixel* top = devicePixel(dx0, rows.first);
-        for (std::size_t i = 0; i < width; ++i) {
-            redBlue[i] = top[i] & kRedBlue;
-            green[i] = (top[i] >> 8) & 255;
+        for (std::size_t i = x0; i < x1; ++i) {
+            redBlue[i] = top[i - x0] & kRedBlue;
+            green[i] = (top[i - x0] >> 8) & 255;
         }
         for (std::int32_t dy = rows.first + 1; dy < rows.last; ++dy) {
             const Pixel* row = devicePixel(dx0, dy);
-            for (std::size_t i = 0; i < width; ++i) {
-                redBlue[i] += row[i] & kRedBlue;
-                green[i] += (row[i] >> 8) & 255;
+            for (std::size_t i = x0; i < x1; ++i) {
+                redBlue[i] += row[i - x0] & kRedBlue;
+                green[i] += (row[i - x0] >> 8) & 255;
             }
         }
-        const Divisor* divisors = &divisors_[static_cast<std::size_t>(rows.last - rows.first) * side];
-        Pixel* const out = &game_.At(0, gy);
         for (std::int32_t gx = gx0; gx < gx1; ++gx) {
             const GameScale::Span cols = columnsOf(gx);
-            const auto from = static_cast<std::size_t>(cols.first - dx0);
-            const auto count = static_cast<std::size_t>(cols.last - cols.first);
+            const auto from = static_cast<std::size_t>(cols.first);
+            const auto to = static_cast<std::size_t>(cols.last);
+            // One or two device columns a game column at the scales met most.
             std::uint32_t rb = redBlue[from], g = green[from];
-            for (std::size_t i = 1; i < count; ++i) {
-                rb += redBlue[from + i];
-                g += green[from + i];
+            if (to - from >= 2) {
+                rb += redBlue[from + 1];
+                g += green[from + 1];
+                for (std::size_t i = from + 2; i < to; ++i) {
+                    rb += redBlue[i];
+                    g += green[i];
+                }
             }
-            const Divisor d = divisors[count];
-            out[gx] = (Mean(rb >> 16, d) << 16) | (Mean(g, d) << 8) | Mean(rb & 0xFFFFu, d);
+            rowRedBlue_[static_cast<std::size_t>(gx)] = rb;
+            rowGreen_[static_cast<std::size_t>(gx)] = g;
+        }
+        const std::size_t table = static_cast<std::size_t>(rows.last - rows.first) * kChildWidth;
+        const std::uint32_t* const halves = &halves_[table];
+        const float* const inverses = &inverses_[table];
+        const std::uint32_t* const sumsRedBlue = rowRedBlue_.data();
+        const std::uint32_t* const sumsGreen = rowGreen_.data();
+        Pixel* const out = &game_.At(0, gy);
+        for (auto gx = static_cast<std::size_t>(gx0); gx < static_cast<std::size_t>(gx1); ++gx) {
+            const std::uint32_t half = halves[gx];
+            const float inverse = inverses[gx];
+            out[gx] = (Mean(sumsRedBlue[gx] >> 16, half, inverse) << 16) | (Mean(sumsGreen[gx], half, inverse) << 8) |
+                      Mean(sumsRedBlue[gx] & 0xFFFFu, half, inverse);
         }
     }
     return Image{corner.x + gx0, corner.y + gy0, gx1 - gx0, gy1 - gy0, game_.width, &game_.At(gx0, gy0)};

@@ -100,13 +100,6 @@ class GameResampler {
 public:
     Image Resample(const Image& device, Point corner, const GameScale& scale);
 
-    // Dividing a sum by a game pixel's count of device pixels n: n / 2, to
-    // round to the nearest, and a multiplier that stands for 1 / n.
-    struct Divisor {
-        std::uint64_t reciprocal = 0;
-        std::uint32_t half = 0;
-    };
-
 private:
     // The spans, and the divisors, for `scale`.
     void PrepareFor(const GameScale& scale);
@@ -116,10 +109,15 @@ private:
     std::vector<GameScale::Span> columns_;
     std::vector<GameScale::Span> rows_;
     std::int32_t longest_ = 1;  // the most device pixels any game column or row has
-    // How to divide by a game pixel's device pixels, by its rows and columns
-    // (index rows * (longest_ + 1) + columns); none where the sums would not
-    // fit 16 bits.
-    std::vector<Divisor> divisors_;
+    // Dividing by a game pixel's count of device pixels n: n / 2, to round
+    // to the nearest, and a float that stands for 1 / n; for each height a
+    // game row may have (index height * 848 + game column). None where the
+    // sums would not fit 16 bits.
+    std::vector<std::uint32_t> halves_;
+    std::vector<float> inverses_;
+    // One game row's sums across each game column.
+    std::vector<std::uint32_t> rowRedBlue_;
+    std::vector<std::uint32_t> rowGreen_;
     // One game row's sums down each device column.
     std::vector<std::uint32_t> redBlue_;
     std::vector<std::uint32_t> green_;
