@@ -43,9 +43,9 @@ void BM_ResampleToGame(benchmark::State& state) {
     const Bitmap screen = Screen(scale);
     const Image device = Image::Of(screen);
     const GameScale gameScale(1.0, scale);
-    Bitmap game;
+    GameResampler resampler;
     for (auto _ : state) {
-        const Image view = ResampleToGame(device, Point{32, 32}, gameScale, game);
+        const Image view = resampler.Resample(device, Point{32, 32}, gameScale);
         benchmark::DoNotOptimize(view.pixels);
     }
 }

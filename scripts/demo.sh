@@ -9,7 +9,8 @@
 # the game's click log as demo-clicks.jsonl and the status line's history as
 # demo-status.txt; at the end comes a summary: the clicks, the words submitted
 # and accepted, how often the status line said "Mouse off game!", and the
-# memory and CPU time of Quill.exe (its Wine process) at Start and at the end.
+# memory and CPU time of Quill.exe (its Wine process) at Start and at the end,
+# and its CPU time as a share of one core over the time it played.
 # Everything it started is stopped at the end, also on Ctrl+C.
 # Settings (environment, all optional): QUILL_DEMO_SEED (the game's letters,
 # default 1), QUILL_ARTIFACTS (default artifacts/ in the repository), and the
@@ -34,6 +35,7 @@ quill_pid=$(start_quill "$app")
 echo "The game and Quill are open on display $DISPLAY; choosing Start."
 probe command start
 start_usage=$(process_usage "$quill_pid") || wine_env_fail "Quill.exe has ended"
+started=$SECONDS
 
 # Pictures of the display, on their own clock beside the status watch.
 (
@@ -55,6 +57,7 @@ wine "$probe_exe" watch-label info "$play_seconds" 200 </dev/null 2>>"$WINE_ENV_
     while IFS=$'\t' read -r at text; do printf '%6s  %s\n' "$at" "$text"; done || watch_code=${PIPESTATUS[0]}
 ((watch_code == 0)) || wine_env_fail "$(watch_label_ended "$watch_code" "$status")"
 end_usage=$(process_usage "$quill_pid") || wine_env_fail "Quill.exe has ended"
+played=$((SECONDS - started))
 wait "$shots_pid" || true
 
 echo "Quill's play clock: $(probe caption start)"
@@ -67,5 +70,6 @@ $(report_clicks "$app/clicks.jsonl")
 Quill.exe (process $quill_pid)    resident memory    CPU time (user + system)
   at Start                   $(printf '%8d kB' "$start_rss")      $(seconds "$start_cpu")
   at the end                 $(printf '%8d kB' "$end_rss")      $(seconds "$end_cpu")
+  CPU over the $played s played: $(cpu_share "$start_cpu" "$end_cpu" "$played")
 Pictures, the click log and the status line's history are in $QUILL_ARTIFACTS
 EOF

@@ -2,7 +2,11 @@
 # Quill left alone with the game: Quill.exe plays the game stand-in
 # (standin.exe, games of ordinary length) under Wine in a virtual display for
 # MINUTES with nobody at the mouse, and the run is judged at the end.
-#   scripts/soak.sh MINUTES
+#   scripts/soak.sh MINUTES [SCALE]
+# SCALE is the display scale in percent (default 100; 125, 150, 175 or 200),
+# set as Wine's LogPixels before the game and Quill start, as the Wine tests
+# of display scales do; above 100 the display is 1920 x 1200 unless
+# QUILL_WINE_SCREEN says otherwise.
 # Installs what is missing (scripts/setup.sh), builds the Windows programs
 # (scripts/build.sh windows), starts the game and Quill, chooses Start, and
 # samples Quill's status line every 200 ms. Each minute it prints one line of
@@ -10,7 +14,9 @@
 # received (outside the game area, hitting nothing), the words submitted and
 # accepted, the word lines of Quill's play log, how many times the status
 # line said "Mouse off game!", and Quill.exe's resident memory and CPU time
-# (its Wine process, from /proc) at Start, after the first minute and at the end.
+# (its Wine process, from /proc) at Start, after the first minute and at the end,
+# and its CPU time as a share of one core over the whole play and since the
+# first minute.
 # It exits non-zero when any click fell outside the game or hit nothing, when
 # "Mouse off game!" was seen, when Quill.log does not hold one line per word
 # the game received, in the same order, when Quill's resident memory grew by
@@ -27,10 +33,14 @@
 set -euo pipefail
 
 minutes=${1:-}
-if [[ ! $minutes =~ ^[0-9]+$ ]] || ((minutes < 2)); then
-    echo "usage: scripts/soak.sh MINUTES   (at least 2)" >&2
+percent=${2:-100}
+if [[ ! $minutes =~ ^[0-9]+$ ]] || ((minutes < 2)) || [[ ! $percent =~ ^(100|125|150|175|200)$ ]]; then
+    echo "usage: scripts/soak.sh MINUTES [SCALE]   (MINUTES at least 2; SCALE 100, 125, 150, 175 or 200, default 100)" >&2
     exit 2
 fi
+# Wine's LogPixels for the scale: 96 is 100 %.
+dpi=$((percent * 96 / 100))
+((percent == 100)) || export QUILL_WINE_SCREEN=${QUILL_WINE_SCREEN:-1920x1200x24}
 play_seconds=$((minutes * 60))
 status_every_ms=200  # "Mouse off game!" shows for at least 200 ms
 growth_limit_kb=1024
@@ -39,6 +49,7 @@ source "$(dirname "$0")/lib/play_setup.sh"
 rm -f "$QUILL_ARTIFACTS"/soak-*
 
 wine_env_start
+((percent == 100)) || wine_env_set_dpi "$dpi"
 app=$WINE_ENV_WORK/app
 clicks=$app/clicks.jsonl
 status=$WINE_ENV_WORK/status.txt
@@ -110,6 +121,7 @@ for ((minute = 1; minute <= minutes; minute++)); do
 done
 end_rss=$rss_kb
 end_cpu=$cpu_ms
+played=$((SECONDS - started))
 
 watch_code=0
 watch_label_wait "$watch_pid" || watch_code=$?
@@ -132,12 +144,9 @@ log_words=$(log_words_check "$clicks" "$app/Quill.old.log" "$app/Quill.log" 2>"$
 mouse_off=$(mouse_off_times "$status" | wc -l)
 unanswered=$(grep -c $'\t<no answer>$' "$status" || true)
 growth=$((end_rss - minute_rss))
-# CPU used as a share of one core over the time between two samples, in tenths of a percent.
-share() { echo $((($2 - $1) * 1000 / ($3 * 1000))); }
-cpu_share=$(share "$minute_cpu" "$end_cpu" $((play_seconds - 60)))
 
 cat <<EOF
-Soak of $minutes minutes: Quill's play clock reads $clock.
+Soak of $minutes minutes at a display scale of $percent %: Quill's play clock reads $clock.
 $(report_clicks "$clicks")
 Word lines in Quill.log:     ${log_words#words }, the words the game received in the same order: $log_words_ok
 "Mouse off game!" seen:      $mouse_off times (status sampled every $status_every_ms ms; $unanswered samples unanswered)
@@ -146,7 +155,8 @@ Quill.exe (process $quill_pid)    resident memory    CPU time (user + system)
   after the first minute     $(printf '%8d kB' "$minute_rss")      $(seconds "$minute_cpu")
   at the end                 $(printf '%8d kB' "$end_rss")      $(seconds "$end_cpu")
   memory growth since the first minute: $growth kB (at most $growth_limit_kb kB);
-  CPU since the first minute: $((cpu_share / 10)).$((cpu_share % 10)) % of one core
+  CPU over the $played s played: $(cpu_share "$start_cpu" "$end_cpu" "$played")
+  CPU since the first minute: $(cpu_share "$minute_cpu" "$end_cpu" $((play_seconds - 60)))
 Artifacts: $QUILL_ARTIFACTS/soak-clicks.jsonl, soak-status.txt, soak-log.txt, soak-usage.txt, soak-end.png
 EOF
 

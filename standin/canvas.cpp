@@ -15,7 +15,7 @@ void Canvas::Fill(Rect local, Color color) {
     const std::int32_t left = std::max(local.left, clip_.left);
     const std::int32_t right = std::min(local.right, clip_.right);
     for (std::int32_t y = std::max(local.top, clip_.top); y < std::min(local.bottom, clip_.bottom); ++y) {
-        for (std::int32_t x = left; x < right; ++x) target_.At(origin_.x + x, origin_.y + y) = pixel;
+        if (right > left) std::fill_n(&target_.At(origin_.x + left, origin_.y + y), right - left, pixel);
     }
 }
 

@@ -56,6 +56,8 @@ public:
     // more leaves a bonus tile among the new ones. Clears the path.
     void RemovePath(LetterBag& bag);
 
+    friend bool operator==(const LevelBoard&, const LevelBoard&) = default;
+
 private:
     static std::size_t Index(TilePlace t);
     std::array<Tile, kTilesOnBoard> tiles_{};

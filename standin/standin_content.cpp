@@ -1,5 +1,6 @@
 #include "standin/standin_content.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "standin/renderer.h"
@@ -26,21 +27,50 @@ void StandinContent::FollowScale(std::function<double()> scale, Smoothing smooth
     smoothing_ = smoothing;
 }
 
+StandinContent::Look StandinContent::LookNow(Rect area) const {
+    return Look{model_.scene(),
+                model_.HasSavedGame(),
+                model_.levelEndLayout(),
+                model_.Busy(),
+                model_.score(),
+                model_.board(),
+                scale_,
+                smoothing_,
+                Size{area.Width(), area.Height()}};
+}
+
+bool StandinContent::PaintsAsBefore(Rect area) {
+    CatchUp();
+    return painted_ && LookNow(area) == pictured_;
+}
+
 void StandinContent::Paint(Bitmap& screen, Rect area) {
     CatchUp();
-    if (scale_ == 1.0) {
-        PaintRenderChild(model_, screen, area);
-        return;
-    }
-    const Size device{area.Width(), area.Height()};
-    const Size page = PageSizeOf(device, scale_);
-    if (page_.width != page.width || page_.height != page.height) page_ = Bitmap(page.width, page.height);
-    PaintRenderChild(model_, page_, Rect{0, 0, page.width, page.height});
-    const Bitmap shown = ScalePicture(page_, scale_, smoothing_, device);
-    for (std::int32_t y = 0; y < shown.height; ++y) {
-        for (std::int32_t x = 0; x < shown.width; ++x) {
-            if (screen.Inside(area.left + x, area.top + y)) screen.At(area.left + x, area.top + y) = shown.At(x, y);
+    // The picture is painted anew only when what it shows changed; the game
+    // paints the same pixels from the same look, wherever the child is.
+    Look look = LookNow(area);
+    if (!painted_ || !(look == pictured_)) {
+        painted_ = false;  // until the picture is painted in full
+        const Size device{area.Width(), area.Height()};
+        if (scale_ == 1.0) {
+            if (picture_.width != device.width || picture_.height != device.height) {
+                picture_ = Bitmap(device.width, device.height);
+            }
+            PaintRenderChild(model_, picture_, Rect{0, 0, device.width, device.height});
+        } else {
+            const Size page = PageSizeOf(device, scale_);
+            if (page_.width != page.width || page_.height != page.height) page_ = Bitmap(page.width, page.height);
+            PaintRenderChild(model_, page_, Rect{0, 0, page.width, page.height});
+            picture_ = ScalePicture(page_, scale_, smoothing_, device);
         }
+        pictured_ = std::move(look);
+        painted_ = true;
+    }
+    // The part of the child on the screen.
+    const Rect shown = area.Intersection(Rect{0, 0, screen.width, screen.height});
+    if (shown.Width() <= 0 || shown.Height() <= 0) return;
+    for (std::int32_t y = shown.top; y < shown.bottom; ++y) {
+        std::copy_n(&picture_.At(shown.left - area.left, y - area.top), shown.Width(), &screen.At(shown.left, y));
     }
 }
 

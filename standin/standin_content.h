@@ -17,6 +17,7 @@ public:
     StandinContent(GameModel& model, std::function<Tick()> clock);
 
     void Paint(Bitmap& screen, Rect area) override;
+    bool PaintsAsBefore(Rect area) override;
     void Click(Point local) override;
 
     // Shows the game as a browser does on a display above 100 % or with the
@@ -29,11 +30,31 @@ public:
     void FollowScale(std::function<double()> scale, Smoothing smoothing);
 
 private:
+    // All that the child's picture is painted from: the game's screen, its
+    // level and score, the scale it shows at, and the child's size.
+    struct Look {
+        Scene scene = Scene::Title;
+        bool savedGame = false;
+        int levelEndLayout = 0;
+        bool busy = false;
+        int score = 0;
+        LevelBoard board;
+        double scale = 1.0;
+        Smoothing smoothing = Smoothing::kBilinear;
+        Size size;
+        friend bool operator==(const Look&, const Look&) = default;
+    };
+    Look LookNow(Rect area) const;
+
     void CatchUp();
     double scale_ = 1.0;
     std::function<double()> scaleNow_;
     Smoothing smoothing_ = Smoothing::kBilinear;
     Bitmap page_;  // the page's pixels before scaling, room kept
+    // The child's picture in device pixels, as last painted, and what from.
+    Bitmap picture_;
+    Look pictured_;
+    bool painted_ = false;
 
     GameModel& model_;
     std::function<Tick()> clock_;

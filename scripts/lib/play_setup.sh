@@ -18,6 +18,13 @@ source "$root/scripts/lib/wine_programs.sh"
 # Milliseconds of CPU time as seconds with two decimals.
 seconds() { printf '%d.%02d s' $(($1 / 1000)) $(($1 % 1000 / 10)); }
 
+# The CPU time used between two samples as a share of one core over the wall
+# time between them, to a tenth of a percent: "0.9 % of one core".
+cpu_share() {  # cpu-ms-before cpu-ms-after wall-seconds
+    local tenths=$((($2 - $1) / ($3 > 0 ? $3 : 1)))  # milliseconds a second are tenths of a percent
+    echo "$((tenths / 10)).$((tenths % 10)) % of one core"
+}
+
 # The game's click log summed up: the lines both reports open with.
 report_clicks() {  # click-log
     local counts clicks tiles buttons outside wasted submits accepted level_ends games

@@ -1,8 +1,8 @@
 #include "screen/game_scale.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
+#include <vector>
 
 #include "screen/game_window.h"
 
@@ -56,16 +56,79 @@ std::vector<GameScale> ScalesAt(double display) {
     return scales;
 }
 
-Image ResampleToGame(const Image& device, Point corner, const GameScale& scale, Bitmap& game) {
-    if (game.width != kChildWidth || game.height != kChildHeight) game = Bitmap(kChildWidth, kChildHeight);
+namespace {
+
+// Sums of pixels two channels to a 32-bit word, 16 bits each: red beside
+// blue (as in the pixel, 0x00RR00BB), and green on its own. Adding two words
+// adds each channel on its own so long as no channel's sum passes 65,535,
+// which holds for the sums of up to kMostSummed pixels: any game pixel of up
+// to 16 device pixels a side.
+constexpr std::uint32_t kRedBlue = 0x00FF00FFu;
+constexpr std::int32_t kMostSummed = 65535 / 255;  // 257
+
+// The rounded mean (x + n / 2) / n as a product in floats: (x + n / 2)
+// times the float just above 1 / n, cut to a whole number. Exact for sums
+// that fit 16 bits and n up to 257: the product lies above the quotient by
+// less than (q + 1) 2^-21 with its rounding (q the quotient, below 2^17 / n),
+// which is less than the 1 / n by which a quotient of whole numbers falls
+// short of the next whole number; and it never lies below it.
+float InverseOf(std::uint32_t n) { return std::nextafter(1.0f / static_cast<float>(n), 2.0f); }
+inline std::uint32_t Mean(std::uint32_t sum, std::uint32_t half, float inverse) {
+    return static_cast<std::uint32_t>(
+        static_cast<std::int32_t>(static_cast<float>(static_cast<std::int32_t>(sum + half)) * inverse));
+}
+
+}  // namespace
+
+void GameResampler::PrepareFor(const GameScale& scale) {
+    if (!columns_.empty() && preparedFor_ == scale.Value()) return;
+    columns_.resize(kChildWidth);
+    rows_.resize(kChildHeight);
+    rowRedBlue_.resize(kChildWidth);
+    rowGreen_.resize(kChildWidth);
+    longest_ = 1;
+    for (std::int32_t g = 0; g < kChildWidth; ++g) {
+        const GameScale::Span span = scale.DevicePixels(g);
+        columns_[static_cast<std::size_t>(g)] = span;
+        longest_ = std::max(longest_, span.last - span.first);
+    }
+    for (std::int32_t g = 0; g < kChildHeight; ++g) {
+        const GameScale::Span span = scale.DevicePixels(g);
+        rows_[static_cast<std::size_t>(g)] = span;
+        longest_ = std::max(longest_, span.last - span.first);
+    }
+    // The divisor of each game pixel's average, for each height a game row
+    // may have, by game column.
+    halves_.clear();
+    inverses_.clear();
+    if (longest_ * longest_ <= kMostSummed) {
+        const std::size_t tables = static_cast<std::size_t>(longest_ + 1) * kChildWidth;
+        halves_.resize(tables);
+        inverses_.resize(tables);
+        for (std::int32_t h = 1; h <= longest_; ++h) {
+            for (std::int32_t gx = 0; gx < kChildWidth; ++gx) {
+                const GameScale::Span cols = columns_[static_cast<std::size_t>(gx)];
+                const auto n = static_cast<std::uint32_t>(h * (cols.last - cols.first));
+                const std::size_t at = static_cast<std::size_t>(h) * kChildWidth + static_cast<std::size_t>(gx);
+                halves_[at] = n / 2;
+                inverses_[at] = InverseOf(n);
+            }
+        }
+    }
+    preparedFor_ = scale.Value();
+}
+
+Image GameResampler::Resample(const Image& device, Point corner, const GameScale& scale) {
+    if (game_.width != kChildWidth || game_.height != kChildHeight) game_ = Bitmap(kChildWidth, kChildHeight);
     if (device.pixels == nullptr) return Image{};
+    PrepareFor(scale);
     // The game pixels all of whose device pixels the capture holds.
-    const auto shown = [&scale](std::int32_t from, std::int32_t to, std::int32_t count, std::int32_t& first,
-                                std::int32_t& last) {
-        first = count;
+    const auto shown = [](const std::vector<GameScale::Span>& spans, std::int32_t from, std::int32_t to,
+                          std::int32_t& first, std::int32_t& last) {
+        first = static_cast<std::int32_t>(spans.size());
         last = 0;
-        for (std::int32_t g = 0; g < count; ++g) {
-            const GameScale::Span span = scale.DevicePixels(g);
+        for (std::int32_t g = 0; g < static_cast<std::int32_t>(spans.size()); ++g) {
+            const GameScale::Span span = spans[static_cast<std::size_t>(g)];
             if (span.first >= from && span.last <= to) {
                 first = std::min(first, g);
                 last = g + 1;
@@ -73,34 +136,107 @@ Image ResampleToGame(const Image& device, Point corner, const GameScale& scale, 
         }
     };
     std::int32_t gx0 = 0, gx1 = 0, gy0 = 0, gy1 = 0;
-    shown(device.left - corner.x, device.left + device.width - corner.x, kChildWidth, gx0, gx1);
-    shown(device.top - corner.y, device.top + device.height - corner.y, kChildHeight, gy0, gy1);
+    shown(columns_, device.left - corner.x, device.left + device.width - corner.x, gx0, gx1);
+    shown(rows_, device.top - corner.y, device.top + device.height - corner.y, gy0, gy1);
     if (gx1 <= gx0 || gy1 <= gy0) return Image{};
 
-    std::array<GameScale::Span, kChildWidth> columns{};
-    for (std::int32_t gx = gx0; gx < gx1; ++gx) columns[static_cast<std::size_t>(gx)] = scale.DevicePixels(gx);
+    // The device pixel at (dx, dy) from the drawing area's corner, which the capture holds.
+    const auto devicePixel = [&device, corner](std::int32_t dx, std::int32_t dy) {
+        return device.pixels + static_cast<std::int64_t>(corner.y + dy - device.top) * device.stride +
+               (corner.x + dx - device.left);
+    };
+    const auto columnsOf = [this](std::int32_t gx) { return columns_[static_cast<std::size_t>(gx)]; };
+
+    if (inverses_.empty()) {
+        // Game pixels of more device pixels than 16 bits hold the sums of:
+        // each channel summed on its own, pixel by pixel.
+        for (std::int32_t gy = gy0; gy < gy1; ++gy) {
+            const GameScale::Span rows = rows_[static_cast<std::size_t>(gy)];
+            for (std::int32_t gx = gx0; gx < gx1; ++gx) {
+                const GameScale::Span cols = columnsOf(gx);
+                std::uint64_t r = 0, g = 0, b = 0;
+                for (std::int32_t dy = rows.first; dy < rows.last; ++dy) {
+                    const Pixel* row = devicePixel(cols.first, dy);
+                    for (std::int32_t i = 0; i < cols.last - cols.first; ++i) {
+                        r += (row[i] >> 16) & 255;
+                        g += (row[i] >> 8) & 255;
+                        b += row[i] & 255;
+                    }
+                }
+                const auto n = static_cast<std::uint64_t>(rows.last - rows.first) *
+                               static_cast<std::uint64_t>(cols.last - cols.first);
+                const auto mean = [n](std::uint64_t sum) { return static_cast<Pixel>((sum + n / 2) / n); };
+                game_.At(gx, gy) = (mean(r) << 16) | (mean(g) << 8) | mean(b);
+            }
+        }
+        return Image{corner.x + gx0, corner.y + gy0, gx1 - gx0, gy1 - gy0, game_.width, &game_.At(gx0, gy0)};
+    }
+
+    // The device columns the shown game columns read: every one of them lies
+    // in the capture, as each column's span does.
+    std::int32_t dx0 = columnsOf(gx0).first, dx1 = columnsOf(gx0).last;
+    for (std::int32_t gx = gx0; gx < gx1; ++gx) {
+        dx0 = std::min(dx0, columnsOf(gx).first);
+        dx1 = std::max(dx1, columnsOf(gx).last);
+    }
+    // Indexed by device column, from the drawing area's corner.
+    if (redBlue_.size() < static_cast<std::size_t>(dx1)) {
+        redBlue_.resize(static_cast<std::size_t>(dx1));
+        green_.resize(static_cast<std::size_t>(dx1));
+    }
+    std::uint32_t* const redBlue = redBlue_.data();
+    std::uint32_t* const green = green_.data();
+    const auto x0 = static_cast<std::size_t>(dx0), x1 = static_cast<std::size_t>(dx1);
+    // Each game row in three passes: down every device column over the
+    // row's device rows; across each game column's device columns; and each
+    // sum divided. These are the sums of the plain pixel-by-pixel average,
+    // taken in another order, and the divisors are the same: so are the
+    // means.
     for (std::int32_t gy = gy0; gy < gy1; ++gy) {
-        const GameScale::Span rows = scale.DevicePixels(gy);
+        const GameScale::Span rows = rows_[static_cast<std::size_t>(gy)];
+        const Pixel* top = devicePixel(dx0, rows.first);
+        for (std::size_t i = x0; i < x1; ++i) {
+            redBlue[i] = top[i - x0] & kRedBlue;
+            green[i] = (top[i - x0] >> 8) & 255;
+        }
+        for (std::int32_t dy = rows.first + 1; dy < rows.last; ++dy) {
+            const Pixel* row = devicePixel(dx0, dy);
+            for (std::size_t i = x0; i < x1; ++i) {
+                redBlue[i] += row[i - x0] & kRedBlue;
+                green[i] += (row[i - x0] >> 8) & 255;
+            }
+        }
         for (std::int32_t gx = gx0; gx < gx1; ++gx) {
-            const GameScale::Span cols = columns[static_cast<std::size_t>(gx)];
-            std::uint32_t r = 0, g = 0, b = 0;
-            for (std::int32_t dy = rows.first; dy < rows.last; ++dy) {
-                const Pixel* row = device.pixels +
-                                   static_cast<std::int64_t>(corner.y + dy - device.top) * device.stride +
-                                   (corner.x - device.left);
-                for (std::int32_t dx = cols.first; dx < cols.last; ++dx) {
-                    const Pixel p = row[dx];
-                    r += (p >> 16) & 255;
-                    g += (p >> 8) & 255;
-                    b += p & 255;
+            const GameScale::Span cols = columnsOf(gx);
+            const auto from = static_cast<std::size_t>(cols.first);
+            const auto to = static_cast<std::size_t>(cols.last);
+            // One or two device columns a game column at the scales met most.
+            std::uint32_t rb = redBlue[from], g = green[from];
+            if (to - from >= 2) {
+                rb += redBlue[from + 1];
+                g += green[from + 1];
+                for (std::size_t i = from + 2; i < to; ++i) {
+                    rb += redBlue[i];
+                    g += green[i];
                 }
             }
-            const auto n = static_cast<std::uint32_t>((rows.last - rows.first) * (cols.last - cols.first));
-            const auto mean = [n](std::uint32_t sum) { return (sum + n / 2) / n; };
-            game.At(gx, gy) = (mean(r) << 16) | (mean(g) << 8) | mean(b);
+            rowRedBlue_[static_cast<std::size_t>(gx)] = rb;
+            rowGreen_[static_cast<std::size_t>(gx)] = g;
+        }
+        const std::size_t table = static_cast<std::size_t>(rows.last - rows.first) * kChildWidth;
+        const std::uint32_t* const halves = &halves_[table];
+        const float* const inverses = &inverses_[table];
+        const std::uint32_t* const sumsRedBlue = rowRedBlue_.data();
+        const std::uint32_t* const sumsGreen = rowGreen_.data();
+        Pixel* const out = &game_.At(0, gy);
+        for (auto gx = static_cast<std::size_t>(gx0); gx < static_cast<std::size_t>(gx1); ++gx) {
+            const std::uint32_t half = halves[gx];
+            const float inverse = inverses[gx];
+            out[gx] = (Mean(sumsRedBlue[gx] >> 16, half, inverse) << 16) | (Mean(sumsGreen[gx], half, inverse) << 8) |
+                      Mean(sumsRedBlue[gx] & 0xFFFFu, half, inverse);
         }
     }
-    return Image{corner.x + gx0, corner.y + gy0, gx1 - gx0, gy1 - gy0, game.width, &game.At(gx0, gy0)};
+    return Image{corner.x + gx0, corner.y + gy0, gx1 - gx0, gy1 - gy0, game_.width, &game_.At(gx0, gy0)};
 }
 
 }  // namespace quill

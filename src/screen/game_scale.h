@@ -85,12 +85,42 @@ std::vector<GameScale> ScalesAt(double display);
 
 // Reads a capture of the drawing area (`device`, in screen coordinates, the
 // area's top-left corner at `corner`) back into game pixels, each the
-// average of its DevicePixels in both directions, into `game` (848 x 600,
-// its room reused). Answers the view of it a step reads: pixel (x, y) of the
-// view is game pixel (x - corner.x, y - corner.y), so offsets from the board
-// origin read as they would at one device pixel a game pixel. A game pixel
-// whose device pixels are not all in the capture (off the screen) lies
-// outside the view and reads as a failed read.
-Image ResampleToGame(const Image& device, Point corner, const GameScale& scale, Bitmap& game);
+// average of its DevicePixels in both directions, into an 848 x 600 buffer
+// it keeps. Answers the view of it a step reads: pixel (x, y) of the view is
+// game pixel (x - corner.x, y - corner.y), so offsets from the board origin
+// read as they would at one device pixel a game pixel. A game pixel whose
+// device pixels are not all in the capture (off the screen) lies outside the
+// view and reads as a failed read. The view stays valid until the next
+// Resample.
+//
+// A step reads the game at the same scale as the last one nearly always, so
+// the resampler keeps the scale's device pixels for every game column and row
+// from step to step, with the rest of its room.
+class GameResampler {
+public:
+    Image Resample(const Image& device, Point corner, const GameScale& scale);
+
+private:
+    // The spans, and the divisors, for `scale`.
+    void PrepareFor(const GameScale& scale);
+
+    Bitmap game_;
+    double preparedFor_ = 0;  // the exact scale value the tables below hold; 0 for none
+    std::vector<GameScale::Span> columns_;
+    std::vector<GameScale::Span> rows_;
+    std::int32_t longest_ = 1;  // the most device pixels any game column or row has
+    // Dividing by a game pixel's count of device pixels n: n / 2, to round
+    // to the nearest, and a float that stands for 1 / n; for each height a
+    // game row may have (index height * 848 + game column). None where the
+    // sums would not fit 16 bits.
+    std::vector<std::uint32_t> halves_;
+    std::vector<float> inverses_;
+    // One game row's sums across each game column.
+    std::vector<std::uint32_t> rowRedBlue_;
+    std::vector<std::uint32_t> rowGreen_;
+    // One game row's sums down each device column.
+    std::vector<std::uint32_t> redBlue_;
+    std::vector<std::uint32_t> green_;
+};
 
 }  // namespace quill

@@ -33,7 +33,7 @@ void GameView::ReadAt(const GameScale& scale) {
     const Size area = scale.DrawingArea();
     const Image drawingArea = device_.Within(
         Rect{origin_.x, origin_.y, CheckedAdd(origin_.x, area.width), CheckedAdd(origin_.y, area.height)});
-    capture_ = scale.IsOne() ? drawingArea : ResampleToGame(drawingArea, origin_, scale, resampled_);
+    capture_ = scale.IsOne() ? drawingArea : resampler_.Resample(drawingArea, origin_, scale);
 }
 
 bool GameView::ShowsAnything() const {

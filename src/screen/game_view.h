@@ -104,7 +104,7 @@ private:
     Bitmap picture_;
     Image device_;   // the drawing area's copy, or the whole picture
     Image capture_;  // what the view reads: game pixels, from the board origin
-    Bitmap resampled_;
+    GameResampler resampler_;
     GameScale scale_;
     Point origin_;
     // Noted by the probes, which only read; kept from step to step, so

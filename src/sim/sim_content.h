@@ -13,6 +13,15 @@ public:
     // rectangle in screen coordinates and may reach past the screen's edges:
     // paint only the pixels for which screen.Inside(x, y) holds.
     virtual void Paint(Bitmap& screen, Rect area) = 0;
+    // Called where Paint would be, before it: catches the content up as
+    // Paint would, and answers whether Paint would now paint into `area`
+    // just what it painted there last. The screen is composed anew only when
+    // something on it would change; a content that cannot tell is painted
+    // every time.
+    virtual bool PaintsAsBefore(Rect area) {
+        (void)area;
+        return false;
+    }
     // A left click at `local`, relative to the child's top-left corner.
     virtual void Click(Point local) = 0;
 };

@@ -257,6 +257,20 @@ WindowId SimWindows::ClickAt(Point p) {
 }
 
 void SimWindows::Compose() {
+    // Each content is asked where it would be painted, in the same order,
+    // so that it catches up with the world's time just as before.
+    layers_.clear();
+    bool contentsAsBefore = true;
+    for (auto w = windows_.rbegin(); w != windows_.rend(); ++w) {
+        if (!OnScreen(*w)) continue;
+        layers_.push_back(Layer{w->rect, w->fill, nullptr});
+        for (auto c = w->children.rbegin(); c != w->children.rend(); ++c) {
+            layers_.push_back(Layer{c->rect, c->fill, c->content});
+            if (c->content != nullptr && !c->content->PaintsAsBefore(c->rect)) contentsAsBefore = false;
+        }
+    }
+    if (composed_ && contentsAsBefore && layers_ == composedLayers_) return;
+    composed_ = false;  // until the screen shows the layers in full
     std::fill(screen_.pixels.begin(), screen_.pixels.end(), PixelOf(kDesktopColor));
     for (auto w = windows_.rbegin(); w != windows_.rend(); ++w) {
         if (!OnScreen(*w)) continue;
@@ -269,6 +283,8 @@ void SimWindows::Compose() {
             }
         }
     }
+    composedLayers_ = layers_;
+    composed_ = true;
 }
 
 Image SimWindows::CaptureGame(Rect area) {

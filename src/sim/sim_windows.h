@@ -158,8 +158,20 @@ private:
     std::vector<SimWindow> windows_;  // front first; the topmost band leads
     WindowId nextId_ = 0x1000;
     bool captureFails_ = false;
-    Bitmap screen_;  // what the monitor shows, composed on every capture
-    Bitmap game_;    // the one game capture buffer, sized for the game's area
+    Bitmap screen_;  // what the monitor shows, composed again when it would change
+    // What the screen shows, back to front: each shown window's rectangle
+    // and fill, each followed by its children's. With the contents' word
+    // that they paint as before, the same layers compose the same screen.
+    struct Layer {
+        Rect rect;
+        Color fill = 0;
+        const SimContent* content = nullptr;
+        friend bool operator==(const Layer&, const Layer&) = default;
+    };
+    std::vector<Layer> layers_;          // as they are now, room kept
+    std::vector<Layer> composedLayers_;  // as screen_ shows them
+    bool composed_ = false;              // whether screen_ shows composedLayers_
+    Bitmap game_;                        // the one game capture buffer, sized for the game's area
     std::int64_t lastCapturePixels_ = 0;
     int findWindowCalls_ = 0;
     int captures_ = 0;

@@ -39,6 +39,7 @@ public:
     CountingContent(standin::GameModel& model, sim::SimContent& inner, std::map<int, int>& rows)
         : model_(model), inner_(inner), rows_(rows) {}
     void Paint(Bitmap& screen, Rect area) override { inner_.Paint(screen, area); }
+    bool PaintsAsBefore(Rect area) override { return inner_.PaintsAsBefore(area); }
     void Click(Point local) override {
         // The game was last caught up when the program captured the screen,
         // so this is the screen the program saw when it chose the click.
