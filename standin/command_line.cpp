@@ -25,6 +25,15 @@ std::optional<double> ParseScale(const std::string& text) {
 }
 
 bool Apply(StandinArgs& parsed, std::string_view name, const std::string& value) {
+    if (name == "--zoom-at") {
+        const std::size_t colon = value.find(':');
+        if (colon == std::string::npos) return false;
+        const auto seconds = ParseWhole<int>(value.substr(0, colon), 1, 100'000);
+        const auto zoom = ParseScale(value.substr(colon + 1));
+        if (!seconds || !zoom) return false;
+        parsed.zoomAt = StandinArgs::ZoomAt{*seconds, *zoom};
+        return true;
+    }
     if (name == "--scale") {
         parsed.scale = ParseScale(value);
         return parsed.scale.has_value();

@@ -1,12 +1,14 @@
 // The stand-in window program's command line:
 //   standin.exe [--title N|TEXT] [--left X] [--top Y] [--log FILE] [--seed N] [--words N] [--levels N]
-//               [--scale S] [--nearest]
+//               [--scale S] [--nearest] [--zoom-at SECONDS:ZOOM]
 // --title 1 to 4 picks one of the browsers' titles below; any other text is
 // the window's title as it is, for playing the game in other browsers.
 // --left and --top place the window's top-left corner on the screen.
 // --scale shows the game at S device pixels a page pixel (0.25 to 5, as
 // "1.25"), in place of the one the window's DPI gives; --nearest shows it
 // without smoothing, as a page with crisp pixels would.
+// --zoom-at zooms the page to ZOOM (0.25 to 5) SECONDS (1 to 100000) after
+// the start, the window's size kept, as Ctrl+plus or Ctrl+minus in a browser.
 #pragma once
 
 #include <optional>
@@ -30,6 +32,12 @@ struct StandinArgs {
     StandinOptions options;
     std::optional<double> scale;  // none: the window's DPI decides
     Smoothing smoothing = Smoothing::kBilinear;
+    struct ZoomAt {
+        int seconds = 0;
+        double zoom = 1.0;
+        friend bool operator==(const ZoomAt&, const ZoomAt&) = default;
+    };
+    std::optional<ZoomAt> zoomAt;
 };
 
 // The arguments after the program's name; nothing when any of them is

@@ -3,7 +3,6 @@
 #include <string>
 #include <utility>
 
-#include "board/board_gate.h"
 #include "board/tile_reader.h"
 #include "board/word_search.h"
 
@@ -18,8 +17,8 @@ BoardPlayer::BoardPlayer(const StepParts& parts, Desktop& clock, Random& random,
 //
 // A word whose entry was cut short goes before anything else: its tiles are
 // still picked in the game, and any other word would be added to them.
-void BoardPlayer::PlayBoard(const StepOptions& options) {
-    if (!CheckBoardReady()) return;
+void BoardPlayer::PlayBoard(const StepOptions& options, std::optional<std::string_view> gate) {
+    if (!CheckBoardReady(gate)) return;
     if (word_ && word_->tilesIn == 0) {
         EnterWord(options);
         return;
@@ -31,10 +30,9 @@ void BoardPlayer::PlayBoard(const StepOptions& options) {
     SearchWord(*grid, options);
 }
 
-bool BoardPlayer::CheckBoardReady() {
-    const std::optional<std::string_view> failure = GateFailure(parts_.view);
-    if (!failure) return true;
-    parts_.status.Show(*failure);
+bool BoardPlayer::CheckBoardReady(std::optional<std::string_view> gate) {
+    if (!gate) return true;
+    parts_.status.Show(*gate);
     parts_.control.Wait(200);
     // The board will be read afresh once it is ready again.
     Forget();

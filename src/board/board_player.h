@@ -34,11 +34,12 @@ public:
     BoardPlayer(const StepParts& parts, Desktop& clock, Random& random, const WordList& words);
 
     // The in-level part of a step, run when no menu or dialog matched:
-    // gate, then finish an interrupted entry, or read and search, or enter
-    // the pending word.
-    void PlayBoard(const StepOptions& options);
+    // gate (what the step's capture answered, GateFailure), then finish an
+    // interrupted entry, or read and search, or enter the pending word.
+    void PlayBoard(const StepOptions& options, std::optional<std::string_view> gate);
 
-    bool CheckBoardReady();
+    // Says why the board is not ready, when it is not.
+    bool CheckBoardReady(std::optional<std::string_view> gate);
     // The filled grid, or nothing when the user stopped play while reading.
     std::optional<TileGrid> ReadBoard();
     // Clicks the pending word in, from its first tile.

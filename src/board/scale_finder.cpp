@@ -11,10 +11,7 @@ namespace quill {
 namespace {
 
 // The level's own background is in sight, whether or not the board is ready.
-bool InLevel(const GameView& view) {
-    const std::optional<std::string_view> failure = GateFailure(view);
-    return !failure || *failure != kBoardGate.front().failure;
-}
+bool InLevel(std::optional<std::string_view> gate) { return !gate || *gate != kBoardGate.front().failure; }
 
 // Read at a scale near the right one, a probe lands a few game pixels from
 // its place, further the further it is from the board origin: a probe near
@@ -117,9 +114,9 @@ void ScaleFinder::WatchTooSmall(GameView& view, const GameWindow& game) {
     }
 }
 
-bool ScaleFinder::FoundAnother(GameView& view) {
+bool ScaleFinder::FoundAnother(GameView& view, std::optional<std::string_view> gate) {
     kept_ = 0;
-    if (InLevel(view)) {
+    if (InLevel(gate)) {
         unrecognised_ = 0;
         tooSmall_ = false;
         lookedWithRoom_ = false;
@@ -150,10 +147,9 @@ bool ScaleFinder::FoundAnother(GameView& view) {
             return scale.Readable() && scale.Value() > tried.Value();
         });
     }
-    // Read as before, with the probes the step has read noted again.
+    // Read as before. Nothing is clicked on it: the step has seen no menu
+    // or dialog, and the gate has said the game is not in a level.
     view.ReadAt(tried);
-    MatchScreenRow(view);
-    InLevel(view);
     return false;
 }
 

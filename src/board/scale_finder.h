@@ -44,7 +44,8 @@ public:
     // After the step's copy is read and no menu or dialog matched: whether
     // the view now reads the game at another scale, found just now. The
     // view is left reading the copy as before when none is found.
-    bool FoundAnother(GameView& view);
+    // `gate` is what the board gate answered on the copy, GateFailure.
+    bool FoundAnother(GameView& view, std::optional<std::string_view> gate);
     // While the game is found but kept from play by its size or place (a
     // browser that will not grow to the drawing area, a game partly off the
     // screen or under another window): whether the copy of the drawing area

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "board/board_gate.h"
 #include "screen/game_check.h"
 #include "screen/screen_table.h"
 
@@ -18,13 +19,15 @@ void PlayStep(const StepParts& step, const StepOptions& options, BoardPlayer& bo
 
     const ScreenRow* row = MatchScreenRow(step.view);
     if (row == nullptr) {
-        if (scales.FoundAnother(step.view)) return;
+        // Read once a step: the scale search and the board both go by it.
+        const std::optional<std::string_view> gate = GateFailure(step.view);
+        if (scales.FoundAnother(step.view, gate)) return;
         if (scales.TooSmall()) {
             ReportObstacle(Obstacle::PageZoomTooSmall, step.status, control, step.events);
             return;
         }
         step.events.PlayGoesOn(step.view.scale());
-        board.PlayBoard(options);
+        board.PlayBoard(options, gate);
         return;
     }
     scales.Recognised();

@@ -64,9 +64,7 @@ GameCheck CheckGame(Desktop& desktop, const GameWindow* since, std::span<const P
         return check;
     }
     for (Point offset : mustShow) {
-        const Point device = game.scale.ToDevice(offset);
-        const Point p{CheckedAdd(game.inner.left, device.x), CheckedAdd(game.inner.top, device.y)};
-        if (desktop.WindowAtPoint(p) != game.child) {
+        if (desktop.WindowAtPoint(game.ToScreen(offset)) != game.child) {
             check.obstacle = Obstacle::CornerHidden;
             return check;
         }

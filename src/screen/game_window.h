@@ -61,6 +61,12 @@ struct GameWindow {
         return Rect{inner.left, inner.top, CheckedAdd(inner.left, scale.Extent(kGameWidth)),
                     CheckedAdd(inner.top, scale.Extent(kGameHeight))};
     }
+    // The screen point a click on the game pixel `game` (from the board
+    // origin, the drawing area's corner) goes to.
+    Point ToScreen(Point game) const {
+        const Point device = scale.ToDevice(game);
+        return {CheckedAdd(inner.left, device.x), CheckedAdd(inner.top, device.y)};
+    }
 };
 
 // The first window that has one of the game's titles; else the frontmost

@@ -44,7 +44,7 @@ ClickOutcome Hand::ClickAt(std::int32_t dx, std::int32_t dy, std::int32_t settle
     // which a later step that sees the same board can finish.
     if (!PageAsRead()) return Blocked(Obstacle::PageChanged);
     const Tick clicked = desktop_.TickCount();
-    desktop_.Click(OnScreen({dx, dy}));
+    desktop_.Click(game_.ToScreen({dx, dy}));
     unreadClick_ = clicked;
     Settle(settle);
     return ClickOutcome::Clicked;
@@ -132,16 +132,7 @@ void Hand::DrawStepDelay(std::int32_t speed) {
     stepDelay_ = RandomDelay(random_, base);
 }
 
-Point Hand::OnScreen(Point game) const {
-    const Point device = game_.scale.ToDevice(game);
-    return {CheckedAdd(boardX(), device.x), CheckedAdd(boardY(), device.y)};
-}
-
-bool Hand::OverGame(Point p) const {
-    const std::int64_t dx = static_cast<std::int64_t>(p.x) - boardX();
-    const std::int64_t dy = static_cast<std::int64_t>(p.y) - boardY();
-    return dx >= 0 && dx < game_.scale.Extent(kGameWidth) && dy >= 0 && dy < game_.scale.Extent(kGameHeight);
-}
+bool Hand::OverGame(Point p) const { return game_.Area().Contains(p); }
 
 bool Hand::MouseOnGame() {
     const Point cursor = desktop_.CursorPos();
@@ -158,6 +149,6 @@ bool Hand::GuardMouse() {
     return true;
 }
 
-void Hand::ParkCursor() { parkedAt_ = desktop_.MoveCursor(OnScreen(kParkPoint)); }
+void Hand::ParkCursor() { parkedAt_ = desktop_.MoveCursor(game_.ToScreen(kParkPoint)); }
 
 }  // namespace quill

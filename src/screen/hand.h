@@ -96,8 +96,6 @@ private:
     // echo, once the last click's echo window has passed (waiting the rest
     // of it first, unless play is paused).
     void ReadBackAfterEchoes();
-    // The screen point a click on the game pixel `game` (from the board origin) goes to.
-    Point OnScreen(Point game) const;
     bool OverGame(Point p) const;
     // Whether the user's cursor is on the game. A cursor that is only there
     // because the game moved under the point where the program parked it is

@@ -72,7 +72,7 @@ TEST(BoardGate, AFailureWaitsAndDiscardsThePendingWord) {
     rig.player.WordFound(TracedWord{"CAT", {{1, 1}, {1, 2}, {1, 3}}}, TileGrid{});
     rig.Capture();
 
-    rig.player.PlayBoard(StepOptions{100, 1, 4});
+    rig.player.PlayBoard(StepOptions{100, 1, 4}, GateFailure(rig.view));
 
     EXPECT_EQ(rig.shell.info, "Not in level");
     EXPECT_EQ(rig.control.waits, (std::vector<std::int64_t>{200}));
@@ -83,8 +83,8 @@ TEST(BoardGate, AFailureWaitsAndDiscardsThePendingWord) {
 TEST(BoardGate, TheSameFailureIsNotWrittenTwice) {
     BoardRig rig;
     rig.Capture();
-    EXPECT_FALSE(rig.player.CheckBoardReady());
-    EXPECT_FALSE(rig.player.CheckBoardReady());
+    EXPECT_FALSE(rig.player.CheckBoardReady(GateFailure(rig.view)));
+    EXPECT_FALSE(rig.player.CheckBoardReady(GateFailure(rig.view)));
     EXPECT_EQ(rig.shell.infoWrites, (std::vector<std::string>{"Not in level"}));
 }
 
@@ -94,7 +94,7 @@ TEST(PlayBoard, AReadyBoardWithAPendingWordGetsTheWordEntered) {
     rig.player.WordFound(TracedWord{"CAT", {{1, 1}, {1, 2}, {1, 3}}}, TileGrid{});
     rig.Capture();
 
-    rig.player.PlayBoard(StepOptions{100, 1, 4});
+    rig.player.PlayBoard(StepOptions{100, 1, 4}, GateFailure(rig.view));
 
     EXPECT_EQ(rig.desktop.clicks.size(), 4u);  // three tiles and Submit
     EXPECT_FALSE(rig.player.pendingWord());
@@ -107,7 +107,7 @@ TEST(PlayBoard, AReadyBoardWithNothingPendingIsReadAndSearched) {
                            {"CAT....", "........", ".......", "........", ".......", "........", "......."});
     rig.Capture();
 
-    rig.player.PlayBoard(StepOptions{100, 1, 3});
+    rig.player.PlayBoard(StepOptions{100, 1, 3}, GateFailure(rig.view));
 
     EXPECT_EQ(rig.Pending(), "CAT");
     EXPECT_TRUE(rig.desktop.clicks.empty());

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "board/board_gate.h"
 #include "board_rig.h"
 #include "platform/log_lines.h"
 #include "standin/game_facts.h"
@@ -75,7 +76,7 @@ constexpr StepOptions kFindsDog{100, 1, 3};
 
 void Step(BoardRig& rig, const StepOptions& options) {
     rig.Capture();
-    rig.player.PlayBoard(options);
+    rig.player.PlayBoard(options, GateFailure(rig.view));
 }
 
 enum class Cut { Pause, GameClosed, MouseOnGame };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "board/board_gate.h"
 #include "board/tile_reader.h"
 #include "board_rig.h"
 
@@ -80,7 +81,7 @@ TEST(ReadBoard, StoppingPlayBetweenColumnsEndsTheStepWithoutASearch) {
     };
     rig.Capture();
 
-    rig.player.PlayBoard(StepOptions{100, 1, 3});
+    rig.player.PlayBoard(StepOptions{100, 1, 3}, GateFailure(rig.view));
 
     EXPECT_EQ(rig.shell.info, "Reading 6");
     EXPECT_FALSE(rig.player.pendingWord());

@@ -66,6 +66,7 @@ TEST(SimPlay, TheSummaryIsOneLineOfJson) {
     s.meanLength = 4.25;
     s.underUserMouse = 2;
     s.longestStall = 12.25;
+    s.longestStallEnded = 300.5;
     s.rejected = 1;
     s.logMismatches = 3;
     EXPECT_EQ(SummaryJson(s),
@@ -73,7 +74,8 @@ TEST(SimPlay, TheSummaryIsOneLineOfJson) {
               "\"hit_nothing\": 0, \"under_user_mouse\": 2, \"while_paused\": 0, \"while_resting\": 0, "
               "\"while_minimized\": 0, \"while_covered\": 0, \"while_game_gone\": 0, \"while_overlapped\": 0, "
               "\"while_off_screen\": 0, \"cursor_not_restored\": 0, \"faults\": 0, \"step_faults\": 0, "
-              "\"cursor_left_on_game_ms\": 0, \"longest_stall\": 12.250, \"rows\": {\"11\": 1, \"13\": 2}, "
+              "\"cursor_left_on_game_ms\": 0, \"longest_stall\": 12.250, "
+              "\"longest_stall_ended\": 300.500, \"rows\": {\"11\": 1, \"13\": 2}, "
               "\"status\": \"No \\\"Submit\\\"\\u0009\", \"games\": 0, \"words\": 0, \"accepted\": 0, \"rejected\": 1, "
               "\"log_mismatches\": 3, \"mean_length\": 4.250}");
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "board/board_gate.h"
 #include "board/scale_finder.h"
 #include "screen/game_view.h"
 #include "screen/game_window.h"
@@ -152,11 +153,11 @@ TEST(ScaleFinder, AGameShownLargerThanTheDisplayScaleSaysIsFoundAfterASecond) {
     ScaleFinder finder;
     for (int step = 1; step < ScaleFinder::kStepsBeforeSearch; ++step) {
         view.ReadAt(GameScale{});
-        ASSERT_FALSE(finder.FoundAnother(view)) << "step " << step;
+        ASSERT_FALSE(finder.FoundAnother(view, GateFailure(view))) << "step " << step;
         EXPECT_EQ(view.scale().Value(), 1.0);
     }
     view.ReadAt(GameScale{});
-    ASSERT_TRUE(finder.FoundAnother(view));
+    ASSERT_TRUE(finder.FoundAnother(view, GateFailure(view)));
     EXPECT_EQ(finder.Zoom(), 1.5);
     EXPECT_EQ(view.scale().Value(), 1.5);
     EXPECT_EQ(MatchScreenRow(view), &play);
@@ -168,7 +169,7 @@ TEST(ScaleFinder, AGameSeenOnlyBelowOneDevicePixelAGamePixelIsTooSmallAndKeepsIt
     ScaleFinder finder;
     for (int step = 1; step <= ScaleFinder::kStepsBeforeSearch; ++step) {
         view.ReadAt(GameScale{});
-        ASSERT_FALSE(finder.FoundAnother(view)) << "step " << step;
+        ASSERT_FALSE(finder.FoundAnother(view, GateFailure(view))) << "step " << step;
         EXPECT_EQ(finder.TooSmall(), step == ScaleFinder::kStepsBeforeSearch) << "step " << step;
     }
     EXPECT_EQ(finder.Zoom(), 1.0);
@@ -197,7 +198,7 @@ TEST(ScaleFinder, AScreenKnownOnlyByProbesNearTheCornerTellsNothingOfTheScale) {
     ScaleFinder finder;
     for (int step = 0; step < 3 * ScaleFinder::kStepsBeforeSearch; ++step) {
         view.ReadAt(GameScale{});
-        ASSERT_FALSE(finder.FoundAnother(view));
+        ASSERT_FALSE(finder.FoundAnother(view, GateFailure(view)));
     }
     EXPECT_EQ(finder.Zoom(), 1.0);
 }
@@ -207,7 +208,7 @@ TEST(ScaleFinder, NothingIsFoundInAPageThatShowsNoScreenAtAnyScale) {
     ScaleFinder finder;
     for (int step = 0; step < 3 * ScaleFinder::kStepsBeforeSearch; ++step) {
         view.ReadAt(GameScale{});
-        ASSERT_FALSE(finder.FoundAnother(view));
+        ASSERT_FALSE(finder.FoundAnother(view, GateFailure(view)));
     }
     EXPECT_EQ(finder.Zoom(), 1.0);
     EXPECT_EQ(view.scale().Value(), 1.0);

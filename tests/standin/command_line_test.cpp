@@ -76,6 +76,19 @@ TEST(StandinCommandLine, AScaleAndTheSmoothingSwitchAreTakenWhereverTheyStand) {
     }
 }
 
+TEST(StandinCommandLine, AZoomIsTakenAtAWholeSecondAfterTheStart) {
+    EXPECT_EQ(ParseStandinArgs({})->zoomAt, std::nullopt);
+    const std::vector<std::string> args = {"--zoom-at", "25:1.25", "--scale", "1.5"};
+    const auto parsed = ParseStandinArgs(args);
+    ASSERT_TRUE(parsed);
+    EXPECT_EQ(parsed->zoomAt, (StandinArgs::ZoomAt{25, 1.25}));
+    EXPECT_EQ(parsed->scale, 1.5);
+    for (const char* bad : {"25", "25:", ":1.25", "0:1.25", "25:0.2", "25:6", "2.5:1", "25:1.25:1", "x:1", ""}) {
+        const std::vector<std::string> zoomAt = {"--zoom-at", bad};
+        EXPECT_FALSE(ParseStandinArgs(zoomAt)) << bad;
+    }
+}
+
 TEST(StandinCommandLine, ATitleIsANumberOfTheFourOrAnyOtherText) {
     struct Case {
         std::string value;

@@ -157,9 +157,16 @@ public:
         if (faults_ != nullptr && faults_->AnyActive()) return;
         Tick quietFrom = lastClick_;
         if (faults_ != nullptr) quietFrom = std::max(quietFrom, faults_->QuietSince());
-        summary_.longestStall = std::max(summary_.longestStall, static_cast<double>(now - quietFrom) / 1000.0);
+        const double stall = static_cast<double>(now - quietFrom) / 1000.0;
+        if (stall > summary_.longestStall) {
+            summary_.longestStall = stall;
+            summary_.longestStallEnded = static_cast<double>(now - start_) / 1000.0;
+        }
     }
-    void StartAt(Tick now) { lastClick_ = now; }
+    void StartAt(Tick now) {
+        start_ = now;
+        lastClick_ = now;
+    }
 
 private:
     // A late echo of a click's move comes within some 200 ms; by this long
@@ -185,6 +192,7 @@ private:
     const Main& main_;
     const sim::FaultInjector* faults_;
     SimulationSummary& summary_;
+    Tick start_ = 0;
     Tick lastClick_ = 0;
     std::array<Recent, 16> recent_{};  // the program's last clicks
     std::size_t next_ = 0;
@@ -394,6 +402,7 @@ std::string SummaryJson(const SimulationSummary& s) {
     }
     json += ", \"cursor_left_on_game_ms\": " + std::to_string(s.cursorLeftOnGameMs);
     json += ", " + number("longest_stall", s.longestStall);
+    json += ", " + number("longest_stall_ended", s.longestStallEnded);
     json += ", \"rows\": {" + rows + "}, \"status\": " + JsonString(s.status);
     json += ", " + count("games", s.games) + ", " + count("words", s.words) + ", " + count("accepted", s.accepted) +
             ", " + count("rejected", s.rejected) + ", " + count("log_mismatches", s.logMismatches) + ", " +

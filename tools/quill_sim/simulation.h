@@ -81,11 +81,12 @@ struct SimulationSummary {
     // program's clicks (a late echo of the click's move put it there) later
     // than half a second after that click: at least this long, as seen.
     std::int64_t cursorLeftOnGameMs = 0;
-    double longestStall = 0;  // longest time in seconds without a click while no fault was active
-    int faults = 0;           // faults injected
-    int stepFaults = 0;       // steps of play that a fault in the program ended early
-    std::map<int, int> rows;  // screen-table row -> times its button was clicked
-    std::string status;       // the status line at the end
+    double longestStall = 0;       // longest time in seconds without a click while no fault was active
+    double longestStallEnded = 0;  // when it ended, in seconds from Start
+    int faults = 0;                // faults injected
+    int stepFaults = 0;            // steps of play that a fault in the program ended early
+    std::map<int, int> rows;       // screen-table row -> times its button was clicked
+    std::string status;            // the status line at the end
     int games = 0;
     int words = 0;     // words submitted
     int accepted = 0;  // words the game took

@@ -1,7 +1,7 @@
 // The game stand-in as a Windows program: a browser-like window showing the
 // game, for running the real Quill.exe against.
 //   standin.exe [--title N|TEXT] [--left X] [--top Y] [--log FILE] [--seed N] [--words N] [--levels N]
-//               [--scale S] [--nearest]   (standin/command_line.h)
+//               [--scale S] [--nearest] [--zoom-at SECONDS:ZOOM]   (standin/command_line.h)
 //   standin.exe --cover LEFT TOP WIDTH HEIGHT SECONDS   (a small window over the game; cover_window.h)
 // Bad arguments, or a log file that cannot be opened, end it at once with
 // exit code 2 and no message: it runs unattended in tests.
@@ -53,7 +53,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
     words.ExpandWords(quill::BuiltInWordText(), quill::TwoLetterWords());
     quill::standin::GameModel model(parsed->options, [&words](std::string_view word) { return words.IsWord(word); });
 
-    quill::standin_win32::StandinWindow window(instance, model, log, {parsed->scale, parsed->smoothing});
+    quill::standin_win32::StandinWindow window(instance, model, log,
+                                               {parsed->scale, parsed->smoothing, parsed->zoomAt});
     if (!window.Create(parsed->title, parsed->left, parsed->top, showCommand)) return 1;
     MSG message{};
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {

@@ -70,6 +70,7 @@ bool StandinWindow::Create(const std::string& title, int left, int top, int show
         return false;
     }
     lastTick_ = GetTickCount64();
+    startTick_ = lastTick_;
     SetTimer(child_, kClockTimer, kClockMs, nullptr);
     ShowWindow(frame_, showCommand);
     UpdateWindow(frame_);
@@ -130,7 +131,7 @@ void StandinWindow::CatchUp() {
 }
 
 double StandinWindow::Scale(HWND window) const {
-    return std::clamp(scaling_.scale.value_or(win32::DisplayScaleOf(window)), standin::kLeastScale,
+    return std::clamp(scaling_.scale.value_or(win32::DisplayScaleOf(window)) * zoom_, standin::kLeastScale,
                       standin::kMostScale);
 }
 
@@ -171,7 +172,13 @@ void StandinWindow::Child_LButtonDown(HWND window, LPARAM lParam) {
 void StandinWindow::Child_Timer(HWND window) {
     const std::string shown = model_.ScreenName();
     CatchUp();
-    if (model_.ScreenName() != shown) InvalidateRect(window, nullptr, FALSE);
+    bool zoomed = false;
+    if (const auto& at = scaling_.zoomAt;
+        at && zoom_ != at->zoom && lastTick_ - startTick_ >= static_cast<ULONGLONG>(at->seconds) * 1000) {
+        zoom_ = at->zoom;
+        zoomed = true;
+    }
+    if (zoomed || model_.ScreenName() != shown) InvalidateRect(window, nullptr, FALSE);
 }
 
 }  // namespace quill::standin_win32

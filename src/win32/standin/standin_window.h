@@ -12,6 +12,7 @@
 
 #include "click_log_file.h"
 #include "platform/types.h"
+#include "standin/command_line.h"
 #include "standin/game_model.h"
 #include "standin/scaled_frame.h"
 
@@ -22,6 +23,8 @@ namespace quill::standin_win32 {
 struct PageScaling {
     std::optional<double> scale;
     standin::Smoothing smoothing = standin::Smoothing::kBilinear;
+    // The page zoomed this long after the start, the window's size kept.
+    std::optional<standin::StandinArgs::ZoomAt> zoomAt;
 };
 
 class StandinWindow {
@@ -57,7 +60,9 @@ private:
     HWND frame_ = nullptr;
     HWND child_ = nullptr;
     ULONGLONG lastTick_ = 0;
-    Bitmap page_;  // the page pixels under the child
+    ULONGLONG startTick_ = 0;
+    double zoom_ = 1.0;  // the page's zoom, on top of the scale
+    Bitmap page_;        // the page pixels under the child
 };
 
 }  // namespace quill::standin_win32
