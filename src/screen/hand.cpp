@@ -149,6 +149,25 @@ bool Hand::GuardMouse() {
     return true;
 }
 
-void Hand::ParkCursor() { parkedAt_ = desktop_.MoveCursor(game_.ToScreen(kParkPoint)); }
+void Hand::ParkCursor() {
+    // In the strip right of the game; where that strip is off the screen (the
+    // game at a monitor's right edge), a cursor sent there would stop at the
+    // screen's edge, on the game: then left of the game, above or below it,
+    // wherever the screen has room.
+    const Rect area = game_.Area();
+    const Point strip = game_.ToScreen(kParkPoint);
+    const std::array<Point, 4> places = {{strip,
+                                          {CheckedSub(area.left, kParkGap), strip.y},
+                                          {strip.x, CheckedSub(area.top, kParkGap)},
+                                          {strip.x, CheckedAdd(area.bottom, kParkGap)}}};
+    Point park = strip;
+    for (const Point& p : places) {
+        if (!area.Contains(p) && desktop_.OnScreen(Rect{p.x, p.y, CheckedAdd(p.x, 1), CheckedAdd(p.y, 1)})) {
+            park = p;
+            break;
+        }
+    }
+    parkedAt_ = desktop_.MoveCursor(park);
+}
 
 }  // namespace quill

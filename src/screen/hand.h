@@ -76,8 +76,11 @@ public:
     // while the user's cursor is over the game, the program keeps its hands
     // off, says "Mouse off game!" and answers true.
     bool GuardMouse();
-    // Puts the cursor in the strip right of the game, out of the game's way.
+    // Puts the cursor in the strip right of the game, out of the game's way,
+    // or beside the game elsewhere where that strip is off the screen.
     void ParkCursor();
+    // How far from the game the cursor is parked when not in the strip.
+    static constexpr std::int32_t kParkGap = 24;
     // Whether the echoes of the last click may still come unread: play was
     // paused within its echo window.
     bool EchoesUnread() const { return unreadClick_.has_value(); }

@@ -226,6 +226,21 @@ TEST_F(Primitives, ACursorParkedOverTheGameByAMoveOfTheBrowserIsParkedAgain) {
     EXPECT_EQ(world.desktop.CursorPos(), (Point{300 + 823, 50 + 462}));
 }
 
+// With the game at the screen's right edge, the strip right of it is off the
+// screen, and a cursor sent there stops at the edge, on the game: it is
+// parked beside the game where the screen has room, and play goes on.
+TEST_F(Primitives, WhereTheStripRightOfTheGameIsOffTheScreenTheCursorIsParkedBesideTheGame) {
+    const Size screen = world.windows.ScreenSize();
+    MoveGameTo({screen.width - 805, 50});
+    const Rect game{screen.width - 805, 50, screen.width - 5, 650};
+    hand.ParkCursor();
+    const Point parked = world.desktop.CursorPos();
+    EXPECT_FALSE(game.Contains(parked)) << parked.x << "," << parked.y;
+    EXPECT_LT(parked.x, game.left);
+    EXPECT_FALSE(hand.GuardMouse());
+    EXPECT_TRUE(world.shell.InfoHistory().empty());
+}
+
 TEST_F(Primitives, ACaptureCopiesTheDrawingAreaAndNothingMore) {
     view.Capture(hand.game());
     EXPECT_EQ(world.desktop.LastCapturePixels(), 848 * 600);
