@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <random>
 
 #include "standin/game_facts.h"
@@ -111,7 +112,7 @@ TEST(StandinScaledFrame, EnlargesAsThePlainBlendDoesAtEveryScale) {
     for (std::size_t i = 0; i < noise.pixels.size(); i += 3) noise.pixels[i] |= static_cast<Pixel>(i) << 24;
     standin::GameModel model(standin::StandinOptions{}, AnyWord());
     const Bitmap title = standin::RenderGame(model);
-    for (const Bitmap* picture : {&noise, &title}) {
+    for (const Bitmap* picture : std::initializer_list<const Bitmap*>{&noise, &title}) {
         for (const double scale : {1.1, 1.25, 1.5, 2.0, 2.5, 3.0, 0.8}) {
             for (const Smoothing smoothing : {Smoothing::kBilinear, Smoothing::kNearest}) {
                 // The device area of the picture's size, and a larger one whose edges repeat.
