@@ -180,13 +180,12 @@ Image GameResampler::Resample(const Image& device, Point corner, const GameScale
     const auto columnsOf = [this](std::int32_t gx) { return columns_[static_cast<std::size_t>(gx)]; };
     const Image view{corner.x + gx0, corner.y + gy0, gx1 - gx0, gy1 - gy0, game_.width, &game_.At(gx0, gy0)};
 
-    // Each game pixel a block of 2 x 2 or 3 x 3 device pixels, as at the
-    // whole scales met most.
-    if (block_ == 2 || block_ == 3) {
-        const Pixel* const from = devicePixel(block_ * gx0, block_ * gy0);
-        Pixel* const out = &game_.At(gx0, gy0);
-        if (block_ == 2) ReadBlocks<2>(from, device.stride, gx1 - gx0, gy1 - gy0, out, game_.width);
-        if (block_ == 3) ReadBlocks<3>(from, device.stride, gx1 - gx0, gy1 - gy0, out, game_.width);
+    // Each game pixel a block of 2 x 2 device pixels, as at 200 %: the
+    // mean a shift. (At 3 x 3 the passes below are as fast as a pass of
+    // blocks that divides by 9.)
+    if (block_ == 2) {
+        ReadBlocks<2>(devicePixel(2 * gx0, 2 * gy0), device.stride, gx1 - gx0, gy1 - gy0, &game_.At(gx0, gy0),
+                      game_.width);
         return view;
     }
 
