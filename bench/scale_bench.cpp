@@ -35,7 +35,7 @@ void BM_Capture(benchmark::State& state) {
         benchmark::DoNotOptimize(buffer.pixels.data());
     }
 }
-BENCHMARK(BM_Capture)->Arg(100)->Arg(200)->Arg(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Capture)->Arg(100)->Arg(125)->Arg(150)->Arg(200)->Arg(300)->Unit(benchmark::kMicrosecond);
 
 // The resample of that copy to game pixels, into the view's kept buffer.
 void BM_ResampleToGame(benchmark::State& state) {

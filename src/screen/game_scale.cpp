@@ -78,6 +78,35 @@ inline std::uint32_t Mean(std::uint32_t sum, std::uint32_t half, float inverse) 
         static_cast<std::int32_t>(static_cast<float>(static_cast<std::int32_t>(sum + half)) * inverse));
 }
 
+// `width` x `height` game pixels at a whole scale K, each a K x K block of
+// device pixels, the first from `from` on: each channel's sum, rounded to
+// the nearest mean as the plain average rounds it ((sum + n / 2) / n), in
+// one pass down the blocks' rows.
+template <std::int32_t K>
+void ReadBlocks(const Pixel* from, std::int64_t stride, std::int32_t width, std::int32_t height, Pixel* out,
+                std::int64_t outStride) {
+    constexpr std::uint32_t n = K * K;
+    static_assert(n <= kMostSummed);
+    for (std::int32_t gy = 0; gy < height; ++gy) {
+        const Pixel* const top = from + static_cast<std::int64_t>(K) * gy * stride;
+        Pixel* const row = out + gy * outStride;
+        for (std::int32_t gx = 0; gx < width; ++gx) {
+            std::uint32_t redBlue = 0, green = 0;
+            for (std::int32_t dy = 0; dy < K; ++dy) {
+                const Pixel* const block = top + dy * stride + K * gx;
+                for (std::int32_t dx = 0; dx < K; ++dx) {
+                    redBlue += block[dx] & kRedBlue;
+                    green += block[dx] & 0xFF00u;
+                }
+            }
+            const std::uint32_t red = ((redBlue >> 16) + n / 2) / n;
+            const std::uint32_t blue = ((redBlue & 0xFFFFu) + n / 2) / n;
+            const std::uint32_t greenMean = ((green >> 8) + n / 2) / n;
+            row[gx] = (red << 16) | (greenMean << 8) | blue;
+        }
+    }
+}
+
 }  // namespace
 
 void GameResampler::PrepareFor(const GameScale& scale) {
@@ -87,15 +116,18 @@ void GameResampler::PrepareFor(const GameScale& scale) {
     rowRedBlue_.resize(kChildWidth);
     rowGreen_.resize(kChildWidth);
     longest_ = 1;
+    block_ = scale.DevicePixels(0).last;
     for (std::int32_t g = 0; g < kChildWidth; ++g) {
         const GameScale::Span span = scale.DevicePixels(g);
         columns_[static_cast<std::size_t>(g)] = span;
         longest_ = std::max(longest_, span.last - span.first);
+        if (span.first != block_ * g || span.last != block_ * (g + 1)) block_ = 0;
     }
     for (std::int32_t g = 0; g < kChildHeight; ++g) {
         const GameScale::Span span = scale.DevicePixels(g);
         rows_[static_cast<std::size_t>(g)] = span;
         longest_ = std::max(longest_, span.last - span.first);
+        if (span.first != block_ * g || span.last != block_ * (g + 1)) block_ = 0;
     }
     // The divisor of each game pixel's average, for each height a game row
     // may have, by game column.
@@ -146,6 +178,16 @@ Image GameResampler::Resample(const Image& device, Point corner, const GameScale
                (corner.x + dx - device.left);
     };
     const auto columnsOf = [this](std::int32_t gx) { return columns_[static_cast<std::size_t>(gx)]; };
+    const Image view{corner.x + gx0, corner.y + gy0, gx1 - gx0, gy1 - gy0, game_.width, &game_.At(gx0, gy0)};
+
+    // Each game pixel a block of 2 x 2 device pixels, as at 200 %: the
+    // mean a shift. (At 3 x 3 the passes below are as fast as a pass of
+    // blocks that divides by 9.)
+    if (block_ == 2) {
+        ReadBlocks<2>(devicePixel(2 * gx0, 2 * gy0), device.stride, gx1 - gx0, gy1 - gy0, &game_.At(gx0, gy0),
+                      game_.width);
+        return view;
+    }
 
     if (inverses_.empty()) {
         // Game pixels of more device pixels than 16 bits hold the sums of:

@@ -109,6 +109,9 @@ private:
     std::vector<GameScale::Span> columns_;
     std::vector<GameScale::Span> rows_;
     std::int32_t longest_ = 1;  // the most device pixels any game column or row has
+    // At a whole scale k every game pixel is the k x k block of device
+    // pixels from (k gx, k gy): k, read by a pass of its own; 0 otherwise.
+    std::int32_t block_ = 0;
     // Dividing by a game pixel's count of device pixels n: n / 2, to round
     // to the nearest, and a float that stands for 1 / n; for each height a
     // game row may have (index height * 848 + game column). None where the

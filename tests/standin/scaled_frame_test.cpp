@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <random>
 
 #include "standin/game_facts.h"
@@ -57,6 +58,77 @@ TEST(StandinScaledFrame, AtScaleOneBothWaysGiveThePictureItself) {
         for (const Smoothing smoothing : {Smoothing::kBilinear, Smoothing::kNearest}) {
             const Bitmap out = ScalePicture(*picture, 1.0, smoothing, kFrame);
             EXPECT_EQ(out.pixels, picture->pixels);
+        }
+    }
+}
+
+// The enlargement written out plainly, pixel by pixel: the device pixel's
+// centre mapped into page pixels, the page pixels on each side of it
+// blended in doubles with the second's weight cut to sixteenths and rounded
+// to the nearest; a device pixel on a page pixel, or past the picture's
+// edge on both axes, is that page pixel as it is. Nearest: the page pixel
+// under the centre.
+Bitmap PlainlyScaled(const Bitmap& picture, double scale, Smoothing smoothing, Size device) {
+    struct Tap {
+        std::int32_t first, second;
+        double weight;
+    };
+    const auto tap = [scale, smoothing](std::int32_t d, std::int32_t count) {
+        const auto clamp = [count](double v) { return std::clamp(static_cast<std::int32_t>(v), 0, count - 1); };
+        const double centre = (d + 0.5) / scale;
+        if (smoothing == Smoothing::kNearest) return Tap{clamp(std::floor(centre)), clamp(std::floor(centre)), 0};
+        const double below = std::floor(centre - 0.5);
+        return Tap{clamp(below), clamp(below + 1), std::floor((centre - 0.5 - below) * 16) / 16};
+    };
+    Bitmap out(device.width, device.height);
+    for (std::int32_t y = 0; y < device.height; ++y) {
+        const Tap row = tap(y, picture.height);
+        for (std::int32_t x = 0; x < device.width; ++x) {
+            const Tap col = tap(x, picture.width);
+            const Pixel a = picture.At(col.first, row.first), b = picture.At(col.second, row.first);
+            const Pixel c = picture.At(col.first, row.second), d = picture.At(col.second, row.second);
+            if ((col.weight == 0 || col.first == col.second) && (row.weight == 0 || row.first == row.second)) {
+                out.At(x, y) = a;
+                continue;
+            }
+            Pixel blended = 0;
+            for (const int shift : {16, 8, 0}) {
+                const auto channel = [shift](Pixel p) { return static_cast<double>((p >> shift) & 255); };
+                const double top = channel(a) + (channel(b) - channel(a)) * col.weight;
+                const double bottom = channel(c) + (channel(d) - channel(c)) * col.weight;
+                blended |= static_cast<Pixel>(std::lround(top + (bottom - top) * row.weight)) << shift;
+            }
+            out.At(x, y) = blended;
+        }
+    }
+    return out;
+}
+
+TEST(StandinScaledFrame, EnlargesAsThePlainBlendDoesAtEveryScale) {
+    // Noise with stray bits in the top byte, as a picture may carry them, and
+    // the stand-in's title screen, whose flat areas and sharp edges are what
+    // a real page shows.
+    Bitmap noise = Noise(131, 89, 21);
+    for (std::size_t i = 0; i < noise.pixels.size(); i += 3) noise.pixels[i] |= static_cast<Pixel>(i) << 24;
+    standin::GameModel model(standin::StandinOptions{}, AnyWord());
+    const Bitmap title = standin::RenderGame(model);
+    for (const Bitmap* picture : std::initializer_list<const Bitmap*>{&noise, &title}) {
+        for (const double scale : {1.1, 1.25, 1.5, 2.0, 2.5, 3.0, 0.8}) {
+            for (const Smoothing smoothing : {Smoothing::kBilinear, Smoothing::kNearest}) {
+                // The device area of the picture's size, and a larger one whose edges repeat.
+                const Size scaled = ScaledSize(Size{picture->width, picture->height}, scale);
+                for (const Size device : {scaled, Size{scaled.width + 7, scaled.height + 5}}) {
+                    const Bitmap expected = PlainlyScaled(*picture, scale, smoothing, device);
+                    const Bitmap out = ScalePicture(*picture, scale, smoothing, device);
+                    ASSERT_EQ(out.width, expected.width);
+                    std::size_t wrong = 0;
+                    for (std::size_t i = 0; i < out.pixels.size(); ++i) wrong += out.pixels[i] != expected.pixels[i];
+                    EXPECT_EQ(wrong, 0u) << "scale " << scale
+                                         << (smoothing == Smoothing::kNearest ? " nearest" : " bilinear") << " picture "
+                                         << picture->width << " x " << picture->height << " device " << device.width
+                                         << " x " << device.height;
+                }
+            }
         }
     }
 }
