@@ -106,12 +106,19 @@ bool ScaleFinder::FoundWithRoom(GameView& view, const GameWindow& roomy) {
 void ScaleFinder::WatchTooSmall(GameView& view, const GameWindow& game) {
     if (++kept_ < kStepsBeforeSearch) return;
     kept_ = 0;
-    view.Capture(game);
-    if (ShowsTheGame(view)) {
-        lookedWithRoom_ = false;
-    } else if (!lookedWithRoom_ && view.ShowsAnything()) {
-        roomWanted_ = true;
+    if (tooSmallTicks_ > 0) {
+        tooSmallTicks_ -= kStepsBeforeSearch;
+        return;
     }
+    // Read at a scale too small, the screens known by large fields of one
+    // colour match whatever the page's zoom: what tells of a new zoom is
+    // that the page shows something new, as it does when drawn anew.
+    view.Capture(game);
+    const std::uint64_t seen = view.Fingerprint();
+    if (seen == tooSmallSeen_ || !view.ShowsAnything()) return;
+    tooSmallSeen_ = seen;
+    tooSmallTicks_ = kTicksBetweenLooksWhileTooSmall;
+    roomWanted_ = true;
 }
 
 bool ScaleFinder::FoundAnother(GameView& view, std::optional<std::string_view> gate) {

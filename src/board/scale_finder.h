@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -78,9 +79,11 @@ public:
     // at, the likeliest first: whether the game was found at another one.
     bool FoundWithRoom(GameView& view, const GameWindow& roomy);
     // While the game's scale is too small to read and click: every so many
-    // ticks, whether the game still shows at it; when not, the page was
-    // zoomed again, and room is wanted.
+    // ticks, whether the drawing area shows something new; then the page
+    // may have been zoomed again, and room is wanted, at most once in
+    // kTicksBetweenLooksWhileTooSmall.
     void WatchTooSmall(GameView& view, const GameWindow& game);
+    static constexpr int kTicksBetweenLooksWhileTooSmall = 100;
     // The page zoom the game was last found at.
     double Zoom() const { return zoom_; }
     // Whether the last search saw the game only at a scale too small to
@@ -95,6 +98,8 @@ private:
     bool roomWanted_ = false;
     bool lookedWithRoom_ = false;  // since the game was last seen at its scale
     int searchesSinceRoom_ = 0;
+    std::uint64_t tooSmallSeen_ = 0;  // the drawing area's picture at the last look while too small
+    int tooSmallTicks_ = 0;           // ticks until the next look while too small
 };
 
 }  // namespace quill

@@ -46,6 +46,16 @@ bool GameView::ShowsAnything() const {
     return false;
 }
 
+std::uint64_t GameView::Fingerprint() const {
+    // FNV-1a over the pixels, row by row.
+    std::uint64_t hash = 14695981039346656037ULL;
+    for (std::int32_t y = 0; y < device_.height; ++y) {
+        const Pixel* row = device_.pixels + static_cast<std::ptrdiff_t>(y) * device_.stride;
+        for (std::int32_t x = 0; x < device_.width; ++x) hash = (hash ^ row[x]) * 1099511628211ULL;
+    }
+    return hash;
+}
+
 Color GameView::PixelAt(std::int32_t dx, std::int32_t dy) const {
     return capture_.At(CheckedAdd(origin_.x, dx), CheckedAdd(origin_.y, dy));
 }

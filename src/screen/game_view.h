@@ -91,6 +91,8 @@ public:
     // Whether the copy holds more than one colour: a blank page, a failed
     // copy and an area the browser has not drawn yet hold one.
     bool ShowsAnything() const;
+    // A hash of the copy's pixels: two copies alike in every pixel have the same.
+    std::uint64_t Fingerprint() const;
 
     // Every probe read since the capture, once each, with its answer: what
     // the step decided on. Before each click of the step, the hand looks at
