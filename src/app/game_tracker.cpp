@@ -1,5 +1,6 @@
 #include "app/game_tracker.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 
@@ -39,7 +40,16 @@ bool GameTracker::Track() {
     if (check.obstacle && KeptBySizeOrPlace(*check.obstacle)) {
         // The user may have zoomed the page out to make the game fit: the
         // next tick then sizes the drawing area for the zoom found.
-        if (scales_.FoundSmallerWhileKept(view_, check.game)) return false;
+        const auto clearAt = [this, &check](const GameScale& scale) {
+            if (*check.obstacle != Obstacle::GameCovered && *check.obstacle != Obstacle::CornerHidden) return true;
+            GameWindow smaller = check.game;
+            smaller.scale = scale;
+            if (desktop_.AreaCovered(smaller.window, smaller.Area())) return false;
+            return std::all_of(kCornerPoints.begin(), kCornerPoints.end(), [this, &smaller](Point corner) {
+                return desktop_.WindowAtPoint(smaller.ToScreen(corner)) == smaller.child;
+            });
+        };
+        if (scales_.FoundSmallerWhileKept(view_, check.game, clearAt)) return false;
     }
     if (check.obstacle == Obstacle::ResizingBrowser) {
         ReportObstacle(*check.obstacle, status_, control_, events_);

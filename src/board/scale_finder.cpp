@@ -61,7 +61,8 @@ std::optional<GameScale> FindPictureScale(GameView& view, Size extent) {
     return std::nullopt;
 }
 
-bool ScaleFinder::FoundSmallerWhileKept(GameView& view, const GameWindow& game) {
+bool ScaleFinder::FoundSmallerWhileKept(GameView& view, const GameWindow& game,
+                                        const std::function<bool(const GameScale&)>& clearAt) {
     const GameScale tried = game.scale;
     std::vector<GameScale> smaller = ScalesAt(tried.Display());
     std::erase_if(smaller, [&tried](const GameScale& s) { return !(s.Value() < tried.Value()) || !s.Readable(); });
@@ -74,12 +75,29 @@ bool ScaleFinder::FoundSmallerWhileKept(GameView& view, const GameWindow& game) 
     if (ShowsTheGame(view)) return false;
     for (const GameScale& scale : smaller) {
         view.ReadAt(scale);
-        if (ShowsTheGame(view)) {
+        if (ShowsTheGame(view) && clearAt(scale)) {
             zoom_ = scale.Zoom();
             return true;
         }
     }
     return false;
+}
+
+void ScaleFinder::ClickedOn(const ScreenRow& row) {
+    if (row.row != clickedRow_) {
+        clickedRow_ = row.row;
+        clicksOnRow_ = 0;
+    }
+    ++clicksOnRow_;
+}
+
+bool ScaleFinder::DoubtsTheZoom(const ScreenRow& row) {
+    if (row.row != clickedRow_) clickedRow_ = 0;
+    if (clickedRow_ == 0 || clicksOnRow_ < kClicksBeforeDoubt || zoom_ == 1.0) return false;
+    clickedRow_ = 0;
+    clicksOnRow_ = 0;
+    zoom_ = 1.0;
+    return true;
 }
 
 bool ScaleFinder::FoundWithRoom(GameView& view, const GameWindow& roomy) {
@@ -124,6 +142,7 @@ void ScaleFinder::WatchTooSmall(GameView& view, const GameWindow& game) {
 bool ScaleFinder::FoundAnother(GameView& view, std::optional<std::string_view> gate) {
     kept_ = 0;
     if (InLevel(gate)) {
+        clickedRow_ = 0;
         unrecognised_ = 0;
         tooSmall_ = false;
         lookedWithRoom_ = false;

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "screen/game_scale.h"
 #include "screen/game_view.h"
 #include "screen/game_window.h"
+#include "screen/screen_table.h"
 
 namespace quill {
 
@@ -57,10 +59,23 @@ public:
     // before a search. Reads only: nothing is played on what it finds until
     // the drawing area has the size of the zoom and the judge lets it be.
     // `game` is where the main tick found it; the view copies its drawing
-    // area only when it looks.
-    bool FoundSmallerWhileKept(GameView& view, const GameWindow& game);
+    // area only when it looks. `clearAt` says whether the game at a smaller
+    // scale would lie clear of whatever covers it now: under a window, a
+    // screen known by large fields of one colour can match at a smaller
+    // scale where the window hides it at its own.
+    bool FoundSmallerWhileKept(GameView& view, const GameWindow& game,
+                               const std::function<bool(const GameScale&)>& clearAt);
     // After the step's copy matched a menu or dialog at the scale tried.
     void Recognised() { lookedWithRoom_ = false; }
+    // After a click on the button of a menu or dialog, and before one: a
+    // screen that stays what it was through kClicksBeforeDoubt clicks on
+    // its button was read at a zoom found wrongly (some screens match at
+    // neighbouring scales too, and a click there lands beside the button).
+    // Whether the zoom is dropped for 100 %, which the next tick sizes the
+    // drawing area for; a screen or a level seen in between clears the doubt.
+    void ClickedOn(const ScreenRow& row);
+    bool DoubtsTheZoom(const ScreenRow& row);
+    static constexpr int kClicksBeforeDoubt = 5;
     // Whether the game is lost at every scale its drawing area shows it at,
     // and the page may have been zoomed in: only the top-left part of the
     // game then shows in the area, too little to know a screen by. The main
@@ -98,6 +113,8 @@ private:
     bool roomWanted_ = false;
     bool lookedWithRoom_ = false;  // since the game was last seen at its scale
     int searchesSinceRoom_ = 0;
+    std::int32_t clickedRow_ = 0;  // the screen row whose button the last clicks went to
+    int clicksOnRow_ = 0;
     std::uint64_t tooSmallSeen_ = 0;  // the drawing area's picture at the last look while too small
     int tooSmallTicks_ = 0;           // ticks until the next look while too small
 };

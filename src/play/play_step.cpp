@@ -31,17 +31,20 @@ void PlayStep(const StepParts& step, const StepOptions& options, BoardPlayer& bo
         return;
     }
     scales.Recognised();
+    if (scales.DoubtsTheZoom(*row)) return;
     step.events.PlayGoesOn(step.view.scale());
     step.status.Write(row->caption);
     step.events.ScreenShows(row->ends);
     // Half the step's delay before the click, halves rounded to even.
     control.Wait(static_cast<std::int64_t>(std::nearbyint(hand.stepDelay() / 2.0)));
     if (!control.IsRunning()) return;
-    if (hand.ClickInRect(row->button.left, row->button.top, row->button.Width(), row->button.Height(),
-                         row->settleAddend) == ClickOutcome::Blocked) {
+    const ClickOutcome clicked = hand.ClickInRect(row->button.left, row->button.top, row->button.Width(),
+                                                  row->button.Height(), row->settleAddend);
+    if (clicked == ClickOutcome::Blocked) {
         board.Forget();
         return;
     }
+    if (clicked == ClickOutcome::Clicked) scales.ClickedOn(*row);
     switch (row->after) {
         case AfterClick::Nothing:
             break;

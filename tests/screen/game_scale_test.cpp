@@ -146,6 +146,37 @@ Bitmap PlayMenu() {
     return game;
 }
 
+// A zoom found wrongly shows in clicks that change nothing: a screen that
+// stays through five clicks on its button drops the zoom for 100 %; at
+// 100 % there is nothing to drop, and a level or another screen between
+// the clicks clears the count.
+TEST(ScaleFinder, AScreenThatStaysThroughFiveClicksDropsTheZoomFound) {
+    GameView view(Nearest(PlayMenu(), 1.5, {0, 0}, {1272, 900}), {0, 0});
+    ScaleFinder finder;
+    const ScreenRow& play = RowOf(GameScreen::Play);
+    const ScreenRow& okay = RowOf(GameScreen::Okay);
+    for (int click = 0; click < 2 * ScaleFinder::kClicksBeforeDoubt; ++click) {
+        ASSERT_FALSE(finder.DoubtsTheZoom(play)) << "at 100 %, click " << click;
+        finder.ClickedOn(play);
+    }
+    for (int step = 1; step <= ScaleFinder::kStepsBeforeSearch; ++step) {
+        view.ReadAt(GameScale{});
+        finder.FoundAnother(view, GateFailure(view));
+    }
+    ASSERT_EQ(finder.Zoom(), 1.5);
+    for (int click = 1; click < ScaleFinder::kClicksBeforeDoubt; ++click) finder.ClickedOn(play);
+    finder.ClickedOn(okay);  // another screen between
+    for (int click = 1; click < ScaleFinder::kClicksBeforeDoubt; ++click) {
+        ASSERT_FALSE(finder.DoubtsTheZoom(play)) << click;
+        finder.ClickedOn(play);
+    }
+    EXPECT_FALSE(finder.DoubtsTheZoom(play));
+    finder.ClickedOn(play);
+    EXPECT_TRUE(finder.DoubtsTheZoom(play));
+    EXPECT_EQ(finder.Zoom(), 1.0);
+    EXPECT_FALSE(finder.DoubtsTheZoom(play));
+}
+
 TEST(ScaleFinder, AGameShownLargerThanTheDisplayScaleSaysIsFoundAfterASecond) {
     // Shown at 150 % on a monitor at 100 %: the user has zoomed the page.
     const ScreenRow& play = RowOf(GameScreen::Play);
