@@ -115,8 +115,7 @@ bool GameTracker::LookWithRoom(const GameWindow& game) {
     const Size frame{CheckedSub(game.outer.Width(), game.inner.Width()),
                      CheckedSub(game.outer.Height(), game.inner.Height())};
     std::optional<Size> room;
-    for (const GameScale& scale : ScalesAt(game.scale.Display())) {
-        if (!scale.Readable() || !(scale.Value() > game.scale.Value())) continue;
+    for (const GameScale& scale : LargerReadableScales(game.scale)) {
         const Size area = scale.DrawingArea();
         if (CheckedAdd(area.width, frame.width) > monitor.Width() ||
             CheckedAdd(area.height, frame.height) > monitor.Height()) {

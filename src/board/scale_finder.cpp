@@ -61,6 +61,12 @@ std::optional<GameScale> FindPictureScale(GameView& view, Size extent) {
     return std::nullopt;
 }
 
+std::vector<GameScale> LargerReadableScales(const GameScale& tried) {
+    std::vector<GameScale> larger = ScalesAt(tried.Display());
+    std::erase_if(larger, [&tried](const GameScale& s) { return !s.Readable() || !(s.Value() > tried.Value()); });
+    return larger;
+}
+
 bool ScaleFinder::FoundSmallerWhileKept(GameView& view, const GameWindow& game,
                                         const std::function<bool(const GameScale&)>& clearAt) {
     const GameScale tried = game.scale;
@@ -168,10 +174,7 @@ bool ScaleFinder::FoundAnother(GameView& view, std::optional<std::string_view> g
     // page may have shown nothing to know it by at the first look.
     if (lookedWithRoom_ && ++searchesSinceRoom_ >= kSearchesBeforeRoomAgain) lookedWithRoom_ = false;
     if (!lookedWithRoom_ && !tooSmall_ && view.ShowsAnything()) {
-        const std::vector<GameScale> scales = ScalesAt(tried.Display());
-        roomWanted_ = std::any_of(scales.begin(), scales.end(), [&tried](const GameScale& scale) {
-            return scale.Readable() && scale.Value() > tried.Value();
-        });
+        roomWanted_ = !LargerReadableScales(tried).empty();
     }
     // Read as before. Nothing is clicked on it: the step has seen no menu
     // or dialog, and the gate has said the game is not in a level.

@@ -39,6 +39,10 @@ inline constexpr std::array<double, 10> kDisplayScales = {1.0, 1.25, 1.5, 1.75, 
 // it; or nothing, the view reading at the first scale tried.
 std::optional<GameScale> FindPictureScale(GameView& view, Size extent);
 
+// The readable scales a page zoom gives on the display `tried` is on that
+// are larger than `tried`, the likeliest first.
+std::vector<GameScale> LargerReadableScales(const GameScale& tried);
+
 class ScaleFinder {
 public:
     // Steps in a row that recognise nothing before other scales are tried.
