@@ -123,7 +123,9 @@ bool GameTracker::LookWithRoom(const GameWindow& game) {
         }
         if (!room || area.width > room->width) room = area;
     }
-    if (!room) return false;
+    // No room for a larger game on this monitor: a scale doubted may still
+    // be told from a smaller one in the area as it is.
+    if (!room) room = Size{game.inner.Width(), game.inner.Height()};
     ReportObstacle(Obstacle::ResizingBrowser, status_, control_, events_);
     const Rect before = game.outer;
     const Rect grown{before.left, before.top, CheckedAdd(before.left, CheckedAdd(room->width, frame.width)),

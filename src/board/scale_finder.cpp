@@ -93,23 +93,41 @@ void ScaleFinder::ClickedOn(const ScreenRow& row) {
     if (row.row != clickedRow_) {
         clickedRow_ = row.row;
         clicksOnRow_ = 0;
+        doubted_.clear();
+        doubts_ = 0;
     }
     ++clicksOnRow_;
 }
 
-bool ScaleFinder::DoubtsTheZoom(const ScreenRow& row) {
+bool ScaleFinder::DoubtsTheZoom(const ScreenRow& row, const GameScale& readAt) {
     if (row.row != clickedRow_) clickedRow_ = 0;
-    if (clickedRow_ == 0 || clicksOnRow_ < kClicksBeforeDoubt || zoom_ == 1.0) return false;
-    clickedRow_ = 0;
+    if (clickedRow_ == 0 || clicksOnRow_ < kClicksBeforeDoubt || doubts_ > kDoubtsBeforeGivingUp) return false;
     clicksOnRow_ = 0;
+    ++doubts_;
+    if (std::find(doubted_.begin(), doubted_.end(), readAt) == doubted_.end()) doubted_.push_back(readAt);
+    if (doubts_ <= kDoubtsBeforeGivingUp && !UndoubtedScales(readAt.Display()).empty()) {
+        roomWanted_ = true;
+        return true;
+    }
+    // Doubted at every scale, or too often: the screen may just be slow to
+    // go, and is clicked on as it stays.
+    doubts_ = kDoubtsBeforeGivingUp + 1;
+    if (zoom_ == 1.0) return false;
     zoom_ = 1.0;
     return true;
 }
 
+std::vector<GameScale> ScaleFinder::UndoubtedScales(double display) const {
+    std::vector<GameScale> scales = ScalesAt(display);
+    std::erase_if(scales, [this](const GameScale& scale) {
+        return !scale.Readable() || std::find(doubted_.begin(), doubted_.end(), scale) != doubted_.end();
+    });
+    return scales;
+}
+
 bool ScaleFinder::FoundWithRoom(GameView& view, const GameWindow& roomy) {
     view.Capture(roomy);
-    std::vector<GameScale> scales = ScalesAt(roomy.scale.Display());
-    std::erase_if(scales, [](const GameScale& scale) { return !scale.Readable(); });
+    const std::vector<GameScale> scales = UndoubtedScales(roomy.scale.Display());
     // A screen known only by probes near the board origin matches at
     // neighbouring scales too; taken only where nothing else shows, at the
     // likeliest scale. Its button sits by the origin, where a scale a little
@@ -149,6 +167,8 @@ bool ScaleFinder::FoundAnother(GameView& view, std::optional<std::string_view> g
     kept_ = 0;
     if (InLevel(gate)) {
         clickedRow_ = 0;
+        doubted_.clear();
+        doubts_ = 0;
         unrecognised_ = 0;
         tooSmall_ = false;
         lookedWithRoom_ = false;

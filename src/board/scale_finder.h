@@ -75,11 +75,18 @@ public:
     // screen that stays what it was through kClicksBeforeDoubt clicks on
     // its button was read at a zoom found wrongly (some screens match at
     // neighbouring scales too, and a click there lands beside the button).
-    // Whether the zoom is dropped for 100 %, which the next tick sizes the
-    // drawing area for; a screen or a level seen in between clears the doubt.
+    // Whether the scale read at (`readAt`) is doubted: the game is then
+    // looked for with room at every readable scale not yet doubted while
+    // the screen stays (the page may have been zoomed in under a screen that
+    // matches at the old scale too, or a screen matched at two), and the
+    // next tick sizes the drawing area for the one found. Doubted at every
+    // scale, or kDoubtsBeforeGivingUp times, the zoom is dropped for 100 %
+    // and the screen clicked on as it stays. A screen or a level seen in
+    // between clears the doubts.
     void ClickedOn(const ScreenRow& row);
-    bool DoubtsTheZoom(const ScreenRow& row);
-    static constexpr int kClicksBeforeDoubt = 5;
+    bool DoubtsTheZoom(const ScreenRow& row, const GameScale& readAt);
+    static constexpr int kClicksBeforeDoubt = 2;
+    static constexpr std::size_t kDoubtsBeforeGivingUp = 3;
     // Whether the game is lost at every scale its drawing area shows it at,
     // and the page may have been zoomed in: only the top-left part of the
     // game then shows in the area, too little to know a screen by. The main
@@ -90,12 +97,14 @@ public:
         roomWanted_ = false;
         lookedWithRoom_ = true;
         searchesSinceRoom_ = 0;
+        clicksOnRow_ = 0;
     }
     // Searches that find nothing after a look with room before another.
     static constexpr int kSearchesBeforeRoomAgain = 10;
     // Reads a copy of the drawing area made larger than the game at the zoom
     // believed (`roomy`) at every readable scale the page can show the game
-    // at, the likeliest first: whether the game was found at another one.
+    // at and no screen has been doubted at, the likeliest first: whether the
+    // game was found at another one.
     bool FoundWithRoom(GameView& view, const GameWindow& roomy);
     // While the game's scale is too small to read and click: every so many
     // ticks, whether the drawing area shows something new; then the page
@@ -110,6 +119,8 @@ public:
     bool TooSmall() const { return tooSmall_; }
 
 private:
+    std::vector<GameScale> UndoubtedScales(double display) const;
+
     int unrecognised_ = 0;
     int kept_ = 0;  // main ticks in a row that found the game kept from play
     double zoom_ = 1.0;
@@ -119,6 +130,8 @@ private:
     int searchesSinceRoom_ = 0;
     std::int32_t clickedRow_ = 0;  // the screen row whose button the last clicks went to
     int clicksOnRow_ = 0;
+    std::vector<GameScale> doubted_;  // read at them, the screen clicked stayed through its clicks
+    std::size_t doubts_ = 0;          // doubts while it stays; past kDoubtsBeforeGivingUp, none more
     std::uint64_t tooSmallSeen_ = 0;  // the drawing area's picture at the last look while too small
     int tooSmallTicks_ = 0;           // ticks until the next look while too small
 };

@@ -31,7 +31,7 @@ void PlayStep(const StepParts& step, const StepOptions& options, BoardPlayer& bo
         return;
     }
     scales.Recognised();
-    if (scales.DoubtsTheZoom(*row)) return;
+    if (scales.DoubtsTheZoom(*row, step.view.scale())) return;
     step.events.PlayGoesOn(step.view.scale());
     step.status.Write(row->caption);
     step.events.ScreenShows(row->ends);

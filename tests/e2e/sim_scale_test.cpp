@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "board/scale_finder.h"
 #include "e2e/long_run.h"
 #include "tools/quill_sim/simulation.h"
 
@@ -131,6 +132,32 @@ TEST(SimScale, AZoomChangedMidPlayIsFoundWithinSecondsAndPlayGoesOn) {
         // Back at 100 % and playing at the end.
         const std::size_t last = s.log.rfind("Scale ");
         EXPECT_NE(s.log.find("Word ", last), std::string::npos) << name << "\n" << s.log;
+    }
+}
+
+// The zoom lands while a menu or a dialog shows, one whose probes, read at
+// 100 % in the top-left part of the game at 125 %, match too: clicked
+// there, the screen stays. After two clicks the scale is doubted and the
+// game looked for with room at the others; a screen that matches at two of
+// them (the game menu, at 110 % and 125 %) is doubted at each in turn.
+// Short levels bring these screens round often; the moments are those that
+// land on the level's "Okay!" and on the game menu in these runs.
+TEST(SimScale, AZoomThatLandsOnAMenuOrADialogIsFoundAfterTwoClicksOnIt) {
+    for (const int at : {22, 24, 41, 43}) {
+        SimulationOptions options;
+        options.seconds = 90;
+        options.wordsPerLevel = 3;
+        options.levelsPerGame = 2;
+        options.zoomChangesAt = {{at, 1.25}};
+        const SimulationSummary s = RunSimulation(options);
+        const std::string name = "zoomed at " + std::to_string(at) + " s";
+        EXPECT_NE(s.log.find("Scale 1.25: display 100 %, zoom 125 %"), std::string::npos) << name << "\n" << s.log;
+        const std::size_t last = s.log.rfind("Scale ");
+        EXPECT_NE(s.log.find("Word ", last), std::string::npos) << name << "\n" << s.log;
+        // Two clicks for each scale doubted, at most two scales.
+        EXPECT_GT(s.hitNothing, 0) << name;
+        EXPECT_LE(s.hitNothing, 2 * ScaleFinder::kClicksBeforeDoubt) << name;
+        EXPECT_EQ(s.outside + s.otherWindow + s.whileOffScreen + s.rejected + s.logMismatches, 0) << name;
     }
 }
 

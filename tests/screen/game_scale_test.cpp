@@ -146,35 +146,52 @@ Bitmap PlayMenu() {
     return game;
 }
 
-// A zoom found wrongly shows in clicks that change nothing: a screen that
-// stays through five clicks on its button drops the zoom for 100 %; at
-// 100 % there is nothing to drop, and a level or another screen between
-// the clicks clears the count.
-TEST(ScaleFinder, AScreenThatStaysThroughFiveClicksDropsTheZoomFound) {
+// A zoom found wrongly, or a zoom changed under a screen that matches at the
+// old one too, shows in clicks that change nothing: a screen that stays
+// through two clicks on its button has its scale doubted, and the game is
+// looked for with room at the scales not doubted yet. Doubted three times,
+// a zoom other than 100 % is dropped for 100 %, and the screen is then
+// clicked on as it stays. A level or another screen between the clicks
+// clears the doubts.
+TEST(ScaleFinder, AScreenThatStaysThroughItsClicksHasItsScaleDoubted) {
     GameView view(Nearest(PlayMenu(), 1.5, {0, 0}, {1272, 900}), {0, 0});
     ScaleFinder finder;
     const ScreenRow& play = RowOf(GameScreen::Play);
     const ScreenRow& okay = RowOf(GameScreen::Okay);
-    for (int click = 0; click < 2 * ScaleFinder::kClicksBeforeDoubt; ++click) {
-        ASSERT_FALSE(finder.DoubtsTheZoom(play)) << "at 100 %, click " << click;
-        finder.ClickedOn(play);
+    const auto clicksUntilDoubt = [&finder, &play](const GameScale& scale) {
+        for (int click = 0; click < 10; ++click) {
+            if (finder.DoubtsTheZoom(play, scale)) return click;
+            finder.ClickedOn(play);
+        }
+        return -1;
+    };
+    // At 100 %, three looks with room, then clicks as the screen stays.
+    for (int doubt = 1; doubt <= 3; ++doubt) {
+        ASSERT_EQ(clicksUntilDoubt(GameScale{}), ScaleFinder::kClicksBeforeDoubt) << doubt;
+        ASSERT_TRUE(finder.RoomWanted()) << doubt;
+        finder.LookingWithRoom();
     }
+    EXPECT_EQ(clicksUntilDoubt(GameScale{}), -1);
+    EXPECT_FALSE(finder.RoomWanted());
+    EXPECT_EQ(finder.Zoom(), 1.0);
+
     for (int step = 1; step <= ScaleFinder::kStepsBeforeSearch; ++step) {
         view.ReadAt(GameScale{});
         finder.FoundAnother(view, GateFailure(view));
     }
     ASSERT_EQ(finder.Zoom(), 1.5);
-    for (int click = 1; click < ScaleFinder::kClicksBeforeDoubt; ++click) finder.ClickedOn(play);
-    finder.ClickedOn(okay);  // another screen between
-    for (int click = 1; click < ScaleFinder::kClicksBeforeDoubt; ++click) {
-        ASSERT_FALSE(finder.DoubtsTheZoom(play)) << click;
-        finder.ClickedOn(play);
+    finder.ClickedOn(okay);  // another screen between clears the doubts
+    const GameScale found(1.0, 1.5);
+    for (int doubt = 1; doubt <= 3; ++doubt) {
+        ASSERT_EQ(clicksUntilDoubt(found), ScaleFinder::kClicksBeforeDoubt) << doubt;
+        ASSERT_TRUE(finder.RoomWanted()) << doubt;
+        finder.LookingWithRoom();
+        ASSERT_EQ(finder.Zoom(), 1.5);
     }
-    EXPECT_FALSE(finder.DoubtsTheZoom(play));
-    finder.ClickedOn(play);
-    EXPECT_TRUE(finder.DoubtsTheZoom(play));
+    EXPECT_EQ(clicksUntilDoubt(found), ScaleFinder::kClicksBeforeDoubt);
+    EXPECT_FALSE(finder.RoomWanted());
     EXPECT_EQ(finder.Zoom(), 1.0);
-    EXPECT_FALSE(finder.DoubtsTheZoom(play));
+    EXPECT_EQ(clicksUntilDoubt(GameScale{}), -1);
 }
 
 TEST(ScaleFinder, AGameShownLargerThanTheDisplayScaleSaysIsFoundAfterASecond) {

@@ -236,6 +236,8 @@ SimulationSummary RunSimulation(const SimulationOptions& options, const StatusLi
     dictionary.ExpandWords(BuiltInWordText(), TwoLetterWords());
     standin::StandinOptions gameOptions;
     gameOptions.seed = options.seed;
+    gameOptions.wordsPerLevel = options.wordsPerLevel;
+    gameOptions.levelsPerGame = options.levelsPerGame;
     standin::GameModel model(gameOptions, [&dictionary](std::string_view word) { return dictionary.IsWord(word); });
     standin::StandinContent content(model, [&world] { return world.clock.NowMs(); });
     SimulationSummary summary;

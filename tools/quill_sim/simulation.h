@@ -16,6 +16,9 @@ struct SimulationOptions {
     std::uint64_t seed = 1;
     std::int64_t seconds = 600;  // virtual seconds of play after Start
     int games = 0;               // stop after this many whole games; 0: no limit
+    // The stand-in's accepted words a level and levels a game.
+    int wordsPerLevel = 12;
+    int levelsPerGame = 3;
     // The five options, as raw bytes of the settings file (the program repairs
     // what is out of range when it loads them).
     int speed = 100;
