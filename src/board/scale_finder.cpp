@@ -127,17 +127,26 @@ std::vector<GameScale> ScaleFinder::UndoubtedScales(double display) const {
 
 bool ScaleFinder::FoundWithRoom(GameView& view, const GameWindow& roomy) {
     view.Capture(roomy);
-    const std::vector<GameScale> scales = UndoubtedScales(roomy.scale.Display());
+    const std::vector<GameScale> likeliest = UndoubtedScales(roomy.scale.Display());
+    // A menu with large fields of one colour matches at scales below its
+    // own too: read smaller, its probes land further in on the same fields.
+    // Read larger, the probes far from the corner land beyond the game, in
+    // the room around it: the largest scale it shows at is its own.
+    std::vector<GameScale> largest = likeliest;
+    std::stable_sort(largest.begin(), largest.end(),
+                     [](const GameScale& a, const GameScale& b) { return a.Value() > b.Value(); });
     // A screen known only by probes near the board origin matches at
     // neighbouring scales too; taken only where nothing else shows, at the
     // likeliest scale. Its button sits by the origin, where a scale a little
     // off still clicks it, and the screens after it tell the scale exactly.
-    const std::array<bool (*)(const GameView&), 2> shows = {
-        ShowsTheGame, [](const GameView& v) { return MatchScreenRow(v) != nullptr; }};
-    for (const auto& test : shows) {
-        for (const GameScale& scale : scales) {
+    const struct {
+        bool (*shows)(const GameView&);
+        const std::vector<GameScale>& order;
+    } looks[] = {{ShowsTheGame, largest}, {[](const GameView& v) { return MatchScreenRow(v) != nullptr; }, likeliest}};
+    for (const auto& look : looks) {
+        for (const GameScale& scale : look.order) {
             view.ReadAt(scale);
-            if (!test(view)) continue;
+            if (!look.shows(view)) continue;
             zoom_ = scale.Zoom();
             return !(scale == roomy.scale);
         }

@@ -136,27 +136,37 @@ TEST(SimScale, AZoomChangedMidPlayIsFoundWithinSecondsAndPlayGoesOn) {
 }
 
 // The zoom lands while a menu or a dialog shows, one whose probes, read at
-// 100 % in the top-left part of the game at 125 %, match too: clicked
-// there, the screen stays. After two clicks the scale is doubted and the
-// game looked for with room at the others; a screen that matches at two of
-// them (the game menu, at 110 % and 125 %) is doubted at each in turn.
-// Short levels bring these screens round often; the moments are those that
-// land on the level's "Okay!" and on the game menu in these runs.
+// 100 % in the top-left part of the game at the new zoom, match too:
+// clicked there, the screen stays. After two clicks the scale is doubted
+// and the game looked for with room at the others; the game menu, which
+// matches at every scale below its own, is taken at the largest it shows
+// at. Short levels bring these screens round often; the moments are those
+// that land on the game menu (22 s, 41 s) and the level's "Okay!" (24 s,
+// 43 s) in these runs.
 TEST(SimScale, AZoomThatLandsOnAMenuOrADialogIsFoundAfterTwoClicksOnIt) {
-    for (const int at : {22, 24, 41, 43}) {
+    const struct {
+        int at;
+        double zoom;
+        const char* line;
+    } cases[] = {
+        {22, 1.25, "Scale 1.25: display 100 %, zoom 125 %"}, {24, 1.25, "Scale 1.25: display 100 %, zoom 125 %"},
+        {41, 1.25, "Scale 1.25: display 100 %, zoom 125 %"}, {43, 1.25, "Scale 1.25: display 100 %, zoom 125 %"},
+        {22, 1.5, "Scale 1.5: display 100 %, zoom 150 %"},   {41, 1.1, "Scale 1.1: display 100 %, zoom 110 %"},
+    };
+    for (const auto& c : cases) {
         SimulationOptions options;
         options.seconds = 90;
         options.wordsPerLevel = 3;
         options.levelsPerGame = 2;
-        options.zoomChangesAt = {{at, 1.25}};
+        options.zoomChangesAt = {{c.at, c.zoom}};
         const SimulationSummary s = RunSimulation(options);
-        const std::string name = "zoomed at " + std::to_string(at) + " s";
-        EXPECT_NE(s.log.find("Scale 1.25: display 100 %, zoom 125 %"), std::string::npos) << name << "\n" << s.log;
-        const std::size_t last = s.log.rfind("Scale ");
-        EXPECT_NE(s.log.find("Word ", last), std::string::npos) << name << "\n" << s.log;
-        // Two clicks for each scale doubted, at most two scales.
+        const std::string name = std::string(c.line) + " at " + std::to_string(c.at) + " s";
+        const std::size_t found = s.log.find(c.line);
+        EXPECT_NE(found, std::string::npos) << name << "\n" << s.log;
+        EXPECT_EQ(s.log.find("Scale ", found + 1), std::string::npos) << name << ": found again\n" << s.log;
+        EXPECT_NE(s.log.find("Word ", found), std::string::npos) << name << "\n" << s.log;
         EXPECT_GT(s.hitNothing, 0) << name;
-        EXPECT_LE(s.hitNothing, 2 * ScaleFinder::kClicksBeforeDoubt) << name;
+        EXPECT_LE(s.hitNothing, ScaleFinder::kClicksBeforeDoubt) << name;
         EXPECT_EQ(s.outside + s.otherWindow + s.whileOffScreen + s.rejected + s.logMismatches, 0) << name;
     }
 }

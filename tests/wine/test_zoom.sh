@@ -5,8 +5,9 @@
 # the game, too little to know any screen by: Quill makes the browser larger
 # for a moment, finds the game at 125 % there, puts the browser back and
 # sizes its drawing area for the zoom (1060 x 750), says the scale once in
-# Quill.log and plays on, with every word accepted, no click outside the game
-# and none hitting nothing.
+# Quill.log and plays on, with every word accepted and no click outside the
+# game. Where the zoom lands on a menu or a dialog that matches at 100 % too,
+# a few clicks beside its button tell Quill the scale is wrong.
 #
 # Kept in $QUILL_ARTIFACTS (./artifacts): zoom-125-mid-play.png.
 # Settings: those of scripts/lib/wine_programs.sh.
@@ -32,7 +33,16 @@ check_eq "Quill.log's line for 100 %" 1 "$(grep -ac 'Scale 1: display 100 %, zoo
 check_eq "Quill.log's line for the zoom" 1 "$(grep -ac 'Scale 1.25: display 100 %, zoom 125 %' "$app/Quill.log")"
 after=$(sed -n '/Scale 1.25: display 100 %, zoom 125 %/,$p' "$app/Quill.log" | grep -ac '  Word ' || true)
 ((after >= 3)) || fail "only $after words after the zoom was found"
-check_clicks "$clicks" "zoomed mid-play"
+# A zoom that lands while a menu or a dialog shows whose probes match at 100 %
+# too in the top-left part of the game costs clicks beside its button: two
+# for each scale Quill doubts there, at most three. Any other click that
+# hit nothing is a fault.
+read_click_counts "$clicks" "zoomed mid-play"
+check_eq "lines that are not click records" 0 "${count[bad_lines]}"
+check_eq "clicks outside the $game_width x $game_height game area" 0 "${count[outside]}"
+((count[wasted_runs] <= 1 && count[longest_wasted_run] <= 6)) ||
+    fail "clicks that hit nothing: ${count[wasted]} in ${count[wasted_runs]} runs, not at most one run of 6 on the screen the zoom landed on"
+echo "ok - clicks that hit nothing: ${count[wasted]}, on the screen the zoom landed on"
 check_words_accepted "zoomed mid-play"
 check_log_words "$clicks" "$app" "zoomed mid-play"
 echo "PASS: zoom"

@@ -13,6 +13,7 @@ The counts (COUNTS below):
   clicks, tiles, submits, buttons   all clicks; on tiles; on Submit; on dialog and menu buttons
   accepted                          Submit clicks whose word the game took
   wasted                            clicks that hit nothing
+  wasted_runs, longest_wasted_run   runs of such clicks in a row on one screen; the longest
   outside                           clicks outside the game area, W x H from its top-left corner
   short_submits                     Submit clicks with fewer than two tiles picked before them
   level_ends, games                 level-end and game-over dialogs passed
@@ -23,8 +24,8 @@ import argparse
 import json
 import sys
 
-COUNTS = ("clicks", "tiles", "submits", "accepted", "buttons", "wasted", "outside",
-          "short_submits", "level_ends", "games", "bad_lines")
+COUNTS = ("clicks", "tiles", "submits", "accepted", "buttons", "wasted", "wasted_runs", "longest_wasted_run",
+          "outside", "short_submits", "level_ends", "games", "bad_lines")
 
 
 def parse_size(text):
@@ -41,6 +42,7 @@ def summarize(lines, width, height):
     counts = dict.fromkeys(COUNTS, 0)
     problems = []
     picked = 0  # tiles picked since the last Submit or button
+    run, run_screen = 0, None  # clicks that hit nothing in a row, and their screen
     for number, line in enumerate(lines, 1):
         try:
             click = json.loads(line)
@@ -56,7 +58,14 @@ def summarize(lines, width, height):
         if hit is None:
             counts["wasted"] += 1
             problems.append(f"line {number}, hit nothing: {line.rstrip()}")
-        elif hit.startswith("tile "):
+            if run == 0 or screen != run_screen:
+                counts["wasted_runs"] += 1
+                run, run_screen = 0, screen
+            run += 1
+            counts["longest_wasted_run"] = max(counts["longest_wasted_run"], run)
+            continue
+        run = 0
+        if hit.startswith("tile "):
             counts["tiles"] += 1
             picked += 1
         elif hit == "submit":

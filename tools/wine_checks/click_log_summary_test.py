@@ -31,7 +31,7 @@ class SummarizeTest(unittest.TestCase):
     def test_a_game_counted(self):
         counts, problems = summary(GAME)
         self.assertEqual(counts, {"clicks": 11, "tiles": 5, "submits": 2, "accepted": 1, "buttons": 4, "wasted": 0,
-                                  "outside": 0, "short_submits": 0, "level_ends": 1, "games": 1, "bad_lines": 0})
+                                  "wasted_runs": 0, "longest_wasted_run": 0, "outside": 0, "short_submits": 0, "level_ends": 1, "games": 1, "bad_lines": 0})
         self.assertEqual(problems, [])
 
     def test_faults_are_counted_and_named_by_line(self):
@@ -57,6 +57,20 @@ class SummarizeTest(unittest.TestCase):
                 self.assertEqual({name: counts[name] for name in expected}, expected)
                 self.assertEqual(len(problems), sum(expected.get(n, 0) for n in ("outside", "wasted", "bad_lines")))
                 self.assertTrue(problems[0].startswith(problem), problems)
+
+    def test_clicks_that_hit_nothing_are_counted_in_runs_on_one_screen(self):
+        miss = '{{"x": 5, "y": 5, "screen": "{}", "hit": null}}\n'.format
+        hit = '{"x": 100, "y": 200, "screen": "level", "hit": "tile 1,1"}\n'
+        cases = [
+            ("none", hit, 0, 0),
+            ("two in a row", miss("title") * 2, 1, 2),
+            ("a hit between", miss("title") + hit + miss("title") * 3, 2, 3),
+            ("another screen", miss("title") * 2 + miss("level end 1"), 2, 2),
+        ]
+        for what, log, runs, longest in cases:
+            with self.subTest(what):
+                counts = summary(log)[0]
+                self.assertEqual((counts["wasted_runs"], counts["longest_wasted_run"]), (runs, longest))
 
     def test_the_corners_of_the_game_are_inside(self):
         corners = "".join(f'{{"x": {x}, "y": {y}, "screen": "level", "hit": "tile 1,1"}}\n'
