@@ -59,8 +59,12 @@ bool GameTracker::Track() {
         const std::int32_t dH = CheckedSub(game.inner.Height(), wanted.height);
         control_.Wait(500);
         const Rect monitor = desktop_.MonitorArea(game.window);
+        // The game as it showed before: at the scale it was played at, when
+        // a new zoom is what the area is sized for.
+        GameWindow shown = game;
+        if (hand_.game().window == game.window && hand_.game().child == game.child) shown.scale = hand_.game().scale;
         desktop_.ResizeWindow(game.window, CheckedSub(game.outer.Width(), dW), CheckedSub(game.outer.Height(), dH));
-        KeepGameOnMonitor(game, monitor);
+        KeepGameOnMonitor(game, shown.Area().Intersection(game.inner), monitor);
         control_.Wait(500);
         return false;
     }
@@ -87,7 +91,7 @@ bool GameTracker::Track() {
     return true;
 }
 
-void GameTracker::KeepGameOnMonitor(const GameWindow& before, const Rect& monitor) {
+void GameTracker::KeepGameOnMonitor(const GameWindow& before, const Rect& shownBefore, const Rect& monitor) {
     // Sizing grows the browser to the right and down, its corner kept: where
     // the game showed whole on its monitor before but will not now, the
     // browser moves back onto the monitor, once. A game the user had put
@@ -97,7 +101,7 @@ void GameTracker::KeepGameOnMonitor(const GameWindow& before, const Rect& monito
     // own time.
     if (monitor.Width() <= 0 || monitor.Height() <= 0) return;
     const Rect game = before.Area();
-    if (!Inside(game.Intersection(before.inner), monitor) || Inside(game, monitor)) return;
+    if (!Inside(shownBefore, monitor) || Inside(game, monitor)) return;
     if (game.Width() > monitor.Width() || game.Height() > monitor.Height()) return;
     const Point by = ShiftOnto(game, monitor);
     if (by.x == 0 && by.y == 0) return;

@@ -37,8 +37,10 @@ public:
 private:
     // After the browser was sized: moves it, once, so the game shows whole
     // on `monitor` (the work area it was on) again, when sizing alone pushed
-    // part of it off.
-    void KeepGameOnMonitor(const GameWindow& before, const Rect& monitor);
+    // part of it off. `before` is the game at the scale sized for, in the
+    // browser as it was; `shownBefore` what showed of it on the screen then,
+    // at the scale it was played at.
+    void KeepGameOnMonitor(const GameWindow& before, const Rect& shownBefore, const Rect& monitor);
     // Makes the drawing area, for a moment, as large as the monitor holds
     // for a scale the page can be zoomed to, looks there for the game at
     // every scale, and puts the browser back as it was. Whether the game

@@ -171,6 +171,26 @@ TEST(SimScale, AZoomThatLandsOnAMenuOrADialogIsFoundAfterTwoClicksOnIt) {
     }
 }
 
+// The browser's drawing area is wider than the game by a strip on its right;
+// here the monitor's edge cuts that strip, the game itself whole on the
+// screen. Zoomed in, the game grows past the edge when Quill sizes the area
+// for the zoom: it showed whole before, so Quill moves the browser back
+// onto the monitor and plays on.
+TEST(SimScale, AGameZoomedInPastTheMonitorsEdgeIsMovedBackOntoIt) {
+    SimulationOptions options;
+    options.seconds = 60;
+    options.screen = {950, 1024};
+    options.zoomChangesAt = {{15, 1.1}};
+    const SimulationSummary s = RunSimulation(options);
+    ExpectCleanPlay(s, "zoomed in at the monitor's edge");
+    EXPECT_EQ(s.whileOffScreen, 0);
+    const std::size_t found = s.log.find("Scale 1.1: display 100 %, zoom 110 %");
+    ASSERT_NE(found, std::string::npos) << s.log;
+    EXPECT_NE(s.log.find("so that the whole game shows on its monitor"), std::string::npos) << s.log;
+    EXPECT_NE(s.log.find("Word ", found), std::string::npos) << s.log;
+    EXPECT_LT(s.longestStall, 20.0) << s.status << "\n" << s.log;
+}
+
 // At 150 % the game is 1200 x 900 device pixels: on a 1280 x 880 screen it
 // cannot show whole wherever the browser is, and the user zooms the page
 // out to 80 %.
