@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <optional>
 
 #include "platform/checked.h"
@@ -31,6 +32,27 @@ std::int32_t Shift(std::int32_t low, std::int32_t high, std::int32_t withinLow, 
 Point ShiftOnto(const Rect& window, const Rect& monitor) {
     return {Shift(window.left, window.right, monitor.left, monitor.right),
             Shift(window.top, window.bottom, monitor.top, monitor.bottom)};
+}
+
+// The least further move of `game`, already to be moved by `by`, that
+// leaves `point` outside it and the game inside `monitor`; `by` when the
+// point is outside already or no such move exists.
+Point ClearOf(const Rect& game, Point by, Point point, const Rect& monitor) {
+    const Rect moved{CheckedAdd(game.left, by.x), CheckedAdd(game.top, by.y), CheckedAdd(game.right, by.x),
+                     CheckedAdd(game.bottom, by.y)};
+    if (!moved.Contains(point)) return by;
+    std::optional<Point> best;
+    const auto consider = [&](std::int32_t dx, std::int32_t dy) {
+        const Rect shifted{moved.left + dx, moved.top + dy, moved.right + dx, moved.bottom + dy};
+        if (!Inside(shifted, monitor)) return;
+        if (!best || std::abs(dx) + std::abs(dy) < std::abs(best->x) + std::abs(best->y)) best = Point{dx, dy};
+    };
+    consider(point.x - moved.right, 0);     // left of the point
+    consider(point.x + 1 - moved.left, 0);  // right of it
+    consider(0, point.y - moved.bottom);    // above it
+    consider(0, point.y + 1 - moved.top);   // below it
+    if (!best) return by;
+    return {by.x + best->x, by.y + best->y};
 }
 
 }  // namespace
@@ -93,20 +115,26 @@ bool GameTracker::Track() {
 
 void GameTracker::KeepGameOnMonitor(const GameWindow& before, const Rect& shownBefore, const Rect& monitor) {
     // Sizing grows the browser to the right and down, its corner kept: where
-    // the game showed whole on its monitor before but will not now, the
-    // browser moves back onto the monitor, once. A game the user had put
+    // the game showed whole on its monitor before but will not now, or now
+    // lies under the mouse and did not before, the browser moves, once. A game the user had put
     // partly off the screen is left where it is, and so is one larger than
     // the monitor: only a smaller page zoom mends that. Worked out from the sizes
     // asked for, not read back: the browser lays out its drawing area in its
     // own time.
     if (monitor.Width() <= 0 || monitor.Height() <= 0) return;
     const Rect game = before.Area();
-    if (!Inside(shownBefore, monitor) || Inside(game, monitor)) return;
+    if (!Inside(shownBefore, monitor)) return;
     if (game.Width() > monitor.Width() || game.Height() > monitor.Height()) return;
-    const Point by = ShiftOnto(game, monitor);
+    const Point onto = ShiftOnto(game, monitor);
+    Point by = onto;
+    // Grown or moved under the mouse where the user left it, the game could
+    // not be played until the user moves it: moved a little further
+    // instead, where the monitor has room for that.
+    const Point cursor = desktop_.CursorPos();
+    if (!shownBefore.Contains(cursor)) by = ClearOf(game, by, cursor, monitor);
     if (by.x == 0 && by.y == 0) return;
     desktop_.MoveWindow(before.window, {CheckedAdd(before.outer.left, by.x), CheckedAdd(before.outer.top, by.y)});
-    events_.BrowserMoved(by);
+    events_.BrowserMoved(by, by.x != onto.x || by.y != onto.y);
 }
 
 bool GameTracker::LookWithRoom(const GameWindow& game) {

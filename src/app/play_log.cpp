@@ -93,9 +93,10 @@ void PlayLog::PlayGoesOn(const GameScale& scale) {
           PercentText(scale.Zoom()));
 }
 
-void PlayLog::BrowserMoved(Point by) {
-    Write("Browser moved by " + std::to_string(by.x) + ", " + std::to_string(by.y) +
-          " so that the whole game shows on its monitor");
+void PlayLog::BrowserMoved(Point by, bool offTheMouse) {
+    Write(
+        "Browser moved by " + std::to_string(by.x) + ", " + std::to_string(by.y) +
+        (offTheMouse ? " so that the game shows clear of the mouse" : " so that the whole game shows on its monitor"));
 }
 
 void PlayLog::StepEndedByFault(std::string_view what) {

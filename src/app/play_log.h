@@ -67,7 +67,7 @@ public:
     // Also says the scale the game is played at, once after Start and again
     // whenever it changes: "Scale 1.25: display 125 %, zoom 100 %".
     void PlayGoesOn(const GameScale& scale) override;
-    void BrowserMoved(Point by) override;
+    void BrowserMoved(Point by, bool offTheMouse) override;
     void ScreenShows(Ending ending) override;
     void WordEntered(std::string_view word, std::int32_t points, std::string_view tiles) override;
 

@@ -24,8 +24,9 @@ public:
     // cleared) and reads the game at `scale`.
     virtual void PlayGoesOn(const GameScale& scale) = 0;
     // The program moved the browser by `by` screen pixels, because sizing it
-    // had left part of the game beyond its monitor.
-    virtual void BrowserMoved(Point by) = 0;
+    // had left part of the game beyond its monitor, or (`offTheMouse`) the
+    // game under the mouse where the user had left it.
+    virtual void BrowserMoved(Point by, bool offTheMouse) = 0;
     // A menu or dialog of the game that a step recognised.
     virtual void ScreenShows(Ending ending) = 0;
     // A word clicked in and submitted, as the user reads it; its letter

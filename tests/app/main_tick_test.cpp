@@ -146,36 +146,47 @@ TEST_F(MainTickTest, ADrawingAreaOnePixelTooWideAsksForAWindowOnePixelNarrowerIn
 }
 
 // Sizing the browser grows it to the right and down. Where that pushes part
-// of the game off its monitor, the browser is moved back onto it, once, and
-// the log says so; a game the user had put partly off the screen stays.
+// of the game off its monitor, or under the mouse where the user left it,
+// the browser is moved, once, and the log says so; a game the user had put
+// partly off the screen stays.
 TEST(MainTickMoves, SizingThatPushesTheGameOffItsMonitorMovesTheBrowserBackOnce) {
     const struct {
         Size screen;
         Point inner;         // the small drawing area's corner
+        Point cursor;        // where the user left the mouse
         Point movedInnerTo;  // where the tick leaves it; as it was when not moved
-        const char* status;
+        const char* said;    // the play log's reason; nothing when not moved
+        const char* status;  // when not moved
     } cases[] = {
-        {{1280, 1024}, {500, 500}, {480, 424}, "Click Start to begin"},
-        {{1280, 1024}, {100, 600}, {100, 424}, "Click Start to begin"},
+        {{1280, 1024}, {500, 500}, {5, 5}, {480, 424}, "so that the whole game shows on its monitor", nullptr},
+        {{1280, 1024}, {100, 600}, {5, 5}, {100, 424}, "so that the whole game shows on its monitor", nullptr},
+        // Moved back onto the monitor, the game would lie under the mouse:
+        // four pixels higher, it does not.
+        {{1280, 1024}, {500, 500}, {1270, 1020}, {480, 420}, "so that the game shows clear of the mouse", nullptr},
+        // Grown under the mouse, on its monitor still.
+        {{1280, 1024}, {100, 100}, {850, 650}, {50, 100}, "so that the game shows clear of the mouse", nullptr},
         // The user had put the game partly off the screen.
-        {{1280, 1024}, {1000, 500}, {1000, 500}, "Game off screen"},
+        {{1280, 1024}, {1000, 500}, {5, 5}, {1000, 500}, nullptr, "Game off screen"},
         // The game is taller than the screen: nowhere to move it to.
-        {{1280, 580}, {100, 100}, {100, 100}, "Game off screen"},
+        {{1280, 580}, {100, 100}, {5, 5}, {100, 100}, nullptr, "Game off screen"},
     };
     for (const auto& c : cases) {
         MainOnSim w(SimWorldOptions{c.screen});
         w.StartUp();
+        w.desktop.MoveCursorAsUser(c.cursor);
         const SimBrowser b = w.world.AddBrowser(kChromeTitle, c.inner, {600, 400});
         w.ClickStart();
         w.shell.RunFor(3000);
+        const std::string name = std::to_string(c.inner.x) + "," + std::to_string(c.inner.y);
         const Rect inner = w.desktop.WindowRect(b.child);
-        EXPECT_EQ((Point{inner.left, inner.top}), c.movedInnerTo) << c.inner.x << "," << c.inner.y;
+        EXPECT_EQ((Point{inner.left, inner.top}), c.movedInnerTo) << name;
         EXPECT_EQ(inner.Width(), kChildWidth);
         const auto log = log_test::Text(w.files.Get(w.files.ProgramFolder() + "Quill.log"));
-        const bool moved = !(c.movedInnerTo == c.inner);
-        EXPECT_EQ(log.find("Browser moved by") != std::string::npos, moved) << log;
-        if (moved) {
+        EXPECT_EQ(log.find("Browser moved by") != std::string::npos, c.said != nullptr) << log;
+        if (c.said != nullptr) {
+            EXPECT_NE(log.find(c.said), std::string::npos) << name << "\n" << log;
             EXPECT_NE(w.Info(), "Game off screen");
+            EXPECT_NE(w.Info(), "Mouse off game!");
         } else {
             EXPECT_EQ(w.Info(), c.status);
         }

@@ -186,7 +186,7 @@ TEST(SimScale, AGameZoomedInPastTheMonitorsEdgeIsMovedBackOntoIt) {
     EXPECT_EQ(s.whileOffScreen, 0);
     const std::size_t found = s.log.find("Scale 1.1: display 100 %, zoom 110 %");
     ASSERT_NE(found, std::string::npos) << s.log;
-    EXPECT_NE(s.log.find("so that the whole game shows on its monitor"), std::string::npos) << s.log;
+    EXPECT_NE(s.log.find("Browser moved by"), std::string::npos) << s.log;
     EXPECT_NE(s.log.find("Word ", found), std::string::npos) << s.log;
     EXPECT_LT(s.longestStall, 20.0) << s.status << "\n" << s.log;
 }

@@ -21,7 +21,7 @@ public:
     std::vector<Obstacle> obstacles;
     void ObstacleMet(Obstacle obstacle) override { obstacles.push_back(obstacle); }
     void PlayGoesOn(const GameScale&) override {}
-    void BrowserMoved(Point) override {}
+    void BrowserMoved(Point, bool) override {}
     void ScreenShows(Ending) override {}
     void WordEntered(std::string_view, std::int32_t, std::string_view) override {}
 };
