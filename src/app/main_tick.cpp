@@ -25,7 +25,7 @@ void Main::RunStep() {
     // once for each kind, so that a developer finds it. Anything else is no
     // fault of a step and ends the program with a message, at the top.
     try {
-        if (!RestCheck()) return;
+        if (!rests_.Check()) return;
         if (!TrackGameWindow()) return;
         const StepOptions options{settings_.Value(Option::Speed), settings_.Value(Option::ThinkTime),
                                   settings_.Value(Option::MaxLength)};

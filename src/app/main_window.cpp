@@ -14,6 +14,7 @@ Main::Main(Desktop& desktop, Shell& shell, Files& files, Random& random)
       random_(random),
       status_(shell, *this),
       log_(files, desktop, [this](std::string_view notice) { status_.Write(notice); }),
+      rests_(desktop, random, settings_, status_, log_, [this](Color c) { SetColors(c); }),
       view_(desktop),
       hand_(desktop, random, *this, status_, log_),
       tracker_(desktop, *this, status_, log_, view_, hand_, scales_),
@@ -31,7 +32,7 @@ void Main::OnActivated() {
     log_.SetFolder(settings_.appFolder());
     // The status line may have to shorten the reason; the log keeps it whole.
     if (!settingsProblem.empty()) log_.SettingsNotLoaded(settingsProblem);
-    restStartTick_ = 0;
+    rests_.Forget();
     words_.ExpandWords(
         BuiltInWordText(), TwoLetterWords(), [this](std::string_view text) { status_.Write(text); },
         [this] { DoEvents(); });
@@ -98,8 +99,7 @@ void Main::OnSliderChanged() { optionEditor_.OnSliderChanged(); }
 
 void Main::OnStartChosen() {
     if (!running_) {
-        restStartTick_ = 0;
-        restEndTick_ = 0;
+        rests_.Forget();
         shell_.SetMenuEnabled(Menu::Options, false);
         shell_.SetMenuCaption(Menu::Start, TimeText(playSeconds_));
         running_ = true;

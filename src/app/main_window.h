@@ -9,6 +9,7 @@
 
 #include "app/game_tracker.h"
 #include "app/play_log.h"
+#include "app/rests.h"
 #include "board/board_player.h"
 #include "board/scale_finder.h"
 #include "board/tile_grid.h"
@@ -52,8 +53,7 @@ public:
     // State a test may look at.
     std::int32_t playSeconds() const { return playSeconds_; }
     bool parkPending() const { return parkPending_; }
-    Tick restStartTick() const { return restStartTick_; }
-    Tick restEndTick() const { return restEndTick_; }
+    const Rests& rests() const { return rests_; }
     const GameView& view() const { return view_; }
     const Hand& hand() const { return hand_; }
     // Steps that a fault ended early.
@@ -62,8 +62,6 @@ public:
     BoardPlayer& board() { return board_; }
 
 private:
-    // The rest check: true when the tick goes on to window tracking.
-    bool RestCheck();
     // The game window tracked, and the cursor parked after a Start: true
     // when a step of play may run.
     bool TrackGameWindow();
@@ -80,6 +78,7 @@ private:
     WordList words_;
     StatusLine status_;
     PlayLog log_;
+    Rests rests_;
     GameView view_;
     ScaleFinder scales_;  // the page zoom the game was last found at
     Hand hand_;
@@ -94,8 +93,6 @@ private:
     bool inMainTick_ = false;  // a main tick never starts while one runs
     std::int32_t playSeconds_ = 0;
     bool parkPending_ = false;
-    Tick restStartTick_ = 0;
-    Tick restEndTick_ = 0;
     int stepFaults_ = 0;
 };
 

@@ -111,7 +111,7 @@ public:
         if (click.hit != 0 && click.hit != browser_.child) ++summary_.otherWindow;
         if (click.hit == 0) ++summary_.hitNothing;
         if (!main_.IsRunning()) ++summary_.whilePaused;
-        if (main_.restEndTick() != 0) ++summary_.whileResting;
+        if (main_.rests().endTick() != 0) ++summary_.whileResting;
         const sim::SimWindow* window = world_.desktop.Window(browser_.window);
         if (window != nullptr && window->minimized) ++summary_.whileMinimized;
         if (faults_ != nullptr) {

@@ -44,7 +44,7 @@ TEST(SnoozyTest, FrequencyOrDurationZeroNeverRests) {
         m.StartAndTickOnce();
         m.shell.RunFor(60'000);
         EXPECT_EQ(m.random.Draws(), 0u);
-        EXPECT_EQ(m.main.restStartTick(), 0);
+        EXPECT_EQ(m.main.rests().startTick(), 0);
         EXPECT_EQ(m.InfoWrites("Snoozy"), 0);
         EXPECT_EQ(m.Info(), "Game not found");  // every tick went on to look for the game
     }
@@ -73,13 +73,13 @@ TEST(SnoozyTest, RestsStartAndLastBetweenHalfAndOneAndAHalfTimesTheScale) {
         // Frequency 1 draws the same r for the gap before the rest; the rest's length is drawn second.
         Rests m(1, c.duration, {c.r, c.r});
         const Tick scheduled = m.StartAndTickOnce();
-        const Tick restStart = m.main.restStartTick();
+        const Tick restStart = m.main.rests().startTick();
         EXPECT_EQ(restStart - scheduled, c.gap) << c.r;
 
         ASSERT_TRUE(m.RunUntilInfo("Snoozy", 2000));
         EXPECT_GT(m.RestBegan(), restStart);
-        EXPECT_EQ(m.main.restStartTick(), 0);
-        const Tick length = m.main.restEndTick() - m.RestBegan();
+        EXPECT_EQ(m.main.rests().startTick(), 0);
+        const Tick length = m.main.rests().endTick() - m.RestBegan();
         EXPECT_GE(length, c.lo) << c.duration << " " << c.r;
         EXPECT_LE(length, c.hi) << c.duration << " " << c.r;
         EXPECT_EQ(m.random.Draws(), 2u);
@@ -109,7 +109,7 @@ TEST(SnoozyTest, TheCountdownShowsTheTimeLeftRoundedHalvesToEven) {
         Rests m(1, 3, {0.0, c.r});
         m.StartAndTickOnce();
         ASSERT_TRUE(m.RunUntilInfo("Snoozy", 2000));
-        const Tick end = m.main.restEndTick();
+        const Tick end = m.main.rests().endTick();
         m.shell.RunUntil(end + 100);  // up to the first tick past the end
         std::map<Tick, std::string> shownAt;
         for (const LabelWrite& w : m.shell.InfoHistory()) shownAt[w.time] = w.text;
@@ -120,7 +120,7 @@ TEST(SnoozyTest, TheCountdownShowsTheTimeLeftRoundedHalvesToEven) {
         EXPECT_EQ(m.Info(), "");
         EXPECT_EQ(m.shell.Background(), Rgb(120, 220, 230));
         EXPECT_EQ(m.shell.TextColor(), Rgb(0, 0, 0));
-        EXPECT_EQ(m.main.restEndTick(), 0);
+        EXPECT_EQ(m.main.rests().endTick(), 0);
     }
 }
 
@@ -148,11 +148,11 @@ TEST(SnoozyTest, APauseDuringARestAndStartPlaysAtOnceWithAFreshSchedule) {
     EXPECT_EQ(m.shell.Background(), kNormalColor);
     m.shell.RunFor(3000);
     m.ClickStart();  // start
-    EXPECT_EQ(m.main.restEndTick(), 0);
+    EXPECT_EQ(m.main.rests().endTick(), 0);
     m.shell.RunFor(100);
     const Tick tick = m.Now();
-    EXPECT_EQ(m.main.restEndTick(), 0);
-    EXPECT_EQ(m.main.restStartTick(), tick + 750);  // Frequency 1 with the third draw, 0.25
+    EXPECT_EQ(m.main.rests().endTick(), 0);
+    EXPECT_EQ(m.main.rests().startTick(), tick + 750);  // Frequency 1 with the third draw, 0.25
     EXPECT_EQ(m.Info(), "Game not found");          // and the same tick went on to look for the game
     EXPECT_EQ(m.random.Draws(), 3u);
 }

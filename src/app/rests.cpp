@@ -1,9 +1,9 @@
-// Snoozy rests: while playing, stop clicking at random times for a random
-// while, showing the time left, then carry on by itself.
+#include "app/rests.h"
+
 #include <algorithm>
 #include <cmath>
 
-#include "app/main_window.h"
+#include "platform/appearance.h"
 #include "platform/time_text.h"
 
 namespace quill {
@@ -23,36 +23,36 @@ Tick RandomSpan(Random& random, std::int32_t scaleSeconds) {
 
 }  // namespace
 
-bool Main::RestCheck() {
+bool Rests::Check() {
     const std::int32_t frequency = settings_.Value(Option::Frequency);
     const std::int32_t duration = settings_.Value(Option::Duration);
     if (frequency <= 0 || duration <= 0) return true;
 
-    if (restStartTick_ != 0) {
-        if (desktop_.TickCount() <= restStartTick_) return true;
+    if (startTick_ != 0) {
+        if (desktop_.TickCount() <= startTick_) return true;
         status_.Write("Snoozy");
-        SetColors(kRestColor);
+        setColors_(kRestColor);
         const Tick length = RandomSpan(random_, duration);
-        restEndTick_ = desktop_.TickCount() + length;
-        restStartTick_ = 0;
+        endTick_ = desktop_.TickCount() + length;
+        startTick_ = 0;
         log_.RestBegun(static_cast<std::int32_t>((length + 500) / 1000));
         return false;
     }
-    if (restEndTick_ != 0) {
+    if (endTick_ != 0) {
         const Tick now = desktop_.TickCount();
-        if (now > restEndTick_) {
+        if (now > endTick_) {
             status_.Write("");
-            SetColors(kRestEndColor);
-            restEndTick_ = 0;
+            setColors_(kRestEndColor);
+            endTick_ = 0;
             log_.RestEnded();
         } else {
             // Halves round to the even neighbour: 1500 ms and 2500 ms left both show 0:02.
-            const double left = std::nearbyint(static_cast<double>(restEndTick_ - now) / 1000.0);
+            const double left = std::nearbyint(static_cast<double>(endTick_ - now) / 1000.0);
             status_.Write(TimeText(static_cast<std::int32_t>(left)));
         }
         return false;
     }
-    restStartTick_ = desktop_.TickCount() + RandomSpan(random_, frequency);
+    startTick_ = desktop_.TickCount() + RandomSpan(random_, frequency);
     return true;
 }
 
