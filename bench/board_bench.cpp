@@ -64,7 +64,7 @@ TileGrid RandomBoard(std::mt19937& rng) {
 struct BoardPicture {
     board_test::FakeDesktop desktop;
     board_test::FakeShell shell;
-    board_test::ScriptedRandom random;
+    Mt19937Random random;
     board_test::FakeControl control{desktop};
     StatusLine status{shell, control};
     GameView view{desktop};

@@ -17,6 +17,7 @@
 #include "platform/status_line.h"
 #include "screen/game_view.h"
 #include "screen/hand.h"
+#include "sim/scripted_random.h"
 #include "sim/sim_files.h"
 #include "words/glyphs.h"
 #include "words/word_list.h"
@@ -55,7 +56,7 @@ struct BoardRig {
     Point origin{40, 30};
     FakeDesktop desktop;
     FakeShell shell;
-    ScriptedRandom random;
+    sim::ScriptedRandom random{sim::ScriptedRandom::ThenSeeded{}};
     FakeControl control{desktop};
     StatusLine status{shell, control};
     WordList words;

@@ -1,7 +1,7 @@
 // Small stand-ins for the ports, built on the still ones, enough to drive the
 // board player in tests and benchmarks: a desktop whose screen is a bitmap
-// and whose clock is set by hand, a window that records its status label, a scripted random
-// generator, and a run state whose waits move the clock on.
+// and whose clock is set by hand, a window that records its status label,
+// and a run state whose waits move the clock on.
 #pragma once
 
 #include <algorithm>
@@ -71,26 +71,6 @@ public:
     std::string LabelText(Label label) override { return label == Label::Info ? info : std::string(); }
     void SetLabelBold(Label, bool bold) override { boldChanges.push_back(bold); }
     std::int32_t ClientHeight() override { return 32; }
-};
-
-// Hands out the scripted numbers in order, then falls back to a seeded
-// generator (or a fixed value), counting every draw.
-class ScriptedRandom final : public Random {
-public:
-    std::deque<double> script;
-    std::int64_t draws = 0;
-
-    void Seed(std::uint64_t seed) override { rest_.Seed(seed); }
-    double Next() override {
-        ++draws;
-        if (script.empty()) return rest_.Next();
-        const double r = script.front();
-        script.pop_front();
-        return r;
-    }
-
-private:
-    Mt19937Random rest_;
 };
 
 // Wait moves the fake clock on by its length and runs `onWait`; each

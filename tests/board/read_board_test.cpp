@@ -85,7 +85,7 @@ TEST(ReadBoard, StoppingPlayBetweenColumnsEndsTheStepWithoutASearch) {
 
     EXPECT_EQ(rig.shell.info, "Reading 6");
     EXPECT_FALSE(rig.player.pendingWord());
-    EXPECT_EQ(rig.random.draws, 0);
+    EXPECT_EQ(rig.random.Draws(), 0u);
 }
 
 }  // namespace

@@ -27,8 +27,8 @@ TEST(EnterWord, DrawsDelayThenXThenYForEachTileThenTheWaitThenSubmit) {
     SetPending(rig, "CAT", {{1, 1}, {1, 2}, {2, 2}});
     // Speed 100: d = 50, each delay Int(r * 50) + 25.
     rig.hand.DrawStepDelay(100);  // a step delay of 0, whatever the draw
-    rig.random.draws = 0;
-    rig.random.script = {0.0, 0.0, 0.0, 0.5, 0.5, 0.5, 0.98, 0.999, 0.999, 0.2, 0.0, 0.999};
+    const std::size_t drawn = rig.random.Draws();
+    rig.random.Script({0.0, 0.0, 0.0, 0.5, 0.5, 0.5, 0.98, 0.999, 0.999, 0.2, 0.0, 0.999});
 
     rig.player.EnterWord(StepOptions{100, 1, 4});
 
@@ -38,7 +38,7 @@ TEST(EnterWord, DrawsDelayThenXThenYForEachTileThenTheWaitThenSubmit) {
                                                       {rig.origin.x + 21, rig.origin.y + 166 + 32}}));
     // Submit's settle reads the cursor back once a click's echoes are over.
     EXPECT_EQ(rig.control.waits, (std::vector<std::int64_t>{25, 50, 74, 35, 250, 1250}));
-    EXPECT_EQ(rig.random.draws, 12);
+    EXPECT_EQ(rig.random.Draws() - drawn, 12u);
     EXPECT_EQ(rig.desktop.cursor, (Point{900, 700}));  // handed back to the user
     EXPECT_FALSE(rig.player.pendingWord());
     EXPECT_EQ(rig.shell.info, kDot + " CAT " + kDot);
@@ -47,10 +47,10 @@ TEST(EnterWord, DrawsDelayThenXThenYForEachTileThenTheWaitThenSubmit) {
 TEST(EnterWord, SlowSpeedDrawsLongerWaitsAndSubmitSettlesForTheStepDelayToo) {
     BoardRig rig;
     SetPending(rig, "CAT", {{1, 1}, {1, 2}, {2, 2}});
-    rig.random.script = {845.5 / 3000};
+    rig.random.Script({845.5 / 3000});
     rig.hand.DrawStepDelay(0);  // Int(r * 3000) + 1500
     ASSERT_EQ(rig.hand.stepDelay(), 2345);
-    rig.random.script = {0.0, 0.0, 0.0, 0.999, 0.0, 0.0, 0.5, 0.0, 0.0, 0.0, 0.0, 0.0};
+    rig.random.Script({0.0, 0.0, 0.0, 0.999, 0.0, 0.0, 0.5, 0.0, 0.0, 0.0, 0.0, 0.0});
 
     rig.player.EnterWord(StepOptions{0, 1, 4});
 

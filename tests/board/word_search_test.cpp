@@ -52,9 +52,9 @@ constexpr double kColumn1 = 0.0;
 constexpr double kColumn5 = 0.6;  // Int(0.6 * 7) + 1 = 5
 
 void ScriptWalk(BoardRig& rig, double column, std::size_t steps) {
-    rig.random.script.push_back(column);
-    rig.random.script.push_back(0.0);  // row 1
-    for (std::size_t i = 0; i < steps; ++i) rig.random.script.push_back(0.5);
+    rig.random.Append({column});
+    rig.random.Append({0.0});  // row 1
+    rig.random.Append(std::vector<double>(steps, 0.5));
 }
 
 struct BestCase {
@@ -78,7 +78,7 @@ TEST_P(BestWord, LengthFirstThenStrictlyHigherScore) {
         RunWordSearch(rig.Search(), TwoChains(c.firstChain, c.secondChain), StepOptions{100, 1, 7});
 
     EXPECT_EQ(found.walks, 2);
-    EXPECT_EQ(rig.random.script.size(), 0u);
+    EXPECT_EQ(rig.random.Left(), 0u);
     EXPECT_EQ(FoundText(found.best), c.expected);
 }
 
@@ -107,7 +107,7 @@ TEST(SearchWord, MaxLengthThreeEndsAfterTheFirstWalkThatFindsAThreeLetterWord) {
     BoardRig rig(board_test::TinyWordList({"CAT"}));
     // The first walk starts on a lone tile and is stuck at once.
     const TileGrid grid = GridOf({"CAT....", "........", ".......", "........", ".......", "........", "X......"});
-    rig.random.script = {0.9, 0.0};  // (7, 1), the lone X
+    rig.random.Script({0.9, 0.0});  // (7, 1), the lone X
     ScriptWalk(rig, kColumn1, 2);
 
     const SearchResult found = RunWordSearch(rig.Search(), grid, StepOptions{100, 10, 3});
@@ -120,13 +120,13 @@ TEST(SearchWord, MaxLengthThreeEndsAfterTheFirstWalkThatFindsAThreeLetterWord) {
 TEST(SearchWord, TheColumnIsDrawnBeforeTheRowAndBlankTilesAreDrawnAgain) {
     BoardRig rig(board_test::TinyWordList({"CAT"}));
     // (Int(0.2 * 7) + 1, Int(0.0 * 8) + 1) = (2, 1); the other way round, (1, 2), is blank.
-    rig.random.script = {0.0, 0.2, 0.2, 0.0, 0.5, 0.5};
+    rig.random.Script({0.0, 0.2, 0.2, 0.0, 0.5, 0.5});
     const TileGrid grid = GridOf({".......", "CA......", ".T.....", "........", ".......", "........", "......."});
 
     const SearchResult found = RunWordSearch(rig.Search(), grid, StepOptions{100, 1, 3});
 
     EXPECT_EQ(FoundText(found.best), "CAT");
-    EXPECT_EQ(rig.random.draws, 6);
+    EXPECT_EQ(rig.random.Draws(), 6u);
     // Walk start, two draws, two steps.
     EXPECT_EQ(rig.control.passes, 5);
 }
@@ -137,7 +137,7 @@ TEST(SearchWord, TheCandidateIsChosenInTheTableOrder) {
     const TileGrid grid = GridOf({"CAT....", "E..S....", ".......", "........", ".......", "........", "......."});
     for (const auto& [r, expected] : std::vector<std::pair<double, std::string>>{{0.49, "ACE"}, {0.5, "ATS"}}) {
         BoardRig rig(board_test::TinyWordList({"ACE", "ATS"}));
-        rig.random.script = {0.0, 0.2, r};  // start at (1, 2), then Int(2 * r) picks the candidate
+        rig.random.Script({0.0, 0.2, r});  // start at (1, 2), then Int(2 * r) picks the candidate
         const SearchResult found = RunWordSearch(rig.Search(), grid, StepOptions{100, 1, 3});
         EXPECT_EQ(FoundText(found.best), expected) << r;
     }
@@ -167,7 +167,7 @@ TEST(SearchWord, ABoardWithoutLettersEndsAtOnce) {
     const SearchResult found = RunWordSearch(rig.Search(), TileGrid{}, StepOptions{100, 10, 7});
     EXPECT_EQ(found.walks, 0);
     EXPECT_EQ(rig.control.passes, 0);
-    EXPECT_EQ(rig.random.draws, 0);
+    EXPECT_EQ(rig.random.Draws(), 0u);
     EXPECT_FALSE(found.best);
 }
 
@@ -206,7 +206,7 @@ TEST(SearchWord, PausingPlayMidSearchKeepsTheWordFoundSoFar) {
     // Paused once the first walk has taken its last tile: it ends stuck
     // after T, and the next walk start sees the pause.
     rig.control.onEvents = [&rig] {
-        if (rig.random.draws == 4) rig.control.running = false;
+        if (rig.random.Draws() == 4) rig.control.running = false;
     };
     const SearchResult found = RunWordSearch(rig.Search(), TwoChains("CAT", ""), StepOptions{100, 10, 7});
     EXPECT_EQ(found.walks, 1);
