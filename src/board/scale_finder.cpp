@@ -128,13 +128,16 @@ std::vector<GameScale> ScaleFinder::UndoubtedScales(double display) const {
 bool ScaleFinder::FoundWithRoom(GameView& view, const GameWindow& roomy) {
     view.Capture(roomy);
     const std::vector<GameScale> likeliest = UndoubtedScales(roomy.scale.Display());
-    // A menu with large fields of one colour matches at scales below its
-    // own too: read smaller, its probes land further in on the same fields.
-    // Read larger, the probes far from the corner land beyond the game, in
-    // the room around it: the largest scale it shows at is its own.
-    std::vector<GameScale> largest = likeliest;
-    std::stable_sort(largest.begin(), largest.end(),
-                     [](const GameScale& a, const GameScale& b) { return a.Value() > b.Value(); });
+    // A menu with large fields of one colour matches at neighbouring scales
+    // too. Doubted at one scale, the page was most likely zoomed in under
+    // it (a screen read smaller than its own lands further in on the same
+    // fields, one read larger beyond them): the largest scale it shows at
+    // comes first then. Otherwise the likeliest: a page set back to 100 %.
+    std::vector<GameScale> first = likeliest;
+    if (!doubted_.empty()) {
+        std::stable_sort(first.begin(), first.end(),
+                         [](const GameScale& a, const GameScale& b) { return a.Value() > b.Value(); });
+    }
     // A screen known only by probes near the board origin matches at
     // neighbouring scales too; taken only where nothing else shows, at the
     // likeliest scale. Its button sits by the origin, where a scale a little
@@ -142,7 +145,7 @@ bool ScaleFinder::FoundWithRoom(GameView& view, const GameWindow& roomy) {
     const struct {
         bool (*shows)(const GameView&);
         const std::vector<GameScale>& order;
-    } looks[] = {{ShowsTheGame, largest}, {[](const GameView& v) { return MatchScreenRow(v) != nullptr; }, likeliest}};
+    } looks[] = {{ShowsTheGame, first}, {[](const GameView& v) { return MatchScreenRow(v) != nullptr; }, likeliest}};
     for (const auto& look : looks) {
         for (const GameScale& scale : look.order) {
             view.ReadAt(scale);
@@ -150,6 +153,21 @@ bool ScaleFinder::FoundWithRoom(GameView& view, const GameWindow& roomy) {
             zoom_ = scale.Zoom();
             return !(scale == roomy.scale);
         }
+    }
+    // Zoomed out below one device pixel a game pixel, under a screen that
+    // matched at the old scale too: taken for what it is, so that the judge
+    // says so and nothing is clicked; the page is looked at again once it
+    // shows something new after this, the doubts forgotten.
+    for (const GameScale& scale : ScalesAt(roomy.scale.Display())) {
+        if (scale.Readable()) continue;
+        view.ReadAt(scale);
+        if (!ShowsTheGame(view)) continue;
+        zoom_ = scale.Zoom();
+        clickedRow_ = 0;
+        doubted_.clear();
+        doubts_ = 0;
+        tooSmallSeenNow_ = true;
+        return !(scale == roomy.scale);
     }
     return false;
 }
@@ -166,6 +184,11 @@ void ScaleFinder::WatchTooSmall(GameView& view, const GameWindow& game) {
     // that the page shows something new, as it does when drawn anew.
     view.Capture(game);
     const std::uint64_t seen = view.Fingerprint();
+    if (tooSmallSeenNow_) {
+        tooSmallSeenNow_ = false;
+        tooSmallSeen_ = seen;
+        return;
+    }
     if (seen == tooSmallSeen_ || !view.ShowsAnything()) return;
     tooSmallSeen_ = seen;
     tooSmallTicks_ = kTicksBetweenLooksWhileTooSmall;

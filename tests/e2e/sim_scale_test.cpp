@@ -139,28 +139,32 @@ TEST(SimScale, AZoomChangedMidPlayIsFoundWithinSecondsAndPlayGoesOn) {
 // 100 % in the top-left part of the game at the new zoom, match too:
 // clicked there, the screen stays. After two clicks the scale is doubted
 // and the game looked for with room at the others; the game menu, which
-// matches at every scale below its own, is taken at the largest it shows
-// at. Short levels bring these screens round often; the moments are those
-// that land on the game menu (22 s, 41 s) and the level's "Okay!" (24 s,
-// 43 s) in these runs.
+// matches at neighbouring scales, is taken at the largest it shows at. A
+// zoom too small to read is said as such, and nothing more is clicked
+// until the user sets it back. Short levels bring these screens round
+// often; the moments are those that land on the game menu (22 s, 41 s),
+// the level's "Okay!" (24 s, 43 s) and the farewell screen (20 s).
 TEST(SimScale, AZoomThatLandsOnAMenuOrADialogIsFoundAfterTwoClicksOnIt) {
     const struct {
-        int at;
-        double zoom;
+        std::vector<SimulationOptions::ZoomChange> changes;
         const char* line;
     } cases[] = {
-        {22, 1.25, "Scale 1.25: display 100 %, zoom 125 %"}, {24, 1.25, "Scale 1.25: display 100 %, zoom 125 %"},
-        {41, 1.25, "Scale 1.25: display 100 %, zoom 125 %"}, {43, 1.25, "Scale 1.25: display 100 %, zoom 125 %"},
-        {22, 1.5, "Scale 1.5: display 100 %, zoom 150 %"},   {41, 1.1, "Scale 1.1: display 100 %, zoom 110 %"},
+        {{{22, 1.25}}, "Scale 1.25: display 100 %, zoom 125 %"},
+        {{{24, 1.25}}, "Scale 1.25: display 100 %, zoom 125 %"},
+        {{{41, 1.25}}, "Scale 1.25: display 100 %, zoom 125 %"},
+        {{{43, 1.25}}, "Scale 1.25: display 100 %, zoom 125 %"},
+        {{{22, 1.5}}, "Scale 1.5: display 100 %, zoom 150 %"},
+        {{{41, 1.1}}, "Scale 1.1: display 100 %, zoom 110 %"},
+        {{{20, 0.9}, {50, 1.0}}, "Obstacle: Page zoom too small: press Ctrl+0 in the browser"},
     };
     for (const auto& c : cases) {
         SimulationOptions options;
         options.seconds = 90;
         options.wordsPerLevel = 3;
         options.levelsPerGame = 2;
-        options.zoomChangesAt = {{c.at, c.zoom}};
+        options.zoomChangesAt = c.changes;
         const SimulationSummary s = RunSimulation(options);
-        const std::string name = std::string(c.line) + " at " + std::to_string(c.at) + " s";
+        const std::string name = std::string(c.line) + " at " + std::to_string(c.changes.front().atSecond) + " s";
         const std::size_t found = s.log.find(c.line);
         EXPECT_NE(found, std::string::npos) << name << "\n" << s.log;
         EXPECT_EQ(s.log.find("Scale ", found + 1), std::string::npos) << name << ": found again\n" << s.log;
