@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 
 #include "platform/checked.h"
@@ -35,16 +36,16 @@ Point ShiftOnto(const Rect& window, const Rect& monitor) {
 }
 
 // The least further move of `game`, already to be moved by `by`, that
-// leaves `point` outside it and the game inside `monitor`; `by` when the
+// leaves `point` outside it and the game where `fits` allows; `by` when the
 // point is outside already or no such move exists.
-Point ClearOf(const Rect& game, Point by, Point point, const Rect& monitor) {
+Point ClearOf(const Rect& game, Point by, Point point, const std::function<bool(const Rect&)>& fits) {
     const Rect moved{CheckedAdd(game.left, by.x), CheckedAdd(game.top, by.y), CheckedAdd(game.right, by.x),
                      CheckedAdd(game.bottom, by.y)};
     if (!moved.Contains(point)) return by;
     std::optional<Point> best;
     const auto consider = [&](std::int32_t dx, std::int32_t dy) {
         const Rect shifted{moved.left + dx, moved.top + dy, moved.right + dx, moved.bottom + dy};
-        if (!Inside(shifted, monitor)) return;
+        if (!fits(shifted)) return;
         if (!best || std::abs(dx) + std::abs(dy) < std::abs(best->x) + std::abs(best->y)) best = Point{dx, dy};
     };
     consider(point.x - moved.right, 0);     // left of the point
@@ -129,9 +130,15 @@ void GameTracker::KeepGameOnMonitor(const GameWindow& before, const Rect& shownB
     Point by = onto;
     // Grown or moved under the mouse where the user left it, the game could
     // not be played until the user moves it: moved a little further
-    // instead, where the monitor has room for that.
+    // instead, where the monitor has room for that and no window in front
+    // (Quill's own among them) would cover it. A cursor the program parked
+    // is parked again beside the game instead.
     const Point cursor = desktop_.CursorPos();
-    if (!shownBefore.Contains(cursor)) by = ClearOf(game, by, cursor, monitor);
+    if (!shownBefore.Contains(cursor) && !hand_.ParkedAt(cursor)) {
+        by = ClearOf(game, by, cursor, [this, &before, &monitor](const Rect& at) {
+            return Inside(at, monitor) && !desktop_.AreaCovered(before.window, at);
+        });
+    }
     if (by.x == 0 && by.y == 0) return;
     desktop_.MoveWindow(before.window, {CheckedAdd(before.outer.left, by.x), CheckedAdd(before.outer.top, by.y)});
     events_.BrowserMoved(by, by.x != onto.x || by.y != onto.y);

@@ -79,6 +79,9 @@ public:
     // Puts the cursor in the strip right of the game, out of the game's way,
     // or beside the game elsewhere where that strip is off the screen.
     void ParkCursor();
+    // Whether the cursor is at `p` because the program parked it there and
+    // the user has not moved it since.
+    bool ParkedAt(Point p) const { return parkedAt_ && *parkedAt_ == p; }
     // How far from the game the cursor is parked when not in the strip.
     static constexpr std::int32_t kParkGap = 24;
     // Whether the echoes of the last click may still come unread: play was

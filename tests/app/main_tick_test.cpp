@@ -157,12 +157,21 @@ TEST(MainTickMoves, SizingThatPushesTheGameOffItsMonitorMovesTheBrowserBackOnce)
         Point movedInnerTo;  // where the tick leaves it; as it was when not moved
         const char* said;    // the play log's reason; nothing when not moved
         const char* status;  // when not moved
+        Rect inFront{};      // a window in front of the browser, when not empty
     } cases[] = {
         {{1280, 1024}, {500, 500}, {5, 5}, {480, 424}, "so that the whole game shows on its monitor", nullptr},
         {{1280, 1024}, {100, 600}, {5, 5}, {100, 424}, "so that the whole game shows on its monitor", nullptr},
         // Moved back onto the monitor, the game would lie under the mouse:
         // four pixels higher, it does not.
         {{1280, 1024}, {500, 500}, {1270, 1020}, {480, 420}, "so that the game shows clear of the mouse", nullptr},
+        // Not where a window in front would cover it: ten pixels left instead.
+        {{1280, 1024},
+         {500, 500},
+         {1270, 1020},
+         {470, 424},
+         "so that the game shows clear of the mouse",
+         nullptr,
+         {1272, 500, 1280, 510}},
         // Grown under the mouse, on its monitor still.
         {{1280, 1024}, {100, 100}, {850, 650}, {50, 100}, "so that the game shows clear of the mouse", nullptr},
         // The user had put the game partly off the screen.
@@ -175,6 +184,7 @@ TEST(MainTickMoves, SizingThatPushesTheGameOffItsMonitorMovesTheBrowserBackOnce)
         w.StartUp();
         w.desktop.MoveCursorAsUser(c.cursor);
         const SimBrowser b = w.world.AddBrowser(kChromeTitle, c.inner, {600, 400});
+        if (c.inFront.Width() > 0) w.desktop.AddWindow("Notepad", "Notepad", c.inFront);
         w.ClickStart();
         w.shell.RunFor(3000);
         const std::string name = std::to_string(c.inner.x) + "," + std::to_string(c.inner.y);

@@ -195,6 +195,23 @@ TEST(SimScale, AGameZoomedInPastTheMonitorsEdgeIsMovedBackOntoIt) {
     EXPECT_LT(s.longestStall, 20.0) << s.status << "\n" << s.log;
 }
 
+// Quill parks the cursor beside the game after Start. Zoomed in, the game
+// grows under that point: the cursor is Quill's to park again, and the
+// browser stays where it is (moved, under a small monitor, it could come to
+// lie under Quill's own window).
+TEST(SimScale, AGameZoomedInUnderTheParkedCursorParksItAgainAndStaysPut) {
+    SimulationOptions options;
+    options.seconds = 60;
+    options.zoomChangesAt = {{15, 1.1}};
+    const SimulationSummary s = RunSimulation(options);
+    ExpectCleanPlay(s, "zoomed in under the parked cursor");
+    const std::size_t found = s.log.find("Scale 1.1: display 100 %, zoom 110 %");
+    ASSERT_NE(found, std::string::npos) << s.log;
+    EXPECT_EQ(s.log.find("Browser moved by"), std::string::npos) << s.log;
+    EXPECT_EQ(s.log.find("Mouse off game!"), std::string::npos) << s.log;
+    EXPECT_NE(s.log.find("Word ", found), std::string::npos) << s.log;
+}
+
 // At 150 % the game is 1200 x 900 device pixels: on a 1280 x 880 screen it
 // cannot show whole wherever the browser is, and the user zooms the page
 // out to 80 %.

@@ -9,10 +9,12 @@
 # game. Where the zoom lands on a menu or a dialog that matches at 100 % too,
 # a few clicks beside its button tell Quill the scale is wrong.
 #
-# Kept in $QUILL_ARTIFACTS (./artifacts): zoom-125-mid-play.png.
+# Kept in $QUILL_ARTIFACTS (./artifacts): zoom-125-mid-play.png; on a failure
+# also what play_env_keep keeps (zoom-log.txt, zoom-clicks.jsonl, ...).
 # Settings: those of scripts/lib/wine_programs.sh.
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/lib/wine_programs.sh"
+fail() { play_env_fail zoom "$@"; }
 
 zoom_at=25      # seconds after the stand-in starts
 play_seconds=80 # from Start, so that words go in before and after the zoom
