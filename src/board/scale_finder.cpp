@@ -163,16 +163,28 @@ bool ScaleFinder::FoundWithRoom(GameView& view, const GameWindow& roomy) {
         view.ReadAt(scale);
         if (!ShowsTheGame(view)) continue;
         zoom_ = scale.Zoom();
+        // Found so after a doubt: what the game's area shows at this zoom is
+        // noted at the next tick, and looked at again once it shows
+        // something else. (Found so while too small already, it was noted
+        // before this look.)
+        tooSmallNoteNext_ = !doubted_.empty();
         clickedRow_ = 0;
         doubted_.clear();
         doubts_ = 0;
-        tooSmallSeenNow_ = true;
         return !(scale == roomy.scale);
     }
     return false;
 }
 
 void ScaleFinder::WatchTooSmall(GameView& view, const GameWindow& game) {
+    if (tooSmallNoteNext_) {
+        tooSmallNoteNext_ = false;
+        kept_ = 0;
+        tooSmallTicks_ = kTicksBetweenLooksWhileTooSmall;
+        view.Capture(game);
+        tooSmallSeen_ = view.Fingerprint();
+        return;
+    }
     if (++kept_ < kStepsBeforeSearch) return;
     kept_ = 0;
     if (tooSmallTicks_ > 0) {
@@ -184,11 +196,6 @@ void ScaleFinder::WatchTooSmall(GameView& view, const GameWindow& game) {
     // that the page shows something new, as it does when drawn anew.
     view.Capture(game);
     const std::uint64_t seen = view.Fingerprint();
-    if (tooSmallSeenNow_) {
-        tooSmallSeenNow_ = false;
-        tooSmallSeen_ = seen;
-        return;
-    }
     if (seen == tooSmallSeen_ || !view.ShowsAnything()) return;
     tooSmallSeen_ = seen;
     tooSmallTicks_ = kTicksBetweenLooksWhileTooSmall;

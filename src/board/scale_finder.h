@@ -134,7 +134,7 @@ private:
     std::size_t doubts_ = 0;          // doubts while it stays; past kDoubtsBeforeGivingUp, none more
     std::uint64_t tooSmallSeen_ = 0;  // the drawing area's picture at the last look while too small
     int tooSmallTicks_ = 0;           // ticks until the next look while too small
-    bool tooSmallSeenNow_ = false;    // the next look while too small only notes what shows
+    bool tooSmallNoteNext_ = false;   // the next watch while too small notes what shows
 };
 
 }  // namespace quill

@@ -195,6 +195,25 @@ TEST(SimScale, AGameZoomedInPastTheMonitorsEdgeIsMovedBackOntoIt) {
     EXPECT_LT(s.longestStall, 20.0) << s.status << "\n" << s.log;
 }
 
+// Dragged from a monitor at 150 % to one at 100 % with the page at 80 %,
+// the game is too small to read there, and Quill says so; the user sets the
+// page back to 100 % a few seconds later, while the level waits, nothing on
+// it moving. Quill sees the page drawn anew and plays on.
+TEST(SimScale, APageSetBackSoonAfterItWasFoundTooSmallIsPlayedAgain) {
+    SimulationOptions options;
+    options.seconds = 90;
+    options.displayScale = 1.5;
+    options.pageZoom = 0.8;
+    options.dragToScale = 1.0;  // a third of the way in: at 30 s
+    options.zoomChangesAt = {{33, 1.0}};
+    const SimulationSummary s = RunSimulation(options);
+    ExpectCleanPlay(s, "set back after too small");
+    const std::size_t small = s.log.find("Obstacle: Page zoom too small: press Ctrl+0 in the browser");
+    ASSERT_NE(small, std::string::npos) << s.log;
+    EXPECT_NE(s.log.find("Scale 1: display 100 %, zoom 100 %", small), std::string::npos) << s.log;
+    EXPECT_LT(s.longestStall, 20.0) << s.status << "\n" << s.log;
+}
+
 // Quill parks the cursor beside the game after Start. Zoomed in, the game
 // grows under that point: the cursor is Quill's to park again, and the
 // browser stays where it is (moved, under a small monitor, it could come to
