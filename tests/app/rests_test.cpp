@@ -153,7 +153,7 @@ TEST(SnoozyTest, APauseDuringARestAndStartPlaysAtOnceWithAFreshSchedule) {
     const Tick tick = m.Now();
     EXPECT_EQ(m.main.rests().endTick(), 0);
     EXPECT_EQ(m.main.rests().startTick(), tick + 750);  // Frequency 1 with the third draw, 0.25
-    EXPECT_EQ(m.Info(), "Game not found");          // and the same tick went on to look for the game
+    EXPECT_EQ(m.Info(), "Game not found");              // and the same tick went on to look for the game
     EXPECT_EQ(m.random.Draws(), 3u);
 }
 

@@ -1,4 +1,3 @@
-#include <cstdlib>
 #include "tools/quill_sim/simulation.h"
 
 #include <algorithm>
@@ -321,13 +320,6 @@ SimulationSummary RunSimulation(const SimulationOptions& options, const StatusLi
             world.DragBrowser(browser, {first.width + (inner.left % 200), inner.top});
         }
         world.shell.RunFor(std::min<Tick>(100, end - world.clock.NowMs()));
-        if (std::getenv("QDBG") && world.clock.NowMs() - start > std::atoll(std::getenv("QDBG")) * 1000 && world.clock.NowMs() - start < std::atoll(std::getenv("QDBG")) * 1000 + 70000) {
-            const Rect in = world.windows.WindowRect(browser.child);
-            const Rect outer = world.windows.WindowRect(browser.window);
-            const Rect ga = world.GameArea(browser);
-            const Point uc = world.desktop.UserCursor();
-            std::fprintf(stderr, "T %lld outer %d,%d-%d,%d inner %d,%d-%d,%d game %d,%d-%d,%d truth %g zoom %g believed %g user %d,%d status %s screen %s\n", (long long)(world.clock.NowMs() - start), outer.left, outer.top, outer.right, outer.bottom, in.left, in.top, in.right, in.bottom, ga.left, ga.top, ga.right, ga.bottom, world.GameScale(browser), browser.pageZoom, main.hand().game().scale.Value(), uc.x, uc.y, world.shell.LabelText(Label::Info).c_str(), std::string(model.ScreenName()).c_str());
-        }
         report();
         witness.LookAtCursor(world.clock.NowMs());
     }
