@@ -117,11 +117,11 @@ bool GameTracker::Track() {
 void GameTracker::KeepGameOnMonitor(const GameWindow& before, const Rect& shownBefore, const Rect& monitor) {
     // Sizing grows the browser to the right and down, its corner kept: where
     // the game showed whole on its monitor before but will not now, or now
-    // lies under the mouse and did not before, the browser moves, once. A game the user had put
-    // partly off the screen is left where it is, and so is one larger than
-    // the monitor: only a smaller page zoom mends that. Worked out from the sizes
-    // asked for, not read back: the browser lays out its drawing area in its
-    // own time.
+    // lies under the mouse and did not before, the browser moves, once. A
+    // game the user had put partly off the screen is left where it is, and
+    // so is one larger than the monitor: only a smaller page zoom mends
+    // that. Worked out from the sizes asked for, not read back: the browser
+    // lays out its drawing area in its own time.
     if (monitor.Width() <= 0 || monitor.Height() <= 0) return;
     const Rect game = before.Area();
     if (!Inside(shownBefore, monitor)) return;
