@@ -173,6 +173,7 @@ bool GameTracker::LookWithRoom(const GameWindow& game) {
     const bool moved = by.x != 0 || by.y != 0;
     desktop_.ResizeWindow(game.window, grown.Width(), grown.Height());
     if (moved) desktop_.MoveWindow(game.window, {CheckedAdd(grown.left, by.x), CheckedAdd(grown.top, by.y)});
+    const Rect placed = desktop_.WindowRect(game.window);
     control_.Wait(500);
     bool found = false;
     if (control_.IsRunning()) {
@@ -183,9 +184,16 @@ bool GameTracker::LookWithRoom(const GameWindow& game) {
             found = scales_.FoundWithRoom(view_, roomy);
         }
     }
-    // Back as it was; found at another scale, the next tick sizes the area for it.
-    desktop_.ResizeWindow(game.window, before.Width(), before.Height());
-    if (moved) desktop_.MoveWindow(game.window, {before.left, before.top});
+    // Back as it was; found at another scale, the next tick sizes the area
+    // for it. Where the user moved or sized the browser meanwhile (or closed
+    // it), that is the user's to keep.
+    const Rect now = desktop_.WindowRect(game.window);
+    if (now.Width() == placed.Width() && now.Height() == placed.Height()) {
+        desktop_.ResizeWindow(game.window, before.Width(), before.Height());
+    }
+    if (moved && now.left == placed.left && now.top == placed.top) {
+        desktop_.MoveWindow(game.window, {before.left, before.top});
+    }
     return found;
 }
 

@@ -6,6 +6,7 @@
 #include "app/main_on_sim.h"
 #include "platform/checked.h"
 #include "platform/log_lines.h"
+#include "screen/game_picture.h"
 
 namespace quill::sim {
 namespace {
@@ -200,6 +201,44 @@ TEST(MainTickMoves, SizingThatPushesTheGameOffItsMonitorMovesTheBrowserBackOnce)
         } else {
             EXPECT_EQ(w.Info(), c.status);
         }
+    }
+}
+
+// Quill grows the browser for a moment to look for a zoomed page, moved
+// onto its monitor where it would not fit, and then puts it back. Moved by
+// the user meanwhile, the browser stays where the user put it.
+TEST(MainTickMoves, ABrowserTheUserMovesWhileTheGameIsLookedForWithRoomStaysWhereTheUserPutIt) {
+    for (const bool userMoves : {false, true}) {
+        MainOnSim w;
+        w.StartUp();
+        testing::GamePicture page;  // something the game never shows
+        for (std::int32_t x = 0; x < 300; ++x) page.Set(x, 100, Rgb(40, 90, 200));
+        const SimBrowser b = w.world.AddBrowser(kChromeTitle, {400, 250}, kGameSizedArea, &page);
+        const Rect before = w.desktop.WindowRect(b.window);
+        // The user's hand, quicker than the look: it watches the browser
+        // every 50 ms and drags it away as soon as Quill has grown it.
+        const Point userPut{120, 90};
+        bool grown = false;
+        std::function<void()> watch = [&] {
+            const Rect now = w.desktop.WindowRect(b.window);
+            if (now.Width() > before.Width()) {
+                grown = true;
+                EXPECT_NE(now.left, before.left) << "not moved to fit its monitor";
+                if (userMoves) w.world.windows.MoveWindow(b.window, userPut);
+                return;
+            }
+            w.world.scheduler.At(w.Now() + 50, watch);
+        };
+        watch();
+        w.ClickStart();
+        w.shell.RunFor(5000);
+        ASSERT_TRUE(grown) << "never looked for with room: " << ::testing::PrintToString(w.InfoTextsSince(0));
+        w.shell.RunFor(2000);
+        const Rect after = w.desktop.WindowRect(b.window);
+        const Point at = userMoves ? userPut : Point{before.left, before.top};
+        EXPECT_EQ((Point{after.left, after.top}), at) << (userMoves ? "moved by the user" : "left alone");
+        EXPECT_EQ(after.Width(), before.Width());
+        EXPECT_EQ(after.Height(), before.Height());
     }
 }
 
