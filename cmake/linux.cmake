@@ -16,8 +16,26 @@ target_link_libraries(quill-sim PRIVATE quill_play)
 find_package(GTest REQUIRED)
 file(GLOB_RECURSE QUILL_TEST_SOURCES CONFIGURE_DEPENDS tests/*.cpp)
 list(FILTER QUILL_TEST_SOURCES EXCLUDE REGEX "/tests/wine/")
+# The sanitized build runs every test but the long runs of simulated play; the
+# release build runs those (they include e2e/long_run.h), and the other tests
+# of their files with them, and compiles no other test file.
+set(QUILL_TEST_SET "all" CACHE STRING "Test files to build: all, or long-runs (those with long runs of play)")
+set_property(CACHE QUILL_TEST_SET PROPERTY STRINGS all long-runs)
+if(QUILL_TEST_SET STREQUAL "long-runs")
+  foreach(source ${QUILL_TEST_SOURCES})
+    file(STRINGS ${source} long_run_include REGEX "^#include \"e2e/long_run\\.h\"")
+    if(NOT long_run_include)
+      list(REMOVE_ITEM QUILL_TEST_SOURCES ${source})
+    endif()
+  endforeach()
+elseif(NOT QUILL_TEST_SET STREQUAL "all")
+  message(FATAL_ERROR "QUILL_TEST_SET is all or long-runs, not ${QUILL_TEST_SET}")
+endif()
 add_executable(quill_tests ${QUILL_TEST_SOURCES})
 target_include_directories(quill_tests PRIVATE tests)
+# Most test files include these; parsed once instead of in every file.
+target_precompile_headers(quill_tests PRIVATE
+  <gtest/gtest.h> <algorithm> <functional> <optional> <random> <string> <string_view> <vector>)
 target_compile_definitions(quill_tests PRIVATE QUILL_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
                                                QUILL_BINARY_DIR="${CMAKE_BINARY_DIR}")
 target_link_libraries(quill_tests PRIVATE quill_play GTest::gtest GTest::gmock GTest::gtest_main)

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Runs every test: the source's formatting, the tests of the Python tools,
-# the native suites (plain and under AddressSanitizer and
-# UndefinedBehaviorSanitizer), a real Chromium's pictures of the game at
-# other scales read by quill-inspect, a short run of the fuzz targets, then the
-# Windows programs under Wine, each test in a virtual display and a Wine
-# prefix of its own, side by side (scripts/wine_tests.sh).
+# the native tests (under AddressSanitizer and UndefinedBehaviorSanitizer,
+# but the long runs of simulated play, which run in the release build), a
+# real Chromium's pictures of the game at other scales read by quill-inspect,
+# a short run of the fuzz targets, then the Windows programs under Wine, each
+# test in a virtual display and a Wine prefix of its own, side by side
+# (scripts/wine_tests.sh).
 # Installs what is missing first. Each section's wall time is shown as it
 # ends, and all of them at the end.
 set -euo pipefail
@@ -63,14 +64,16 @@ section "tool scripts" "Python: the checks of the Wine runs, the release zip"
 # -B: no __pycache__ folders in the source tree.
 python3 -B -m unittest discover --start-directory tools --pattern '*_test.py'
 
-section "sanitizers" "native tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+section "sanitizers" "native tests but the long runs, under AddressSanitizer and UndefinedBehaviorSanitizer"
 scripts/build.sh linux-asan
-ctest --preset linux-asan -j2
+# In shards side by side, a process each (ctest --preset linux-asan starts
+# one a test).
+(cd build/linux-asan && ../../scripts/gtest_shards.sh ./quill_tests)
 
-section "release" "native tests, release build"
+section "release" "the long runs of play and the pinned signatures, release build"
 scripts/build.sh linux
 rm -rf build/linux/pinned_runs  # written afresh by the pinned runs
-ctest --preset linux -j2
+ctest --preset linux -j"$(nproc)"
 
 section "chromium witness" "a real browser, headless, at display scales 1 to 3"
 # quill-inspect's reading of what Chromium draws; the measuring of each shot

@@ -2,6 +2,7 @@
 // world: whole games from a fresh start, on the virtual clock.
 #include <gtest/gtest.h>
 
+#include "e2e/long_run.h"
 #include "tools/quill_sim/simulation.h"
 
 namespace quill::quill_sim {
@@ -84,6 +85,7 @@ TEST(SimPlay, TheSummaryIsOneLineOfJson) {
 // moved, resized, minimised, covered, closed and opened again, its page
 // reloading or showing another tab, captures failing, play paused by hand.
 TEST(SimPlay, AnHourOfDesktopFaultsWithoutAStrayClickOrAStall) {
+    QUILL_LONG_RUN();
     SimulationOptions options;
     options.seed = 5;
     options.seconds = 3600;

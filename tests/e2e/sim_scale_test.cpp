@@ -29,6 +29,7 @@ void ExpectCleanPlay(const SimulationSummary& s, const std::string& name) {
 }
 
 TEST(SimScale, AWholeGameAt125PercentSmoothed) {
+    QUILL_LONG_RUN();
     SimulationOptions options;
     options.games = 1;
     options.seconds = 600;
@@ -145,6 +146,7 @@ TEST(SimScale, AZoomChangedMidPlayIsFoundWithinSecondsAndPlayGoesOn) {
 // often; the moments are those that land on the game menu (22 s, 41 s),
 // the level's "Okay!" (24 s, 43 s) and the farewell screen (20 s).
 TEST(SimScale, AZoomThatLandsOnAMenuOrADialogIsFoundAfterTwoClicksOnIt) {
+    QUILL_LONG_RUN();
     const struct {
         std::vector<SimulationOptions::ZoomChange> changes;
         const char* line;
@@ -237,6 +239,7 @@ TEST(SimScale, AGameZoomedInUnderTheParkedCursorParksItAgainAndStaysPut) {
 // Quill, kept from play by the game off the screen, finds the game at the
 // zoom in what the drawing area shows, sizes the area for it and plays.
 TEST(SimScale, AGameTooLargeForTheScreenIsPlayedOnceThePageIsZoomedOutToFit) {
+    QUILL_LONG_RUN();
     SimulationOptions options;
     options.seconds = 90;
     options.displayScale = 1.5;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/long_run.h"
 #include "tools/quill_sim/command_line.h"
 #include "tools/quill_sim/simulation.h"
 
@@ -67,12 +68,8 @@ TEST(PinnedSignatures, TheFileListsRunsWithAndWithoutDesktopFaults) {
 class PinnedRunTest : public testing::TestWithParam<PinnedRun> {};
 
 TEST_P(PinnedRunTest, GivesItsSignature) {
-#ifdef __SANITIZE_ADDRESS__
-    // The same runs give the same signatures in any build; the release build
-    // checks them, and under the sanitizers they would cost ten times as much
-    // to add nothing the long end-to-end runs do not already show.
-    GTEST_SKIP() << "checked in the release build";
-#endif
+    // The same runs give the same signatures in any build.
+    QUILL_LONG_RUN();
     const PinnedRun& run = GetParam();
     const CommandLine command = ParseCommandLine(run.args);
     ASSERT_EQ(command.request, Request::kRun) << run.line << ": " << command.error;
