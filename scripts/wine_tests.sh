@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs the Wine tests, tests/wine/test_*.sh or the ones named, side by side:
-# as many at a time as the machine has processors. Each test lives in a
+# three at a time for each processor of the machine. Each test lives in a
 # world of its own (its Xvfb display, its Wine prefix and wineserver, its
 # scratch folder with its own copy of the programs, its own names in the
 # artifacts folder); the prefixes are copies of one made once at the start.
@@ -10,7 +10,9 @@
 # and fails when any test failed, naming them.
 #
 # Settings (environment, all optional):
-#   QUILL_WINE_JOBS  how many tests run at a time (default: nproc)
+#   QUILL_WINE_JOBS  how many tests run at a time (default: three for each
+#                    processor: a test keeps a processor busy a quarter of
+#                    its time, waiting on Quill's play the rest)
 # and those of scripts/lib/wine_programs.sh. With QUILL_WINEPREFIX or
 # QUILL_WINE_DISPLAY set the tests would share that prefix or display, so
 # they run one at a time.
@@ -24,14 +26,14 @@ else
     # The longest first, so that none of them starts last and runs on alone
     # after the others have ended; then the rest in the order of their names.
     tests=()
-    for t in tests/wine/test_{scale,package,play}.sh; do
+    for t in tests/wine/test_{package,zoom,play,scale_150_zoom_80,scale_150,scale_125}.sh; do
         [[ -e $t ]] && tests+=("$t")
     done
     for t in tests/wine/test_*.sh; do
         [[ " ${tests[*]} " == *" $t "* ]] || tests+=("$t")
     done
 fi
-jobs=${QUILL_WINE_JOBS:-$(nproc)}
+jobs=${QUILL_WINE_JOBS:-$((3 * $(nproc)))}
 if [[ -n ${QUILL_WINEPREFIX:-} || -n ${QUILL_WINE_DISPLAY:-} ]]; then
     jobs=1
 fi

@@ -1,16 +1,14 @@
 #!/usr/bin/env bash
 # Quill.exe plays the game stand-in (standin.exe) under Wine with the display
-# at 125 % and at 150 % (Wine's LogPixels 120 and 144; both programs take
-# their scale from it): Quill sizes the drawing area for the scale, says the
+# at a scale (Wine's LogPixels; both programs take their scale from it) and
+# the page at a zoom: Quill sizes the drawing area for the scale, says the
 # scale once in Quill.log, and plays whole games with every word accepted, no
-# click outside the game and none hitting nothing. The screen is 1920 x 1200,
-# as a laptop at these scales has room for the browser beside Quill's window.
-# Then 150 % on a 1280 x 1024 screen, too small for the game's 1272 x 900
-# drawing area, with the page zoomed out to 80 % (the stand-in drawn at 1.2):
-# Quill finds the game at the zoom, sizes the area for it and plays.
+# click outside the game and none hitting nothing. Run by the tests
+# test_scale_*.sh, one play each, so that they run side by side:
 #
-# Kept in $QUILL_ARTIFACTS (./artifacts): scale-125-zoom-100.png,
-# scale-150-zoom-100.png and scale-150-zoom-80.png.
+#   tests/wine/scale_play.sh DPI PERCENT ZOOM_PERCENT SCREEN
+#
+# Kept in $QUILL_ARTIFACTS (./artifacts): scale-PERCENT-zoom-ZOOM.png.
 # Settings: those of scripts/lib/wine_programs.sh.
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/lib/wine_programs.sh"
@@ -47,9 +45,6 @@ play_at() {  # dpi percent zoom-percent screen
     )
 }
 
-play_at 120 125 100 1920x1200x24
-play_at 144 150 100 1920x1200x24
-# At 150 % the drawing area is 1272 x 900: on a 1280 x 1024 screen the game
-# runs off the edge or under Quill's own window, and the user zooms out.
-play_at 144 150 80 1280x1024x24
-echo "PASS: scale"
+(($# == 4)) || { echo "usage: tests/wine/scale_play.sh DPI PERCENT ZOOM_PERCENT SCREEN" >&2; exit 2; }
+play_at "$@"
+echo "PASS: scale $2 % zoom $3 %"
