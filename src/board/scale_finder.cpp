@@ -91,10 +91,8 @@ bool ScaleFinder::FoundSmallerWhileKept(GameView& view, const GameWindow& game,
 
 void ScaleFinder::ClickedOn(const ScreenRow& row) {
     if (row.row != clickedRow_) {
+        ForgetDoubts();
         clickedRow_ = row.row;
-        clicksOnRow_ = 0;
-        doubted_.clear();
-        doubts_ = 0;
     }
     ++clicksOnRow_;
 }
@@ -115,6 +113,13 @@ bool ScaleFinder::DoubtsTheZoom(const ScreenRow& row, const GameScale& readAt) {
     if (zoom_ == 1.0) return false;
     zoom_ = 1.0;
     return true;
+}
+
+void ScaleFinder::ForgetDoubts() {
+    clickedRow_ = 0;
+    clicksOnRow_ = 0;
+    doubted_.clear();
+    doubts_ = 0;
 }
 
 std::vector<GameScale> ScaleFinder::UndoubtedScales(double display) const {
@@ -168,9 +173,7 @@ bool ScaleFinder::FoundWithRoom(GameView& view, const GameWindow& roomy) {
         // something else. (Found so while too small already, it was noted
         // before this look.)
         tooSmallNoteNext_ = !doubted_.empty();
-        clickedRow_ = 0;
-        doubted_.clear();
-        doubts_ = 0;
+        ForgetDoubts();
         return !(scale == roomy.scale);
     }
     return false;
@@ -205,9 +208,7 @@ void ScaleFinder::WatchTooSmall(GameView& view, const GameWindow& game) {
 bool ScaleFinder::FoundAnother(GameView& view, std::optional<std::string_view> gate) {
     kept_ = 0;
     if (InLevel(gate)) {
-        clickedRow_ = 0;
-        doubted_.clear();
-        doubts_ = 0;
+        ForgetDoubts();
         unrecognised_ = 0;
         tooSmall_ = false;
         lookedWithRoom_ = false;

@@ -119,6 +119,9 @@ public:
     bool TooSmall() const { return tooSmall_; }
 
 private:
+    // A screen or a level seen anew: no click so far has been on a screen
+    // that stayed.
+    void ForgetDoubts();
     std::vector<GameScale> UndoubtedScales(double display) const;
 
     int unrecognised_ = 0;
