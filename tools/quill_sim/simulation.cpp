@@ -209,159 +209,220 @@ int LogMismatches(std::string_view log, std::vector<std::string> received) {
     return WordsApart(logged, received);
 }
 
+// A desktop wide enough for the monitors side by side.
+sim::SimWorldOptions WorldOptions(Size first, Size second) {
+    sim::SimWorldOptions world;
+    world.screen = {first.width + second.width, std::max(first.height, second.height)};
+    return world;
+}
+
+// Room for the browser with the game at the largest zoom the run shows it at.
+Size MonitorAt(const SimulationOptions& options, double display) {
+    double largestZoom = std::max(1.0, options.pageZoom);
+    for (const auto& change : options.zoomChangesAt) largestZoom = std::max(largestZoom, change.zoom);
+    return MonitorFor(display, display * largestZoom);
+}
+
+// One run: the constructor sets up the world (its monitors, the browser with
+// the stand-in in it, the user's mouse), starts the program in it and the
+// faults when asked for; Run plays; Summary sums up what the run did.
+class Simulation {
+public:
+    Simulation(const SimulationOptions& options, const StatusListener& onStatus)
+        : options_(options),
+          onStatus_(onStatus),
+          first_(options.screen.width > 0 ? options.screen : MonitorAt(options, options.displayScale)),
+          second_(options.dragToScale > 0 ? MonitorAt(options, options.dragToScale) : Size{}),
+          world_(WorldOptions(first_, second_)),
+          model_(GameOptions(options), [this](std::string_view word) { return dictionary_.IsWord(word); }),
+          content_(model_, [this] { return world_.clock.NowMs(); }),
+          counting_(model_, content_, summary_.rows) {
+        SetUpDesktop();
+        // The stand-in asks it only once words come in.
+        dictionary_.ExpandWords(BuiltInWordText(), TwoLetterWords());
+        browser_ = world_.AddBrowser(sim::kChromeTitle, kGameOrigin, sim::kBrowserStartSize, &counting_);
+        browser_.pageZoom = options.pageZoom;
+        // The game is drawn at the scale of the browser's monitor and the
+        // page's zoom as they are when it is painted or clicked.
+        const auto smoothing = options.crisp ? standin::Smoothing::kNearest : standin::Smoothing::kBilinear;
+        content_.FollowScale([this] { return world_.GameScale(browser_); }, smoothing);
+        // Input handled as under Wine: late, and with echoes.
+        sim::SimInputModel input = sim::SimInputModel::LikeWine();
+        input.seed = options.seed;
+        world_.desktop.SetInputModel(input);
+
+        main_.emplace(world_.desktop, world_.shell, world_.files, random_);
+        world_.shell.Attach(*main_);
+        world_.shell.Activate();
+        world_.shell.Choose(Menu::Start);
+        start_ = world_.clock.NowMs();
+        if (options.faults) StartFaults();
+        witness_.emplace(world_, browser_, *main_, faults_ ? &*faults_ : nullptr, summary_);
+        witness_->StartAt(start_);
+        if (faults_) {
+            faults_->OnBegin([this](sim::Fault) {
+                witness_->EndQuiet(world_.clock.NowMs());
+                witness_->LookAtCursor(world_.clock.NowMs());
+            });
+        }
+        world_.record.OnClick([this](const sim::SimClick& click) { SeeClick(click); });
+    }
+
+    // Plays on the virtual clock until the run's time or its games are over.
+    void Run() {
+        const Tick end = start_ + options_.seconds * 1000;
+        // When the user drags the browser onto the second monitor; 0: never,
+        // or now and then among the faults.
+        Tick dragAt = options_.dragToScale > 0 && !faults_ ? start_ + options_.seconds * 1000 / 3 : 0;
+        auto nextZoom = options_.zoomChangesAt.begin();
+        while (world_.clock.NowMs() < end) {
+            for (;
+                 nextZoom != options_.zoomChangesAt.end() && world_.clock.NowMs() >= start_ + nextZoom->atSecond * 1000;
+                 ++nextZoom) {
+                browser_.pageZoom = nextZoom->zoom;
+            }
+            if (options_.games > 0 && model_.stats().gamesCompleted >= options_.games) break;
+            if (dragAt != 0 && world_.clock.NowMs() >= dragAt) {
+                dragAt = 0;
+                const Rect inner = world_.windows.WindowRect(browser_.child);
+                world_.DragBrowser(browser_, {first_.width + (inner.left % 200), inner.top});
+            }
+            world_.shell.RunFor(std::min<Tick>(100, end - world_.clock.NowMs()));
+            ReportStatuses();
+            witness_->LookAtCursor(world_.clock.NowMs());
+        }
+    }
+
+    // What the run did, as the game, the program's log and the witness saw it.
+    SimulationSummary Summary() {
+        SimulationSummary& summary = summary_;
+        summary.seconds = static_cast<double>(world_.clock.NowMs() - start_) / 1000.0;
+        summary.signature = signature_.value();
+        witness_->NoteProgress(world_.clock.NowMs());
+        const auto& clicks = world_.record.Clicks();
+        summary.clicks = static_cast<int>(std::count_if(clicks.begin(), clicks.end(), [](const sim::SimClick& c) {
+            return c.source == sim::InputSource::Program;
+        }));
+        for (const auto& record : model_.clicks()) {
+            if (!record.hit && record.x < kGameArea.width && record.y < kGameArea.height) ++summary.missed;
+        }
+        summary.hitNothing += summary.missed;
+        summary.cursorNotRestored = world_.record.CursorNotRestored();
+        summary.cursorAlwaysReturned = summary.cursorNotRestored == 0;
+        if (faults_) {
+            for (int f = 0; f < sim::kFaultCount; ++f) summary.faults += faults_->Count(static_cast<sim::Fault>(f));
+        }
+        for (const auto& record : model_.clicks()) {
+            if (record.word) summary.submittedWords.push_back(DisplayWord(*record.word));
+        }
+        for (const char* name : {kOldLogFileName, kLogFileName}) {
+            if (const auto bytes = world_.files.Get(world_.files.ProgramFolder() + name)) {
+                summary.log.append(bytes->begin(), bytes->end());
+            }
+        }
+        summary.logMismatches = LogMismatches(summary.log, summary.submittedWords);
+        summary.status = world_.shell.LabelText(Label::Info);
+        summary.stepFaults = main_->stepFaults();
+        const standin::StandinStats& stats = model_.stats();
+        summary.games = stats.gamesCompleted;
+        summary.levels = stats.levelsCompleted;
+        summary.words = stats.wordsSubmitted;
+        summary.accepted = stats.wordsAccepted;
+        summary.rejected = stats.wordsSubmitted - stats.wordsAccepted;
+        if (!stats.tilesPerAcceptedWord.empty()) {
+            summary.meanLength =
+                std::accumulate(stats.tilesPerAcceptedWord.begin(), stats.tilesPerAcceptedWord.end(), 0.0) /
+                static_cast<double>(stats.tilesPerAcceptedWord.size());
+        }
+        return summary;
+    }
+
+private:
+    static standin::StandinOptions GameOptions(const SimulationOptions& options) {
+        standin::StandinOptions game;
+        game.seed = options.seed;
+        game.wordsPerLevel = options.wordsPerLevel;
+        game.levelsPerGame = options.levelsPerGame;
+        return game;
+    }
+
+    // One monitor, or two side by side; the user's mouse off the game; the
+    // program's settings file beside it.
+    void SetUpDesktop() {
+        std::vector<sim::SimMonitor> monitors{{Rect{0, 0, first_.width, first_.height}, options_.displayScale}};
+        if (options_.dragToScale > 0) {
+            monitors.push_back(
+                {Rect{first_.width, 0, first_.width + second_.width, second_.height}, options_.dragToScale});
+        }
+        world_.windows.SetMonitors(monitors);
+        world_.clock.SetRealistic(options_.realistic);
+        world_.desktop.SetTimeOfDaySeed(options_.seed);
+        world_.desktop.MoveCursorAsUser(
+            {first_.width - kUserCursorFromCorner.width, first_.height - kUserCursorFromCorner.height});
+        world_.files.Put(world_.files.ProgramFolder() + kSettingsFileName, SettingsFile(options_));
+    }
+
+    void StartFaults() {
+        faults_.emplace(world_, browser_, &counting_, options_.seed ^ 0x5eedfa17, [this](bool play) {
+            if (main_->IsRunning() != play) world_.shell.Choose(Menu::Start);
+        });
+        if (options_.dragToScale > 0) faults_->AllowMonitorDrags();
+        if (options_.zoomChanges) faults_->AllowZoomChanges();
+        if (options_.ctrlPauses) faults_->AllowCtrlPauses();
+        faults_->Start();
+    }
+
+    void SeeClick(const sim::SimClick& click) {
+        witness_->Seen(click);
+        if (click.source != sim::InputSource::Program) return;
+        signature_.Add("click");
+        signature_.Add(click.at.x);
+        signature_.Add(click.at.y);
+        signature_.Add(click.time - start_);
+    }
+
+    // Every change of the status line since the last report, to the
+    // signature and the listener.
+    void ReportStatuses() {
+        const auto& history = world_.shell.InfoHistory();
+        for (; reported_ < history.size(); ++reported_) {
+            const auto& write = history[reported_];
+            if (write.text == lastStatus_) continue;
+            lastStatus_ = write.text;
+            signature_.Add("status");
+            signature_.Add(write.time - start_);
+            signature_.Add(write.text);
+            if (onStatus_) onStatus_(static_cast<double>(write.time - start_) / 1000.0, write.text);
+        }
+    }
+
+    const SimulationOptions& options_;
+    const StatusListener& onStatus_;
+    Size first_;   // the first monitor's size
+    Size second_;  // the second monitor's, if any
+    sim::SimWorld world_;
+    WordList dictionary_;
+    standin::GameModel model_;
+    standin::StandinContent content_;
+    SimulationSummary summary_;
+    CountingContent counting_;
+    sim::SimBrowser browser_;
+    Mt19937Random random_;
+    std::optional<Main> main_;
+    Tick start_ = 0;
+    std::optional<sim::FaultInjector> faults_;
+    std::optional<ClickWitness> witness_;
+    Signature signature_;
+    std::size_t reported_ = 0;  // status writes reported so far
+    std::string lastStatus_;
+};
+
 }  // namespace
 
 SimulationSummary RunSimulation(const SimulationOptions& options, const StatusListener& onStatus) {
-    sim::SimWorldOptions worldOptions;
-    const auto smoothing = options.crisp ? standin::Smoothing::kNearest : standin::Smoothing::kBilinear;
-    double largestZoom = std::max(1.0, options.pageZoom);
-    for (const auto& change : options.zoomChangesAt) largestZoom = std::max(largestZoom, change.zoom);
-    const auto monitorAt = [largestZoom](double display) { return MonitorFor(display, display * largestZoom); };
-    const Size first = options.screen.width > 0 ? options.screen : monitorAt(options.displayScale);
-    const Size second = options.dragToScale > 0 ? monitorAt(options.dragToScale) : Size{};
-    worldOptions.screen = {first.width + second.width, std::max(first.height, second.height)};
-    sim::SimWorld world(worldOptions);
-    std::vector<sim::SimMonitor> monitors{{Rect{0, 0, first.width, first.height}, options.displayScale}};
-    if (options.dragToScale > 0) {
-        monitors.push_back({Rect{first.width, 0, first.width + second.width, second.height}, options.dragToScale});
-    }
-    world.windows.SetMonitors(monitors);
-    world.clock.SetRealistic(options.realistic);
-    world.desktop.SetTimeOfDaySeed(options.seed);
-    world.desktop.MoveCursorAsUser(
-        {first.width - kUserCursorFromCorner.width, first.height - kUserCursorFromCorner.height});
-    world.files.Put(world.files.ProgramFolder() + kSettingsFileName, SettingsFile(options));
-
-    WordList dictionary;
-    dictionary.ExpandWords(BuiltInWordText(), TwoLetterWords());
-    standin::StandinOptions gameOptions;
-    gameOptions.seed = options.seed;
-    gameOptions.wordsPerLevel = options.wordsPerLevel;
-    gameOptions.levelsPerGame = options.levelsPerGame;
-    standin::GameModel model(gameOptions, [&dictionary](std::string_view word) { return dictionary.IsWord(word); });
-    standin::StandinContent content(model, [&world] { return world.clock.NowMs(); });
-    SimulationSummary summary;
-    CountingContent counting(model, content, summary.rows);
-    sim::SimBrowser browser = world.AddBrowser(sim::kChromeTitle, kGameOrigin, sim::kBrowserStartSize, &counting);
-    browser.pageZoom = options.pageZoom;
-    // The game is drawn at the scale of the browser's monitor and the page's
-    // zoom as they are when it is painted or clicked.
-    content.FollowScale([&world, &browser] { return world.GameScale(browser); }, smoothing);
-    // Input handled as under Wine: late, and with echoes.
-    sim::SimInputModel input = sim::SimInputModel::LikeWine();
-    input.seed = options.seed;
-    world.desktop.SetInputModel(input);
-
-    Mt19937Random random;
-    Main main(world.desktop, world.shell, world.files, random);
-    world.shell.Attach(main);
-    world.shell.Activate();
-    world.shell.Choose(Menu::Start);
-    const Tick start = world.clock.NowMs();
-
-    std::optional<sim::FaultInjector> faults;
-    if (options.faults) {
-        faults.emplace(world, browser, &counting, options.seed ^ 0x5eedfa17, [&world, &main](bool play) {
-            if (main.IsRunning() != play) world.shell.Choose(Menu::Start);
-        });
-        if (options.dragToScale > 0) faults->AllowMonitorDrags();
-        if (options.zoomChanges) faults->AllowZoomChanges();
-        if (options.ctrlPauses) faults->AllowCtrlPauses();
-        faults->Start();
-    }
-    ClickWitness witness(world, browser, main, faults ? &*faults : nullptr, summary);
-    witness.StartAt(start);
-    Signature signature;
-    if (faults) {
-        faults->OnBegin([&witness, &world](sim::Fault) {
-            witness.EndQuiet(world.clock.NowMs());
-            witness.LookAtCursor(world.clock.NowMs());
-        });
-    }
-    world.record.OnClick([&witness, &signature, start](const sim::SimClick& click) {
-        witness.Seen(click);
-        if (click.source != sim::InputSource::Program) return;
-        signature.Add("click");
-        signature.Add(click.at.x);
-        signature.Add(click.at.y);
-        signature.Add(click.time - start);
-    });
-    const auto secondsSince = [&] { return static_cast<double>(world.clock.NowMs() - start) / 1000.0; };
-
-    std::size_t reported = 0;
-    std::string lastStatus;
-    const auto report = [&] {
-        const auto& history = world.shell.InfoHistory();
-        for (; reported < history.size(); ++reported) {
-            const auto& write = history[reported];
-            if (write.text == lastStatus) continue;
-            lastStatus = write.text;
-            signature.Add("status");
-            signature.Add(write.time - start);
-            signature.Add(write.text);
-            if (onStatus) onStatus(static_cast<double>(write.time - start) / 1000.0, write.text);
-        }
-    };
-
-    const Tick end = start + options.seconds * 1000;
-    // When the user drags the browser onto the second monitor; 0: never, or
-    // now and then among the faults.
-    Tick dragAt = options.dragToScale > 0 && !faults ? start + options.seconds * 1000 / 3 : 0;
-    auto nextZoom = options.zoomChangesAt.begin();
-    while (world.clock.NowMs() < end) {
-        for (; nextZoom != options.zoomChangesAt.end() && world.clock.NowMs() >= start + nextZoom->atSecond * 1000;
-             ++nextZoom) {
-            browser.pageZoom = nextZoom->zoom;
-        }
-        if (options.games > 0 && model.stats().gamesCompleted >= options.games) break;
-        if (dragAt != 0 && world.clock.NowMs() >= dragAt) {
-            dragAt = 0;
-            const Rect inner = world.windows.WindowRect(browser.child);
-            world.DragBrowser(browser, {first.width + (inner.left % 200), inner.top});
-        }
-        world.shell.RunFor(std::min<Tick>(100, end - world.clock.NowMs()));
-        report();
-        witness.LookAtCursor(world.clock.NowMs());
-    }
-
-    summary.seconds = secondsSince();
-    summary.signature = signature.value();
-    witness.NoteProgress(world.clock.NowMs());
-    const auto& clicks = world.record.Clicks();
-    summary.clicks = static_cast<int>(std::count_if(
-        clicks.begin(), clicks.end(), [](const sim::SimClick& c) { return c.source == sim::InputSource::Program; }));
-    for (const auto& record : model.clicks()) {
-        if (!record.hit && record.x < kGameArea.width && record.y < kGameArea.height) ++summary.missed;
-    }
-    summary.hitNothing += summary.missed;
-    summary.cursorNotRestored = world.record.CursorNotRestored();
-    summary.cursorAlwaysReturned = summary.cursorNotRestored == 0;
-    if (faults) {
-        for (int f = 0; f < sim::kFaultCount; ++f) summary.faults += faults->Count(static_cast<sim::Fault>(f));
-    }
-    for (const auto& record : model.clicks()) {
-        if (record.word) summary.submittedWords.push_back(DisplayWord(*record.word));
-    }
-    for (const char* name : {kOldLogFileName, kLogFileName}) {
-        if (const auto bytes = world.files.Get(world.files.ProgramFolder() + name)) {
-            summary.log.append(bytes->begin(), bytes->end());
-        }
-    }
-    summary.logMismatches = LogMismatches(summary.log, summary.submittedWords);
-    summary.status = world.shell.LabelText(Label::Info);
-    summary.stepFaults = main.stepFaults();
-    const standin::StandinStats& stats = model.stats();
-    summary.games = stats.gamesCompleted;
-    summary.levels = stats.levelsCompleted;
-    summary.words = stats.wordsSubmitted;
-    summary.accepted = stats.wordsAccepted;
-    summary.rejected = stats.wordsSubmitted - stats.wordsAccepted;
-    if (!stats.tilesPerAcceptedWord.empty()) {
-        summary.meanLength =
-            std::accumulate(stats.tilesPerAcceptedWord.begin(), stats.tilesPerAcceptedWord.end(), 0.0) /
-            static_cast<double>(stats.tilesPerAcceptedWord.size());
-    }
-    return summary;
+    Simulation simulation(options, onStatus);
+    simulation.Run();
+    return simulation.Summary();
 }
 
 }  // namespace quill::quill_sim
