@@ -58,7 +58,7 @@ Point ClearOf(const Rect& game, Point by, Point point, const std::function<bool(
 
 }  // namespace
 
-bool GameTracker::Track() {
+std::optional<GameWindow> GameTracker::Track() {
     const GameCheck check = CheckGame(desktop_, nullptr, kCornerPoints, scales_.Zoom());
     if (check.obstacle && KeptBySizeOrPlace(*check.obstacle)) {
         // The user may have zoomed the page out to make the game fit: the
@@ -72,7 +72,7 @@ bool GameTracker::Track() {
                 return desktop_.WindowAtPoint(smaller.ToScreen(corner)) == smaller.child;
             });
         };
-        if (scales_.FoundSmallerWhileKept(view_, check.game, clearAt)) return false;
+        if (scales_.FoundSmallerWhileKept(view_, check.game, clearAt)) return std::nullopt;
     }
     if (check.obstacle == Obstacle::ResizingBrowser) {
         ReportObstacle(*check.obstacle, status_, control_, events_);
@@ -89,7 +89,7 @@ bool GameTracker::Track() {
         desktop_.ResizeWindow(game.window, CheckedSub(game.outer.Width(), dW), CheckedSub(game.outer.Height(), dH));
         KeepGameOnMonitor(game, shown.Area().Intersection(game.inner), monitor);
         control_.Wait(500);
-        return false;
+        return std::nullopt;
     }
     if (check.obstacle == Obstacle::PageZoomTooSmall) {
         // Carried from a monitor of a larger display scale: the user is told
@@ -98,20 +98,20 @@ bool GameTracker::Track() {
         ReportObstacle(*check.obstacle, status_, control_, events_);
         scales_.WatchTooSmall(view_, check.game);
         if (scales_.RoomWanted()) LookWithRoom(check.game);
-        return false;
+        return std::nullopt;
     }
     // A game found at its size is where the board origin is, even while
     // something covers one of its corners.
     if (!check.obstacle || *check.obstacle == Obstacle::CornerHidden) hand_.SetGame(check.game);
     if (check.obstacle) {
         ReportObstacle(*check.obstacle, status_, control_, events_);
-        return false;
+        return std::nullopt;
     }
     if (scales_.RoomWanted()) {
         LookWithRoom(check.game);
-        return false;
+        return std::nullopt;
     }
-    return true;
+    return check.game;
 }
 
 void GameTracker::KeepGameOnMonitor(const GameWindow& before, const Rect& shownBefore, const Rect& monitor) {

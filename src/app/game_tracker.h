@@ -5,6 +5,8 @@
 // in under play.
 #pragma once
 
+#include <optional>
+
 #include "board/scale_finder.h"
 #include "platform/control.h"
 #include "platform/desktop.h"
@@ -30,9 +32,10 @@ public:
           scales_(scales) {}
 
     // Finds and sizes the game window, fixes the board origin and checks the
-    // game can be read and clicked: true when a step of play may run. The
-    // status line and the play log say what stands in the way otherwise.
-    bool Track();
+    // game can be read and clicked: the game, found where a step of play may
+    // run, or nothing. The status line and the play log say what stands in
+    // the way then.
+    std::optional<GameWindow> Track();
 
 private:
     // After the browser was sized: moves it, once, so the game shows whole

@@ -1,6 +1,8 @@
-// The main tick: every 100 ms while playing, find the game's browser window,
-// keep its drawing area at the size the game is laid out for, and hand one
-// step of play over.
+// The main tick: every 100 ms while playing, find the game's browser window
+// and keep its drawing area at the size the game is laid out for, look at
+// the game once, decide and act in one step of play, and let the events
+// that came meanwhile run.
+#include <optional>
 #include <stdexcept>
 
 #include "app/main_window.h"
@@ -26,7 +28,9 @@ void Main::RunStep() {
     // fault of a step and ends the program with a message, at the top.
     try {
         if (!rests_.Check()) return;
-        if (!TrackGameWindow()) return;
+        const std::optional<GameWindow> game = FindGame();
+        if (!game) return;
+        view_.Capture(*game);
         const StepOptions options{settings_.Value(Option::Speed), settings_.Value(Option::ThinkTime),
                                   settings_.Value(Option::MaxLength)};
         PlayStep(StepParts{view_, hand_, status_, *this, log_}, options, board_, scales_);
@@ -40,14 +44,14 @@ void Main::RunStep() {
     }
 }
 
-bool Main::TrackGameWindow() {
-    if (!tracker_.Track()) return false;
-    if (parkPending_) {
+std::optional<GameWindow> Main::FindGame() {
+    std::optional<GameWindow> game = tracker_.Track();
+    if (game && parkPending_) {
         hand_.ParkCursor();
         desktop_.Beep();
         parkPending_ = false;
     }
-    return true;
+    return game;
 }
 
 }  // namespace quill

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -62,9 +63,9 @@ public:
     BoardPlayer& board() { return board_; }
 
 private:
-    // The game window tracked, and the cursor parked after a Start: true
-    // when a step of play may run.
-    bool TrackGameWindow();
+    // The game window tracked, and the cursor parked after a Start: the
+    // game, where a step of play may run, or nothing.
+    std::optional<GameWindow> FindGame();
     void RunStep();
     // Whether a menu command may run now, judged when it is handled.
     bool CommandAvailable(Menu item) const;

@@ -14,7 +14,6 @@ void PlayStep(const StepParts& step, const StepOptions& options, BoardPlayer& bo
     if (!control.IsRunning()) return;
 
     hand.DrawStepDelay(options.speed);
-    step.view.Capture(hand.game());
     if (hand.GuardMouse()) return;
 
     const ScreenRow* row = MatchScreenRow(step.view);

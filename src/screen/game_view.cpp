@@ -7,6 +7,26 @@
 #include "platform/checked.h"
 
 namespace quill {
+namespace {
+
+// The mean of the colours, rounded as the view's reading at a scale rounds
+// it; a failed read if any of them is one.
+Color AverageColor(std::span<const Color> colors) {
+    if (colors.empty()) return kFailedRead;
+    if (colors.size() == 1) return colors.front();
+    std::int64_t r = 0, g = 0, b = 0;
+    for (const Color c : colors) {
+        if (c == kFailedRead) return kFailedRead;
+        r += RedOf(c);
+        g += GreenOf(c);
+        b += BlueOf(c);
+    }
+    const auto n = static_cast<std::int64_t>(colors.size());
+    const auto mean = [n](std::int64_t sum) { return static_cast<int>((sum + n / 2) / n); };
+    return Rgb(mean(r), mean(g), mean(b));
+}
+
+}  // namespace
 
 bool ColorsMatch(Color sample, Color reference, std::int32_t tolerance) {
     // A failed read (-1) has every bit set, so it splits into white.
@@ -78,17 +98,46 @@ bool GameView::ProbeMatches(std::int32_t dx, std::int32_t dy, Color first, Color
     if (!scale_.IsOne() &&
         capture_.Within(Rect{origin_.x + dx, origin_.y + dy, origin_.x + dx + 1, origin_.y + dy + 1}).pixels !=
             nullptr) {
-        const GameScale::Span columns = scale_.DevicePixels(dx);
-        const GameScale::Span rows = scale_.DevicePixels(dy);
-        for (std::int32_t y = rows.first; y < rows.last; ++y) {
-            for (std::int32_t x = columns.first; x < columns.last; ++x) {
-                seen_.push_back(device_.At(CheckedAdd(origin_.x, x), CheckedAdd(origin_.y, y)));
-            }
-        }
+        lookPoints_.clear();
+        AddDevicePoints(dx, dy, lookPoints_);
+        for (const Point p : lookPoints_) seen_.push_back(device_.At(p.x, p.y));
     }
     read.matched = read.MatchesSeen(PixelAt(dx, dy), seen_);
     NoteRead(read);
     return read.matched;
+}
+
+std::size_t GameView::AddDevicePoints(std::int32_t dx, std::int32_t dy, std::vector<Point>& points) const {
+    const GameScale::Span columns = scale_.DevicePixels(dx);
+    const GameScale::Span rows = scale_.DevicePixels(dy);
+    for (std::int32_t y = rows.first; y < rows.last; ++y) {
+        for (std::int32_t x = columns.first; x < columns.last; ++x) {
+            points.push_back({CheckedAdd(origin_.x, x), CheckedAdd(origin_.y, y)});
+        }
+    }
+    return static_cast<std::size_t>(columns.last - columns.first) * static_cast<std::size_t>(rows.last - rows.first);
+}
+
+bool GameView::StillAsRead() const {
+    if (desktop_ == nullptr) return true;
+    lookPoints_.clear();
+    lookCounts_.clear();
+    for (const ProbeRead& probe : probesRead_) lookCounts_.push_back(AddDevicePoints(probe.dx, probe.dy, lookPoints_));
+    if (lookPoints_.empty()) return true;
+    lookColors_.assign(lookPoints_.size(), kFailedRead);
+    desktop_->ReadPixels(lookPoints_, lookColors_);
+    // Each probe's game pixel is the device pixels the browser shows it as,
+    // read as their average, as the step read them.
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < probesRead_.size(); ++i) {
+        const ProbeRead& probe = probesRead_[i];
+        const std::size_t count = lookCounts_[i];
+        const std::span<const Color> seen = std::span<const Color>(lookColors_).subspan(next, count);
+        next += count;
+        const bool matches = count == 1 ? probe.Matches(seen.front()) : probe.MatchesSeen(AverageColor(seen), seen);
+        if (matches != probe.matched) return false;
+    }
+    return true;
 }
 
 bool GameView::ProbeMatches(std::int32_t dx, std::int32_t dy, Color reference, std::int32_t tolerance) const {

@@ -98,9 +98,16 @@ public:
     // the step decided on. Before each click of the step, the hand looks at
     // just these pixels again, to see that the page still answers alike.
     std::span<const ProbeRead> ProbesRead() const { return probesRead_; }
+    // Looks at the live page again, in just the device pixels of the probes
+    // read since the capture: whether every one of them still answers as it
+    // did. A still picture always does.
+    bool StillAsRead() const;
 
 private:
     void NoteRead(const ProbeRead& read) const;
+    // Appends the screen points of the device pixels the browser shows the
+    // game pixel (dx, dy) as, at the view's scale; answers how many.
+    std::size_t AddDevicePoints(std::int32_t dx, std::int32_t dy, std::vector<Point>& points) const;
 
     Desktop* desktop_ = nullptr;  // none for a still picture
     Bitmap picture_;
@@ -113,6 +120,10 @@ private:
     // that its room is not made again.
     mutable std::vector<ProbeRead> probesRead_;
     mutable std::vector<Color> seen_;  // a probe's device pixels, room kept
+    // The fresh look's points, colours and device pixels a probe, room kept.
+    mutable std::vector<Point> lookPoints_;
+    mutable std::vector<Color> lookColors_;
+    mutable std::vector<std::size_t> lookCounts_;
 };
 
 }  // namespace quill

@@ -1,32 +1,11 @@
 #include "screen/hand.h"
 
 #include <array>
-#include <span>
 
 #include "platform/checked.h"
 #include "screen/game_check.h"
 
 namespace quill {
-namespace {
-
-// The mean of the colours, rounded; a failed read if any of them is one.
-Color AverageColor(std::span<const Color> colors) {
-    if (colors.empty()) return kFailedRead;
-    if (colors.size() == 1) return colors.front();
-    std::int64_t r = 0, g = 0, b = 0;
-    for (const Color c : colors) {
-        if (c == kFailedRead) return kFailedRead;
-        r += RedOf(c);
-        g += GreenOf(c);
-        b += BlueOf(c);
-    }
-    const auto n = static_cast<std::int64_t>(colors.size());
-    const auto mean = [n](std::int64_t sum) { return static_cast<int>((sum + n / 2) / n); };
-    return Rgb(mean(r), mean(g), mean(b));
-}
-
-}  // namespace
-
 Hand::Hand(Desktop& desktop, Random& random, Control& control, StatusLine& status, PlayEvents& events)
     : desktop_(desktop), random_(random), control_(control), status_(status), events_(events) {}
 
@@ -42,7 +21,7 @@ ClickOutcome Hand::ClickAt(std::int32_t dx, std::int32_t dy, std::int32_t settle
     // The page can change under a word (a reload, a dialog); the rest of the
     // word is not pressed into it. The word stays half entered in the game,
     // which a later step that sees the same board can finish.
-    if (!PageAsRead()) return Blocked(Obstacle::PageChanged);
+    if (page_ != nullptr && !page_->StillAsRead()) return Blocked(Obstacle::PageChanged);
     const Tick clicked = desktop_.TickCount();
     desktop_.Click(game_.ToScreen({dx, dy}));
     unreadClick_ = clicked;
@@ -83,39 +62,6 @@ void Hand::ReadBackOnceEchoesAreOver() {
     if (!unreadClick_ || desktop_.TickCount() < *unreadClick_ + kEchoWindowMs) return;
     desktop_.CursorPos();
     unreadClick_.reset();
-}
-
-bool Hand::PageAsRead() {
-    if (page_ == nullptr) return true;
-    const std::span<const ProbeRead> read = page_->ProbesRead();
-    // Each probe's game pixel is the device pixels the browser shows it as,
-    // read as their average, as the step's view read them.
-    const GameScale& scale = game_.scale;
-    lookPoints_.clear();
-    for (const ProbeRead& probe : read) {
-        const GameScale::Span columns = scale.DevicePixels(probe.dx);
-        const GameScale::Span rows = scale.DevicePixels(probe.dy);
-        for (std::int32_t y = rows.first; y < rows.last; ++y) {
-            for (std::int32_t x = columns.first; x < columns.last; ++x) {
-                lookPoints_.push_back({CheckedAdd(page_->boardX(), x), CheckedAdd(page_->boardY(), y)});
-            }
-        }
-    }
-    if (lookPoints_.empty()) return true;
-    lookColors_.assign(lookPoints_.size(), kFailedRead);
-    desktop_.ReadPixels(lookPoints_, lookColors_);
-    std::size_t next = 0;
-    for (const ProbeRead& probe : read) {
-        const GameScale::Span columns = scale.DevicePixels(probe.dx);
-        const GameScale::Span rows = scale.DevicePixels(probe.dy);
-        const auto count =
-            static_cast<std::size_t>(columns.last - columns.first) * static_cast<std::size_t>(rows.last - rows.first);
-        const std::span<const Color> seen = std::span<const Color>(lookColors_).subspan(next, count);
-        next += count;
-        const bool matches = count == 1 ? probe.Matches(seen.front()) : probe.MatchesSeen(AverageColor(seen), seen);
-        if (matches != probe.matched) return false;
-    }
-    return true;
 }
 
 ClickOutcome Hand::ClickInRect(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height,

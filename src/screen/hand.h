@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <vector>
 
 #include "platform/control.h"
 #include "platform/desktop.h"
@@ -38,8 +37,8 @@ public:
     Hand(Desktop& desktop, Random& random, Control& control, StatusLine& status, PlayEvents& events);
 
     // The view through which each step reads the page. Before each click the
-    // hand looks again, at just the pixels of the probes the step read, and
-    // clicks only while every one of them answers as it did.
+    // view looks again, at just the pixels of the probes the step read, and
+    // the hand clicks only while every one of them answers as it did.
     void WatchPage(const GameView& view) { page_ = &view; }
 
     // The game where the main tick found it for this step; its drawing
@@ -92,8 +91,6 @@ public:
     void ReadBackOnceEchoesAreOver();
 
 private:
-    // Whether the page still answers every probe the step read as it did.
-    bool PageAsRead();
     // Says why a click is not made; the step stands still from here, so the
     // cursor is read back once the echoes of the last click are over.
     ClickOutcome Blocked(Obstacle obstacle);
@@ -121,9 +118,6 @@ private:
     const GameView* page_ = nullptr;
     // When the last click was made, while its echoes may still come unread.
     std::optional<Tick> unreadClick_;
-    // The fresh look's points and colours, kept so that their room is made once.
-    std::vector<Point> lookPoints_;
-    std::vector<Color> lookColors_;
 };
 
 }  // namespace quill
