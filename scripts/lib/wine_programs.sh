@@ -93,6 +93,16 @@ start_quill() {  # app
     echo "$pid"
 }
 
+# Starts Quill.exe from APP, chooses Start, lets it play for SECONDS and
+# pauses it, with a second for its last click to land.
+play_quill_for() {  # app seconds
+    start_quill "$1" >/dev/null
+    probe command start
+    sleep "$2"
+    probe command start
+    sleep 1
+}
+
 process_gone() { ! process_alive "$1"; }  # pid
 
 # Waits until Quill's window has closed and the process PID has ended.

@@ -26,11 +26,7 @@ play_at() {  # dpi percent zoom-percent screen
         wine_env_set_dpi "$dpi"
         start_standin "$app" 1 --log clicks.jsonl --seed 7 --words 3 --levels 2 "${zoomed[@]}" >/dev/null
         game=$(standin_title 1)
-        start_quill "$app" >/dev/null
-        probe command start
-        sleep "$play_seconds"
-        probe command start
-        sleep 1
+        play_quill_for "$app" "$play_seconds"
         wine_env_screenshot "scale-$percent-zoom-$zoom"
         read -r gl gt gr gb <<<"$(probe child-rect "$game")"
         scale=$(awk -v p="$percent" -v z="$zoom" 'BEGIN { printf "%g", p * z / 10000 }')

@@ -23,11 +23,7 @@ export QUILL_WINE_SCREEN=1920x1200x24
 play_env_start
 start_standin "$app" 1 --log clicks.jsonl --seed 7 --words 3 --levels 2 --zoom-at "$zoom_at:1.25" >/dev/null
 game=$(standin_title 1)
-start_quill "$app" >/dev/null
-probe command start
-sleep "$play_seconds"
-probe command start
-sleep 1
+play_quill_for "$app" "$play_seconds"
 wine_env_screenshot "zoom-125-mid-play"
 read -r gl gt gr gb <<<"$(probe child-rect "$game")"
 check_eq "the drawing area's size after the zoom" "1060 x 750" "$((gr - gl)) x $((gb - gt))"
