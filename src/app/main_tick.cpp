@@ -31,8 +31,9 @@ void Main::RunStep() {
         const std::optional<GameWindow> game = FindGame();
         if (!game) return;
         view_.Capture(*game);
-        const StepOptions options{settings_.Value(Option::Speed), settings_.Value(Option::ThinkTime),
-                                  settings_.Value(Option::MaxLength)};
+        const std::int32_t speed = settings_.Value(Option::Speed);
+        const StepOptions options{speed, settings_.Value(Option::ThinkTime), settings_.Value(Option::MaxLength),
+                                  DrawStepDelay(random_, speed)};
         PlayStep(StepParts{view_, hand_, status_, *this, log_}, options, board_, scales_);
         DoEvents();
     } catch (const StepFault& fault) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "board/board_gate.h"
+#include "platform/checked.h"
 #include "screen/game_check.h"
 #include "screen/screen_table.h"
 
@@ -13,7 +14,6 @@ void PlayStep(const StepParts& step, const StepOptions& options, BoardPlayer& bo
     Hand& hand = step.hand;
     if (!control.IsRunning()) return;
 
-    hand.DrawStepDelay(options.speed);
     if (hand.GuardMouse()) return;
 
     const ScreenRow* row = MatchScreenRow(step.view);
@@ -35,10 +35,9 @@ void PlayStep(const StepParts& step, const StepOptions& options, BoardPlayer& bo
     step.status.Write(row->caption);
     step.events.ScreenShows(row->ends);
     // Half the step's delay before the click, halves rounded to even.
-    control.Wait(static_cast<std::int64_t>(std::nearbyint(hand.stepDelay() / 2.0)));
+    control.Wait(static_cast<std::int64_t>(std::nearbyint(options.stepDelay / 2.0)));
     if (!control.IsRunning()) return;
-    const ClickOutcome clicked = hand.ClickInRect(row->button.left, row->button.top, row->button.Width(),
-                                                  row->button.Height(), row->settleAddend);
+    const ClickOutcome clicked = hand.ClickInRect(row->button, CheckedAdd(options.stepDelay, row->settleAddend));
     if (clicked == ClickOutcome::Blocked) {
         board.Forget();
         return;

@@ -64,18 +64,12 @@ void Hand::ReadBackOnceEchoesAreOver() {
     unreadClick_.reset();
 }
 
-ClickOutcome Hand::ClickInRect(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height,
-                               std::int32_t settleAddend) {
+ClickOutcome Hand::ClickInRect(const Rect& rect, std::int32_t settle) {
     const double r1 = random_.Next();
     const double r2 = random_.Next();
-    const std::int32_t dx = CheckedAdd(left, static_cast<std::int32_t>(r1 * width));
-    const std::int32_t dy = CheckedAdd(top, static_cast<std::int32_t>(r2 * height));
-    return ClickAt(dx, dy, CheckedAdd(stepDelay_, settleAddend));
-}
-
-void Hand::DrawStepDelay(std::int32_t speed) {
-    const std::int32_t base = CheckedMul(100 - speed, 30);
-    stepDelay_ = RandomDelay(random_, base);
+    const std::int32_t dx = CheckedAdd(rect.left, static_cast<std::int32_t>(r1 * rect.Width()));
+    const std::int32_t dy = CheckedAdd(rect.top, static_cast<std::int32_t>(r2 * rect.Height()));
+    return ClickAt(dx, dy, settle);
 }
 
 bool Hand::OverGame(Point p) const { return game_.Area().Contains(p); }

@@ -1,6 +1,6 @@
 // The program's hand on the game: clicks that ask the one judge first, look
 // again at what the step read, and hand the cursor back to the user (also
-// from the late echoes of a click), the pace of a step, the cursor parked
+// from the late echoes of a click), the cursor parked
 // out of the game's way, and the one rule about the user's own mouse.
 #pragma once
 
@@ -62,14 +62,8 @@ public:
     // home before the program waits any longer.
     ClickOutcome ClickAt(std::int32_t dx, std::int32_t dy, std::int32_t settle);
     // Clicks a random point of a rectangle relative to the board origin
-    // (r1 for the column, then r2 for the row); settles stepDelay + addend.
-    ClickOutcome ClickInRect(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height,
-                             std::int32_t settleAddend);
-
-    // Draws the step's pacing delay from the Speed option (0 to 100).
-    void DrawStepDelay(std::int32_t speed);
-    // The step's pacing delay in milliseconds, drawn at the start of every step.
-    std::int32_t stepDelay() const { return stepDelay_; }
+    // (r1 for the column, then r2 for the row), then settles as ClickAt.
+    ClickOutcome ClickInRect(const Rect& rect, std::int32_t settle);
 
     // The one mouse rule, at the start of a step as before every click:
     // while the user's cursor is over the game, the program keeps its hands
@@ -112,7 +106,6 @@ private:
     StatusLine& status_;
     PlayEvents& events_;
     GameWindow game_;
-    std::int32_t stepDelay_ = 0;
     // Where the program last parked the cursor, until the cursor is seen elsewhere.
     std::optional<Point> parkedAt_;
     const GameView* page_ = nullptr;

@@ -25,8 +25,7 @@ Point ClickPoint(const BoardRig& rig, TilePosition tile, int dx, int dy) {
 TEST(EnterWord, DrawsDelayThenXThenYForEachTileThenTheWaitThenSubmit) {
     BoardRig rig;
     SetPending(rig, "CAT", {{1, 1}, {1, 2}, {2, 2}});
-    // Speed 100: d = 50, each delay Int(r * 50) + 25.
-    rig.hand.DrawStepDelay(100);  // a step delay of 0, whatever the draw
+    // Speed 100: d = 50, each delay Int(r * 50) + 25; a step delay of 0.
     const std::size_t drawn = rig.random.Draws();
     rig.random.Script({0.0, 0.0, 0.0, 0.5, 0.5, 0.5, 0.98, 0.999, 0.999, 0.2, 0.0, 0.999});
 
@@ -47,12 +46,9 @@ TEST(EnterWord, DrawsDelayThenXThenYForEachTileThenTheWaitThenSubmit) {
 TEST(EnterWord, SlowSpeedDrawsLongerWaitsAndSubmitSettlesForTheStepDelayToo) {
     BoardRig rig;
     SetPending(rig, "CAT", {{1, 1}, {1, 2}, {2, 2}});
-    rig.random.Script({845.5 / 3000});
-    rig.hand.DrawStepDelay(0);  // Int(r * 3000) + 1500
-    ASSERT_EQ(rig.hand.stepDelay(), 2345);
     rig.random.Script({0.0, 0.0, 0.0, 0.999, 0.0, 0.0, 0.5, 0.0, 0.0, 0.0, 0.0, 0.0});
 
-    rig.player.EnterWord(StepOptions{0, 1, 4});
+    rig.player.EnterWord(StepOptions{0, 1, 4, 2345});
 
     // Speed 0: d = 2050, delays from 1025 to 3074; every settle reads the
     // cursor back once a click's echoes are over.

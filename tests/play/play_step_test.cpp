@@ -1,8 +1,9 @@
 // One step of play on the game's menus and dialogs, through the main tick
-// of the whole program in the simulated world.
+// of the whole program in the simulated world, and the step's pace.
 #include <gtest/gtest.h>
 
 #include "app/main_window.h"
+#include "board/step_options.h"
 #include "screen/game_picture.h"
 #include "screen/screen_table.h"
 #include "sim/scripted_random.h"
@@ -12,6 +13,18 @@ namespace quill {
 namespace {
 
 constexpr Point kOrigin{200, 150};
+
+TEST(DrawStepDelay, ScalesWithSpeed) {
+    const struct {
+        std::int32_t speed;
+        double r;
+        std::int32_t delay;
+    } cases[] = {{100, 0.999, 0}, {80, 0.0, 300}, {80, 0.9999, 899}, {50, 0.0, 750}, {0, 0.99999, 4499}};
+    for (const auto& c : cases) {
+        sim::ScriptedRandom random({c.r});
+        EXPECT_EQ(DrawStepDelay(random, c.speed), c.delay) << "speed " << c.speed;
+    }
+}
 
 class PlayStepTest : public ::testing::Test {
 protected:

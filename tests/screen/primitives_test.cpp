@@ -92,19 +92,6 @@ TEST_F(Primitives, TheGameAreaIncludesBothEdgesAndNothingBeyond) {
     }
 }
 
-TEST_F(Primitives, StepDelayScalesWithSpeed) {
-    const struct {
-        std::int32_t speed;
-        double r;
-        std::int32_t delay;
-    } cases[] = {{100, 0.999, 0}, {80, 0.0, 300}, {80, 0.9999, 899}, {50, 0.0, 750}, {0, 0.99999, 4499}};
-    for (const auto& c : cases) {
-        random.Append({c.r});
-        hand.DrawStepDelay(c.speed);
-        EXPECT_EQ(hand.stepDelay(), c.delay) << "speed " << c.speed;
-    }
-}
-
 TEST_F(Primitives, AClickPutsTheCursorBackAndSettles) {
     world.desktop.MoveCursorAsUser({1200, 900});
     EXPECT_EQ(hand.ClickAt(200, 150, 250), ClickOutcome::Clicked);
@@ -124,13 +111,10 @@ TEST_F(Primitives, NothingIsClickedOrMovedWhilePaused) {
 }
 
 TEST_F(Primitives, ClickInRectDrawsColumnThenRowInsideTheRectangle) {
-    random.Append({25.5 / 30});
-    hand.DrawStepDelay(99);  // Int(r * 30) + 15
-    ASSERT_EQ(hand.stepDelay(), 40);
     random.Append({0.0, 0.99999, 0.99999, 0.0});
-    hand.ClickInRect(356, 144, 127, 15, 500);
-    hand.ClickInRect(356, 144, 127, 15, 500);
-    hand.ClickInRect(21, 19, 1, 1, 0);  // a 1 x 1 rectangle is always its corner
+    hand.ClickInRect(Rect{356, 144, 356 + 127, 144 + 15}, 540);
+    hand.ClickInRect(Rect{356, 144, 356 + 127, 144 + 15}, 540);
+    hand.ClickInRect(Rect{21, 19, 22, 20}, 40);  // a 1 x 1 rectangle is always its corner
     ASSERT_EQ(world.desktop.Clicks().size(), 3u);
     EXPECT_EQ(world.desktop.Clicks()[0].at, (Point{100 + 356, 50 + 158}));
     EXPECT_EQ(world.desktop.Clicks()[1].at, (Point{100 + 482, 50 + 144}));
