@@ -11,13 +11,13 @@
 #include <cstring>
 #include <vector>
 
-#include "board/board_gate.h"
 #include "board/tile_grid.h"
 #include "board/tile_reader.h"
 #include "check.h"
 #include "platform/random.h"
 #include "platform/still_ports.h"
 #include "platform/types.h"
+#include "screen/board_gate.h"
 #include "screen/game_view.h"
 #include "screen/game_window.h"
 #include "screen/screen_table.h"

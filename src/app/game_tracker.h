@@ -7,7 +7,6 @@
 
 #include <optional>
 
-#include "board/scale_finder.h"
 #include "platform/control.h"
 #include "platform/desktop.h"
 #include "platform/status_line.h"
@@ -16,6 +15,7 @@
 #include "screen/game_window.h"
 #include "screen/hand.h"
 #include "screen/play_events.h"
+#include "screen/scale_finder.h"
 
 namespace quill {
 

@@ -3,12 +3,12 @@
 #include <cstdio>
 #include <utility>
 
-#include "board/board_gate.h"
-#include "board/scale_finder.h"
 #include "board/tile_reader.h"
 #include "extras/bitmap_file.h"
 #include "platform/json.h"
+#include "screen/board_gate.h"
 #include "screen/obstacle.h"
+#include "screen/scale_finder.h"
 
 namespace quill {
 namespace {

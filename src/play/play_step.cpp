@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "board/board_gate.h"
 #include "platform/checked.h"
+#include "screen/board_gate.h"
 #include "screen/game_check.h"
 #include "screen/screen_table.h"
 

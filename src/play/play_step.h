@@ -1,8 +1,8 @@
 #pragma once
 
 #include "board/board_player.h"
-#include "board/scale_finder.h"
 #include "board/step_options.h"
+#include "screen/scale_finder.h"
 
 namespace quill {
 

@@ -31,6 +31,9 @@ inline bool NearerToOne(double a, double b) { return std::abs(std::log(a)) < std
 inline constexpr std::array<double, 17> kPageZooms = {0.25, 1.0 / 3.0, 0.5,  2.0 / 3.0, 0.75, 0.8, 0.9, 1.0, 1.1,
                                                       1.25, 1.5,       1.75, 2.0,       2.5,  3.0, 4.0, 5.0};
 
+// The display scales Windows offers, 100 % to 400 %.
+inline constexpr std::array<double, 10> kDisplayScales = {1.0, 1.25, 1.5, 1.75, 2.0, 2.25, 2.5, 3.0, 3.5, 4.0};
+
 class GameScale {
 public:
     // One device pixel for each game pixel.

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "app/play_log.h"
-#include "board/board_gate.h"
 #include "board/board_player.h"
 #include "board/tile_grid.h"
 #include "board/word_search.h"
 #include "fakes.h"
 #include "platform/status_line.h"
+#include "screen/board_gate.h"
 #include "screen/game_view.h"
 #include "screen/hand.h"
 #include "sim/scripted_random.h"

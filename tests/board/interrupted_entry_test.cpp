@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "board/board_gate.h"
 #include "board_rig.h"
 #include "platform/log_lines.h"
+#include "screen/board_gate.h"
 #include "standin/game_facts.h"
 #include "standin/level_board.h"
 #include "tools/quill_sim/log_words.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "board/board_gate.h"
 #include "board/tile_reader.h"
 #include "board_rig.h"
+#include "screen/board_gate.h"
 
 namespace quill {
 namespace {

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "board/scale_finder.h"
 #include "e2e/long_run.h"
+#include "screen/scale_finder.h"
 #include "tools/quill_sim/simulation.h"
 
 namespace quill {

@@ -5,10 +5,10 @@
 #include <cmath>
 #include <vector>
 
-#include "board/board_gate.h"
-#include "board/scale_finder.h"
+#include "screen/board_gate.h"
 #include "screen/game_view.h"
 #include "screen/game_window.h"
+#include "screen/scale_finder.h"
 #include "screen/screen_table.h"
 
 namespace quill {

@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "board/board_gate.h"
 #include "board/tile_grid.h"
+#include "screen/board_gate.h"
 #include "screen/game_window.h"
 #include "screen/hand.h"
 #include "screen/screen_table.h"

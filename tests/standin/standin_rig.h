@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "board/board_gate.h"
 #include "board/tile_grid.h"
+#include "screen/board_gate.h"
 #include "screen/game_view.h"
 #include "screen/screen_table.h"
 #include "standin/game_facts.h"

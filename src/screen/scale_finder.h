@@ -7,7 +7,6 @@
 // board is kept.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -27,9 +26,6 @@ namespace quill {
 // probes all lie near the board origin does not count: read at a scale near
 // the right one, they land on the same patches of colour.
 bool ShowsTheGame(const GameView& view);
-
-// The display scales Windows offers, 100 % to 400 %.
-inline constexpr std::array<double, 10> kDisplayScales = {1.0, 1.25, 1.5, 1.75, 2.0, 2.25, 2.5, 3.0, 3.5, 4.0};
 
 // Reads a still picture at the scale that shows the game, trying first the
 // scales whose drawing area is the picture's size from the game's corner

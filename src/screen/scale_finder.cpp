@@ -1,9 +1,9 @@
-#include "board/scale_finder.h"
+#include "screen/scale_finder.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "board/board_gate.h"
+#include "screen/board_gate.h"
 #include "screen/game_scale.h"
 #include "screen/screen_table.h"
 

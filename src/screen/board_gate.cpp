@@ -1,4 +1,4 @@
-#include "board/board_gate.h"
+#include "screen/board_gate.h"
 
 #include "screen/game_view.h"
 
