@@ -18,7 +18,7 @@ using testing::HandRig;
 using testing::HeardEvents;
 
 constexpr Point kInner{100, 50};
-constexpr Point kUserCursor{1200, 900};
+constexpr Point kUserCursor{2000, 1500};  // off the game at every scale tried
 
 // The program's waits: the world's input is handled at its times while
 // they last, as while the program pumps its messages.
@@ -38,15 +38,21 @@ private:
     sim::SimWorld& world_;
 };
 
-// A page of one colour with one dark pixel, which a test can change.
+// A page of one colour with one dark game pixel, which a test can change,
+// drawn at `scale` device pixels a game pixel.
 class OnePixelPage final : public sim::SimContent {
 public:
     Color fill = Rgb(200, 120, 40);
-    Point dark{10, 10};  // relative to the drawing area
+    Point dark{10, 10};  // in game pixels from the drawing area's corner
+    GameScale scale;
     void Paint(Bitmap& screen, Rect area) override {
+        const GameScale::Span columns = scale.DevicePixels(dark.x);
+        const GameScale::Span rows = scale.DevicePixels(dark.y);
         for (std::int32_t y = std::max(area.top, 0); y < std::min(area.bottom, screen.height); ++y) {
             for (std::int32_t x = std::max(area.left, 0); x < std::min(area.right, screen.width); ++x) {
-                screen.At(x, y) = PixelOf(x - area.left == dark.x && y - area.top == dark.y ? Rgb(0, 0, 0) : fill);
+                const std::int32_t dx = x - area.left, dy = y - area.top;
+                const bool isDark = dx >= columns.first && dx < columns.last && dy >= rows.first && dy < rows.last;
+                screen.At(x, y) = PixelOf(isDark ? Rgb(0, 0, 0) : fill);
             }
         }
     }
@@ -55,17 +61,23 @@ public:
 
 // The page in its browser, made before the hand's rig that is made from it.
 struct LookWorld {
-    sim::SimWorld world;
+    static constexpr Size kScreen{2560, 2048};  // room for the game at 1.5
+    sim::SimWorld world{sim::SimWorldOptions{.screen = kScreen}};
     OnePixelPage page;
     sim::SimBrowser browser;
 };
 
-// A browser showing the page, its game found for the step, and the hand and
-// the view of the step; the user's mouse away from the game.
+// A browser showing the page at a display scale, its game found for the
+// step, and the hand and the view of the step; the user's mouse away from
+// the game.
 struct LookRig : LookWorld, HandRig<WorldControl> {
-    LookRig() : HandRig<WorldControl>(world) {
-        browser = world.AddBrowser(sim::kChromeTitle, kInner, sim::kGameSizedArea, &page);
-        hand.SetGame(GameOf(world, browser));
+    explicit LookRig(double scale = 1.0) : HandRig<WorldControl>(world) {
+        page.scale = GameScale(scale, 1.0);
+        world.windows.SetMonitors({{Rect{0, 0, kScreen.width, kScreen.height}, scale}});
+        browser = world.AddBrowser(sim::kChromeTitle, kInner, page.scale.DrawingArea(), &page);
+        GameWindow game = GameOf(world, browser);
+        game.scale = page.scale;
+        hand.SetGame(game);
         hand.WatchPage(view);
         world.desktop.MoveCursorAsUser(kUserCursor);
     }
@@ -106,6 +118,7 @@ struct PageChange {
     bool clicked;
 };
 
+// At a display scale the view looks again at each probe's device pixels.
 TEST_F(HandLook, EachClickLooksAgainAtThePixelsTheStepDecidedOn) {
     const PageChange cases[] = {
         {"nothing changed", [](auto&, auto&, auto&) {}, true},
@@ -122,17 +135,20 @@ TEST_F(HandLook, EachClickLooksAgainAtThePixelsTheStepDecidedOn) {
          },
          true},
     };
-    for (const PageChange& c : cases) {
-        LookRig r;
-        r.ReadStep();
-        ASSERT_EQ(r.hand.ClickAt(200, 200, 50), ClickOutcome::Clicked) << c.name;
+    for (const double scale : {1.0, 1.25, 1.5}) {
+        for (const PageChange& c : cases) {
+            const std::string name = std::string(c.name) + " at " + std::to_string(scale);
+            LookRig r(scale);
+            r.ReadStep();
+            ASSERT_EQ(r.hand.ClickAt(200, 200, 50), ClickOutcome::Clicked) << name;
 
-        c.change(r.page, r.world, r.browser);
-        EXPECT_EQ(r.hand.ClickAt(250, 200, 50) == ClickOutcome::Clicked, c.clicked) << c.name;
-        EXPECT_EQ(r.Presses(), c.clicked ? 2u : 1u) << c.name;
-        // Not worth a word: the next step reads the page afresh and says what it shows.
-        EXPECT_TRUE(r.world.shell.InfoHistory().empty()) << c.name;
-        EXPECT_TRUE(r.events.obstacles.empty()) << c.name;
+            c.change(r.page, r.world, r.browser);
+            EXPECT_EQ(r.hand.ClickAt(250, 200, 50) == ClickOutcome::Clicked, c.clicked) << name;
+            EXPECT_EQ(r.Presses(), c.clicked ? 2u : 1u) << name;
+            // Not worth a word: the next step reads the page afresh and says what it shows.
+            EXPECT_TRUE(r.world.shell.InfoHistory().empty()) << name;
+            EXPECT_TRUE(r.events.obstacles.empty()) << name;
+        }
     }
 }
 
