@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs every test of a GoogleTest program in shards side by side, one
-# process a shard: as many shards as the machine has processors. Started one
+# process a shard: three shards for each processor of the machine, so that
+# the processors stay busy to the end however the slow tests fall. Started one
 # process a test (as ctest does), most tests would cost more in starting up
 # under the sanitizers than in running. Each shard's output goes to a file:
 # a shard that passed shows its last lines (how many ran, passed, skipped),
@@ -9,13 +10,13 @@
 #   scripts/gtest_shards.sh PROGRAM [GTEST_ARGUMENT ...]
 #
 # Settings (environment, all optional):
-#   QUILL_TEST_SHARDS   how many shards (default: nproc)
+#   QUILL_TEST_SHARDS   how many shards (default: three for each processor)
 #   QUILL_SHARD_MINUTES a shard still running after this long is ended as
 #                       failed (default: 30)
 set -euo pipefail
 program=${1:?usage: scripts/gtest_shards.sh PROGRAM [GTEST_ARGUMENT ...]}
 shift
-shards=${QUILL_TEST_SHARDS:-$(nproc)}
+shards=${QUILL_TEST_SHARDS:-$((3 * $(nproc)))}
 minutes=${QUILL_SHARD_MINUTES:-30}
 ((shards >= 1)) || { echo "QUILL_TEST_SHARDS must be at least 1, not $shards" >&2; exit 2; }
 

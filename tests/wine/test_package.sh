@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# The release zip. scripts/package.sh builds it; a copy of the sources in
-# another folder, built from scratch in a build folder of its own, gives the
-# same zip byte for byte. The zip holds exactly the expected files, its
+# The release zip. scripts/package.sh builds it, here from the Windows build
+# the other Wine tests run (the windows preset is built as a release is, so
+# it costs no second compile when that build is done); a copy of the sources
+# in another folder, built from scratch in a build folder of its own, gives
+# the same zip byte for byte. The zip holds exactly the expected files, its
 # SHA256SUMS matches them, the texts have Windows line ends and the
 # programs no trace of the folders they were built in. Unzipped into a
 # fresh folder, Quill.exe starts there under Wine and says
@@ -20,7 +22,7 @@ package() {
 
 wine_env_start
 
-first=$(package "$root/scripts/package.sh")
+first=$(package QUILL_PACKAGE_BUILD="$build" "$root/scripts/package.sh")
 [[ -f $first ]] || wine_env_fail "package.sh did not write the zip it named: '$first'"
 echo "ok - $(basename "$first"), $(stat -c %s "$first") bytes"
 
