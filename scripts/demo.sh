@@ -13,8 +13,11 @@
 # and its CPU time as a share of one core over the time it played.
 # Everything it started is stopped at the end, also on Ctrl+C.
 # Settings (environment, all optional): QUILL_DEMO_SEED (the game's letters,
-# default 1), QUILL_ARTIFACTS (default artifacts/ in the repository), and the
-# display and Wine prefix settings of scripts/lib/wine_env.sh.
+# default 1), QUILL_DEMO_DPI (the display scale both programs run at, as
+# Wine's LogPixels: 96 is 100 %, 192 is 200 %; give it a screen that holds
+# the game at that scale, e.g. QUILL_WINE_SCREEN=3840x2160x24), QUILL_ARTIFACTS
+# (default artifacts/ in the repository), and the display and Wine prefix
+# settings of scripts/lib/wine_env.sh.
 set -euo pipefail
 
 play_seconds=${1:-120}
@@ -28,6 +31,7 @@ source "$(dirname "$0")/lib/play_setup.sh"
 rm -f "$QUILL_ARTIFACTS"/demo-*.png "$QUILL_ARTIFACTS/demo-clicks.jsonl" "$QUILL_ARTIFACTS/demo-status.txt"
 
 wine_env_start
+[[ -z ${QUILL_DEMO_DPI:-} ]] || wine_env_set_dpi "$QUILL_DEMO_DPI"
 app=$WINE_ENV_WORK/app
 # Short games, so that the run shows levels ending and new games starting.
 start_standin "$app" 1 --log clicks.jsonl --seed "${QUILL_DEMO_SEED:-1}" --words 6 --levels 2 >/dev/null
