@@ -95,8 +95,8 @@ public:
     std::uint64_t Fingerprint() const;
 
     // Every probe read since the capture, once each, with its answer: what
-    // the step decided on. Before each click of the step, the hand looks at
-    // just these pixels again, to see that the page still answers alike.
+    // the step decided on. Before each click of the step, StillAsRead looks
+    // at just these pixels again, to see that the page still answers alike.
     std::span<const ProbeRead> ProbesRead() const { return probesRead_; }
     // Looks at the live page again, in just the device pixels of the probes
     // read since the capture: whether every one of them still answers as it
@@ -120,7 +120,8 @@ private:
     // that its room is not made again.
     mutable std::vector<ProbeRead> probesRead_;
     mutable std::vector<Color> seen_;  // a probe's device pixels, room kept
-    // The fresh look's points, colours and device pixels a probe, room kept.
+    // Device pixels' points (for a probe's read, and for the fresh look),
+    // the fresh look's colours and its device pixels a probe, room kept.
     mutable std::vector<Point> lookPoints_;
     mutable std::vector<Color> lookColors_;
     mutable std::vector<std::size_t> lookCounts_;

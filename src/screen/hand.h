@@ -1,7 +1,7 @@
-// The program's hand on the game: clicks that ask the one judge first, look
-// again at what the step read, and hand the cursor back to the user (also
-// from the late echoes of a click), the cursor parked
-// out of the game's way, and the one rule about the user's own mouse.
+// The program's hand on the game: clicks that ask the one judge first, have
+// the view look again at what the step read, and hand the cursor back to the
+// user (also from the late echoes of a click), the cursor parked out of the
+// game's way, and the one rule about the user's own mouse.
 #pragma once
 
 #include <cstdint>
