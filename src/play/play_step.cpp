@@ -16,10 +16,14 @@ void PlayStep(const StepParts& step, const StepOptions& options, BoardPlayer& bo
 
     if (hand.GuardMouse()) return;
 
-    const ScreenRow* row = MatchScreenRow(step.view);
+    const ScaleFinder::Recognition seen = scales.Recognise(step.view);
+    const ScreenRow* row = seen.row;
     if (row == nullptr) {
         // Read once a step: the scale search and the board both go by it.
-        const std::optional<std::string_view> gate = GateFailure(step.view);
+        // A screen that matched without its landmarks is no level either:
+        // the board may show under a dialog.
+        const std::optional<std::string_view> gate =
+            seen.unsure ? std::optional(kBoardGate.front().failure) : GateFailure(step.view);
         if (scales.FoundAnother(step.view, gate)) return;
         if (scales.TooSmall()) {
             ReportObstacle(Obstacle::PageZoomTooSmall, step.status, control, step.events);
@@ -37,6 +41,7 @@ void PlayStep(const StepParts& step, const StepOptions& options, BoardPlayer& bo
     // Half the step's delay before the click, halves rounded to even.
     control.Wait(static_cast<std::int64_t>(std::nearbyint(options.stepDelay / 2.0)));
     if (!control.IsRunning()) return;
+    scales.ClickingOn(*row, step.view);
     const ClickOutcome clicked = hand.ClickInRect(row->button, CheckedAdd(options.stepDelay, row->settleAddend));
     if (clicked == ClickOutcome::Blocked) {
         board.Forget();

@@ -25,10 +25,43 @@ bool FarFromCorner(const Probe& probe) { return std::max(probe.dx, probe.dy) >= 
 
 }  // namespace
 
-bool ShowsTheGame(const GameView& view) {
+bool ShowsTheGame(const GameView& view, const ScreenMarks* marks) {
     const ScreenRow* row = MatchScreenRow(view);
-    if (row != nullptr) return FarFromCorner(row->first) || FarFromCorner(row->second);
-    return !GateFailure(view);
+    if (row == nullptr) return !GateFailure(view);
+    if (marks != nullptr && !ShowsLandmarks(view, (*marks)[static_cast<std::size_t>(row->row - 1)])) return false;
+    return FarFromCorner(row->first) || FarFromCorner(row->second);
+}
+
+ScaleFinder::Recognition ScaleFinder::Recognise(const GameView& view) {
+    const ScreenRow* row = MatchScreenRow(view);
+    if (row == nullptr) return {};
+    if (row->row != markedRow_) KeepClickedLandmarks();
+    const auto index = static_cast<std::size_t>(row->row - 1);
+    if (ShowsLandmarks(view, marks_[index])) {
+        unmarkedSteps_ = 0;
+        return {row, false};
+    }
+    if (++unmarkedSteps_ < kStepsBeforeTrustingProbes) return {nullptr, true};
+    unmarkedSteps_ = 0;
+    marks_[index].clear();
+    unmarked_[index] = true;
+    return {row, false};
+}
+
+void ScaleFinder::ClickingOn(const ScreenRow& row, const GameView& view) {
+    markedRow_ = row.row;
+    clickedMarks_ = FindLandmarks(view, LandmarkRegion(row));
+    // They show, being the copy's own: read only so that the look before
+    // the click reads them again.
+    static_cast<void>(ShowsLandmarks(view, clickedMarks_));
+}
+
+void ScaleFinder::KeepClickedLandmarks() {
+    if (markedRow_ == 0) return;
+    const auto index = static_cast<std::size_t>(markedRow_ - 1);
+    if (!unmarked_[index]) marks_[index] = std::move(clickedMarks_);
+    clickedMarks_.clear();
+    markedRow_ = 0;
 }
 
 std::optional<GameScale> FindPictureScale(GameView& view, Size extent) {
@@ -78,10 +111,10 @@ bool ScaleFinder::FoundSmallerWhileKept(GameView& view, const GameWindow& game,
     view.Capture(game);
     // Seen at its scale, the game is kept by what the judge said, not by a
     // zoom: some screens, read at a smaller scale, match too.
-    if (ShowsTheGame(view)) return false;
+    if (Shows(view)) return false;
     for (const GameScale& scale : smaller) {
         view.ReadAt(scale);
-        if (ShowsTheGame(view) && clearAt(scale)) {
+        if (Shows(view) && clearAt(scale)) {
             zoom_ = scale.Zoom();
             return true;
         }
@@ -101,6 +134,9 @@ bool ScaleFinder::DoubtsTheZoom(const ScreenRow& row, const GameScale& readAt) {
     if (row.row != clickedRow_) clickedRow_ = 0;
     if (clickedRow_ == 0 || clicksOnRow_ < kClicksBeforeDoubt || doubts_ > kDoubtsBeforeGivingUp) return false;
     clicksOnRow_ = 0;
+    // Its clicks did not move the game on: its landmarks then are not kept.
+    markedRow_ = 0;
+    clickedMarks_.clear();
     ++doubts_;
     if (std::find(doubted_.begin(), doubted_.end(), readAt) == doubted_.end()) doubted_.push_back(readAt);
     if (doubts_ <= kDoubtsBeforeGivingUp && !UndoubtedScales(readAt.Display()).empty()) {
@@ -147,10 +183,14 @@ bool ScaleFinder::FoundWithRoom(GameView& view, const GameWindow& roomy) {
     // neighbouring scales too; taken only where nothing else shows, at the
     // likeliest scale. Its button sits by the origin, where a scale a little
     // off still clicks it, and the screens after it tell the scale exactly.
+    const auto matches = [this](const GameView& v) {
+        const ScreenRow* row = MatchScreenRow(v);
+        return row != nullptr && ShowsLandmarks(v, marks_[static_cast<std::size_t>(row->row - 1)]);
+    };
     const struct {
-        bool (*shows)(const GameView&);
+        std::function<bool(const GameView&)> shows;
         const std::vector<GameScale>& order;
-    } looks[] = {{ShowsTheGame, first}, {[](const GameView& v) { return MatchScreenRow(v) != nullptr; }, likeliest}};
+    } looks[] = {{[this](const GameView& v) { return Shows(v); }, first}, {matches, likeliest}};
     for (const auto& look : looks) {
         for (const GameScale& scale : look.order) {
             view.ReadAt(scale);
@@ -166,7 +206,7 @@ bool ScaleFinder::FoundWithRoom(GameView& view, const GameWindow& roomy) {
     for (const GameScale& scale : ScalesAt(roomy.scale.Display())) {
         if (scale.Readable()) continue;
         view.ReadAt(scale);
-        if (!ShowsTheGame(view)) continue;
+        if (!Shows(view)) continue;
         zoom_ = scale.Zoom();
         // Found so after a doubt: what the game's area shows at this zoom is
         // noted at the next tick, and looked at again once it shows
@@ -208,6 +248,7 @@ void ScaleFinder::WatchTooSmall(GameView& view, const GameWindow& game) {
 bool ScaleFinder::FoundAnother(GameView& view, std::optional<std::string_view> gate) {
     kept_ = 0;
     if (InLevel(gate)) {
+        KeepClickedLandmarks();
         ForgetDoubts();
         unrecognised_ = 0;
         tooSmall_ = false;
@@ -221,7 +262,7 @@ bool ScaleFinder::FoundAnother(GameView& view, std::optional<std::string_view> g
     for (const GameScale& scale : ScalesAt(tried.Display())) {
         if (scale == tried) continue;
         view.ReadAt(scale);
-        if (!ShowsTheGame(view)) continue;
+        if (!Shows(view)) continue;
         if (scale.Readable()) {
             zoom_ = scale.Zoom();
             return true;

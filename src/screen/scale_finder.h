@@ -7,6 +7,7 @@
 // board is kept.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -17,15 +18,21 @@
 #include "screen/game_scale.h"
 #include "screen/game_view.h"
 #include "screen/game_window.h"
+#include "screen/landmarks.h"
 #include "screen/screen_table.h"
 
 namespace quill {
 
+// Each screen row's landmarks as they were seen at a click that moved the
+// game on; none for a screen not seen so yet.
+using ScreenMarks = std::array<std::vector<Landmark>, kScreenRowCount>;
+
 // A menu, a dialog or a board ready for a word: two or more probes agree,
-// which a picture read at the wrong scale hardly ever does. A screen whose
-// probes all lie near the board origin does not count: read at a scale near
-// the right one, they land on the same patches of colour.
-bool ShowsTheGame(const GameView& view);
+// which a picture read at the wrong scale hardly ever does, and a screen
+// with landmarks in `marks` shows them. A screen whose probes all lie near
+// the board origin does not count: read at a scale near the right one, they
+// land on the same patches of colour.
+bool ShowsTheGame(const GameView& view, const ScreenMarks* marks = nullptr);
 
 // Reads a still picture at the scale that shows the game, trying first the
 // scales whose drawing area is the picture's size from the game's corner
@@ -65,8 +72,27 @@ public:
     // scale where the window hides it at its own.
     bool FoundSmallerWhileKept(GameView& view, const GameWindow& game,
                                const std::function<bool(const GameScale&)>& clearAt);
+    // The menu or dialog the step's copy shows at the scale tried: the
+    // screen table's row whose probes match, as long as the screen shows
+    // the landmarks it had at the last click on it that moved the game on.
+    // Matched without them, it is taken for nothing (the page may have been
+    // zoomed under it, or its probes match at a scale not the game's) until
+    // it has shown so for kStepsBeforeTrustingProbes steps in a row; then
+    // its look is taken to change from showing to showing, and its probes
+    // alone tell it from then on.
+    struct Recognition {
+        const ScreenRow* row = nullptr;  // the screen shown, if any
+        bool unsure = false;             // a row matched without its landmarks: neither it nor a level shows
+    };
+    Recognition Recognise(const GameView& view);
+    static constexpr int kStepsBeforeTrustingProbes = 300;
     // After the step's copy matched a menu or dialog at the scale tried.
     void Recognised() { lookedWithRoom_ = false; }
+    // Before a click on the button of `row`: reads the screen's landmarks
+    // in the step's copy (so that the look before the click sees them again:
+    // a page zoomed since the copy was made is not clicked), and keeps them
+    // as the screen's own once the game shows something else.
+    void ClickingOn(const ScreenRow& row, const GameView& view);
     // After a click on the button of a menu or dialog, and before one: a
     // screen that stays what it was through kClicksBeforeDoubt clicks on
     // its button was read at a zoom found wrongly (some screens match at
@@ -118,6 +144,10 @@ private:
     // A screen or a level seen anew: no click so far has been on a screen
     // that stayed.
     void ForgetDoubts();
+    // Something else shows since the last click on a screen: the landmarks
+    // read at it are how that screen looks.
+    void KeepClickedLandmarks();
+    bool Shows(const GameView& view) const { return ShowsTheGame(view, &marks_); }
     std::vector<GameScale> UndoubtedScales(double display) const;
 
     int unrecognised_ = 0;
@@ -131,9 +161,14 @@ private:
     int clicksOnRow_ = 0;
     std::vector<GameScale> doubted_;  // read at them, the screen clicked stayed through its clicks
     std::size_t doubts_ = 0;          // doubts while it stays; past kDoubtsBeforeGivingUp, none more
-    std::uint64_t tooSmallSeen_ = 0;  // the drawing area's picture at the last look while too small
-    int tooSmallTicks_ = 0;           // ticks until the next look while too small
-    bool tooSmallNoteNext_ = false;   // the next watch while too small notes what shows
+    ScreenMarks marks_;
+    std::array<bool, kScreenRowCount> unmarked_{};  // rows whose look changes: their probes alone tell them
+    std::int32_t markedRow_ = 0;                    // the row of the last click, until something else shows
+    std::vector<Landmark> clickedMarks_;            // its landmarks then
+    int unmarkedSteps_ = 0;                         // steps in a row whose screen matched without its landmarks
+    std::uint64_t tooSmallSeen_ = 0;                // the drawing area's picture at the last look while too small
+    int tooSmallTicks_ = 0;                         // ticks until the next look while too small
+    bool tooSmallNoteNext_ = false;                 // the next watch while too small notes what shows
 };
 
 }  // namespace quill

@@ -137,27 +137,34 @@ TEST(SimScale, AZoomChangedMidPlayIsFoundWithinSecondsAndPlayGoesOn) {
 }
 
 // The zoom lands while a menu or a dialog shows, one whose probes, read at
-// 100 % in the top-left part of the game at the new zoom, match too:
-// clicked there, the screen stays. After two clicks the scale is doubted
-// and the game looked for with room at the others; the game menu, which
-// matches at neighbouring scales, is taken at the largest it shows at. A
-// zoom too small to read is said as such, and nothing more is clicked
-// until the user sets it back. Short levels bring these screens round
-// often; the moments are those that land on the game menu (22 s, 41 s),
-// the level's "Okay!" (24 s, 43 s) and the farewell screen (20 s).
-TEST(SimScale, AZoomThatLandsOnAMenuOrADialogIsFoundAfterTwoClicksOnIt) {
+// 100 % in the top-left part of the game at the new zoom, match too. A
+// screen clicked on before (in the run's first game) is known by its
+// landmarks as well, which do not show at 100 % now: it is taken for
+// nothing, the game looked for at the other scales, and found at the new
+// one before any click. A screen seen for the first time is known only by
+// its probes: clicked at 100 %, it stays, and after two clicks the scale is
+// doubted and the game looked for with room at the others; the game menu,
+// which matches at neighbouring scales, is taken at the largest it shows
+// at. A zoom too small to read is said as such, and nothing more is
+// clicked until the user sets it back. Short levels bring these screens
+// round often; the moments are those that land on the game menu (22 s, 41
+// s), the level's "Okay!" (24 s, 43 s) and the farewell screen (20 s).
+TEST(SimScale, AZoomThatLandsOnAMenuOrADialogIsFoundBeforeAClickOnAScreenSeenBefore) {
     QUILL_LONG_RUN();
     const struct {
         std::vector<SimulationOptions::ZoomChange> changes;
         const char* line;
+        int misses;  // clicks beside the button: none on a screen seen before
     } cases[] = {
-        {{{22, 1.25}}, "Scale 1.25: display 100 %, zoom 125 %"},
-        {{{24, 1.25}}, "Scale 1.25: display 100 %, zoom 125 %"},
-        {{{41, 1.25}}, "Scale 1.25: display 100 %, zoom 125 %"},
-        {{{43, 1.25}}, "Scale 1.25: display 100 %, zoom 125 %"},
-        {{{22, 1.5}}, "Scale 1.5: display 100 %, zoom 150 %"},
-        {{{41, 1.1}}, "Scale 1.1: display 100 %, zoom 110 %"},
-        {{{20, 0.9}, {50, 1.0}}, "Obstacle: Page zoom too small: press Ctrl+0 in the browser"},
+        {{{22, 1.25}}, "Scale 1.25: display 100 %, zoom 125 %", ScaleFinder::kClicksBeforeDoubt},
+        {{{24, 1.25}}, "Scale 1.25: display 100 %, zoom 125 %", 0},
+        {{{41, 1.25}}, "Scale 1.25: display 100 %, zoom 125 %", 0},
+        {{{43, 1.25}}, "Scale 1.25: display 100 %, zoom 125 %", 0},
+        {{{22, 1.5}}, "Scale 1.5: display 100 %, zoom 150 %", ScaleFinder::kClicksBeforeDoubt},
+        {{{41, 1.1}}, "Scale 1.1: display 100 %, zoom 110 %", 0},
+        {{{20, 0.9}, {50, 1.0}},
+         "Obstacle: Page zoom too small: press Ctrl+0 in the browser",
+         ScaleFinder::kClicksBeforeDoubt},
     };
     for (const auto& c : cases) {
         SimulationOptions options;
@@ -171,8 +178,7 @@ TEST(SimScale, AZoomThatLandsOnAMenuOrADialogIsFoundAfterTwoClicksOnIt) {
         EXPECT_NE(found, std::string::npos) << name << "\n" << s.log;
         EXPECT_EQ(s.log.find("Scale ", found + 1), std::string::npos) << name << ": found again\n" << s.log;
         EXPECT_NE(s.log.find("Word ", found), std::string::npos) << name << "\n" << s.log;
-        EXPECT_GT(s.hitNothing, 0) << name;
-        EXPECT_LE(s.hitNothing, ScaleFinder::kClicksBeforeDoubt) << name;
+        EXPECT_EQ(s.hitNothing, c.misses) << name;
         EXPECT_EQ(s.outside + s.otherWindow + s.whileOffScreen + s.rejected + s.logMismatches, 0) << name;
     }
 }

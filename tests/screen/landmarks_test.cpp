@@ -1,0 +1,113 @@
+// A screen's landmarks, taken where the game is drawn at one scale, show
+// wherever it is drawn at another and read at that scale, and do not show
+// where a screen is read at a scale it is not drawn at, even where its
+// probes match there.
+#include "screen/landmarks.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "e2e/long_run.h"
+#include "screen/game_scale.h"
+#include "screen/game_view.h"
+#include "screen/scale_finder.h"
+#include "screen/screen_table.h"
+#include "standin/scaled_frame.h"
+#include "tools/standin_frames/frame_set.h"
+
+namespace quill {
+namespace {
+
+// The browser's picture of a frame on a display of 100 % with the page at `zoom`, smoothed.
+Bitmap DrawAt(const Bitmap& frame, double zoom) {
+    const Size device = standin::ScaledSize({frame.width, frame.height}, zoom);
+    return standin::ScalePicture(frame, zoom, standin::Smoothing::kBilinear, device);
+}
+
+// Every screen drawn and read at every scale: a long run for the sanitizers.
+TEST(Landmarks, AScreensLandmarksShowAtEveryScaleItIsDrawnAtAndNotAtOthersItMatchesAt) {
+    QUILL_LONG_RUN();
+    // Below 100 % the game is not read, and a smoothed edge can blend
+    // past the sides read: the smaller zoom is read at, never drawn at.
+    const std::vector<double> drawnAt = {1.0, 1.1, 1.25, 1.5, 2.0};
+    const std::vector<double> readAt = {0.9, 1.0, 1.1, 1.25, 1.5, 2.0};
+    int checked = 0;
+    for (const quill_frames::Frame& frame : quill_frames::StandinFrames(0)) {
+        SCOPED_TRACE(frame.file);
+        const ScreenRow& row = ScreenTable().at(static_cast<std::size_t>(frame.row - 1));
+        std::vector<Bitmap> drawn;
+        for (const double zoom : drawnAt) drawn.push_back(DrawAt(frame.picture, zoom));
+        for (std::size_t taken = 0; taken < drawnAt.size(); taken += 2) {
+            GameView first(drawn[taken], {0, 0});
+            first.ReadAt(GameScale(1.0, drawnAt[taken]));
+            const std::vector<Landmark> marks = FindLandmarks(first, LandmarkRegion(row));
+            // The back button's screen is known by a corner too small for them.
+            if (row.screen == GameScreen::Back) continue;
+            ASSERT_GE(marks.size(), kFewestLandmarks) << "taken at " << drawnAt[taken];
+            ++checked;
+            for (std::size_t d = 0; d < drawnAt.size(); ++d) {
+                GameView view(drawn[d], {0, 0});
+                for (const double read : readAt) {
+                    view.ReadAt(GameScale(1.0, read));
+                    const std::string what = "taken at " + std::to_string(drawnAt[taken]) + ", drawn at " +
+                                             std::to_string(drawnAt[d]) + ", read at " + std::to_string(read);
+                    if (read == drawnAt[d]) {
+                        EXPECT_TRUE(ShowsLandmarks(view, marks)) << what;
+                    } else if (MatchScreenRow(view) == &row) {
+                        EXPECT_FALSE(ShowsLandmarks(view, marks)) << what;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(checked, 14 * 3);
+}
+
+// The picture moved right and down by `by` pixels, its left and top edges drawn out.
+Bitmap Shifted(const Bitmap& picture, std::int32_t by) {
+    Bitmap moved = picture;
+    for (std::int32_t y = 0; y < picture.height; ++y) {
+        for (std::int32_t x = 0; x < picture.width; ++x) {
+            moved.At(x, y) = picture.At(std::max(0, x - by), std::max(0, y - by));
+        }
+    }
+    return moved;
+}
+
+// The farewell screen is known by its landmarks once a click on it moved
+// the game on; drawn otherwise (here moved a little, its probes still on
+// their fields), it is taken for neither a screen nor a level, until it
+// has shown so for long enough that its look is taken to change.
+TEST(Landmarks, AScreenClickedOnIsKnownByThemUntilItShowsOtherwiseForLong) {
+    const std::vector<quill_frames::Frame> frames = quill_frames::StandinFrames(0);
+    const Bitmap& farewell = frames.at(13).picture;
+    const ScreenRow& quit = RowOf(GameScreen::Quit);
+    const GameView seen(farewell, {0, 0});
+    const GameView next(frames.at(10).picture, {0, 0});
+    const GameView moved(Shifted(farewell, 9), {0, 0});
+    ASSERT_EQ(MatchScreenRow(seen), &quit);
+    ASSERT_EQ(MatchScreenRow(moved), &quit);
+
+    ScaleFinder finder;
+    EXPECT_EQ(finder.Recognise(moved).row, &quit) << "nothing is known of it before a click";
+    finder.ClickingOn(quit, seen);
+    EXPECT_EQ(finder.Recognise(moved).row, &quit) << "kept only once something else shows";
+    EXPECT_EQ(finder.Recognise(next).row, &RowOf(GameScreen::Play));
+    EXPECT_EQ(finder.Recognise(seen).row, &quit);
+    for (int step = 1; step < ScaleFinder::kStepsBeforeTrustingProbes; ++step) {
+        const ScaleFinder::Recognition r = finder.Recognise(moved);
+        ASSERT_EQ(r.row, nullptr) << "step " << step;
+        ASSERT_TRUE(r.unsure);
+    }
+    EXPECT_EQ(finder.Recognise(moved).row, &quit);
+    // From then on its probes alone tell it, even after another click.
+    finder.ClickingOn(quit, seen);
+    EXPECT_EQ(finder.Recognise(next).row, &RowOf(GameScreen::Play));
+    EXPECT_EQ(finder.Recognise(moved).row, &quit);
+}
+
+}  // namespace
+}  // namespace quill
