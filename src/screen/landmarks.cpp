@@ -9,19 +9,14 @@ namespace {
 
 // Rows and columns of the region looked along for edges.
 constexpr std::int32_t kLineStep = 4;
-// Two sides of an edge differ this much in some channel; each side is flat
-// within kFlat over two pixels.
-constexpr int kEdgeContrast = 48;
+// Two sides of an edge differ by this much or more in some channel; each
+// side is flat within kFlat over two pixels.
+constexpr std::int32_t kEdgeContrast = 48;
 constexpr std::int32_t kFlat = 8;
 // Seen at another scale, a side is an average of device pixels near the
 // edge, a little blended.
 constexpr std::int32_t kSideTolerance = 32;
 constexpr std::int32_t kSideOffset = 2;
-
-bool Contrasts(Color a, Color b) {
-    return std::abs(RedOf(a) - RedOf(b)) >= kEdgeContrast || std::abs(GreenOf(a) - GreenOf(b)) >= kEdgeContrast ||
-           std::abs(BlueOf(a) - BlueOf(b)) >= kEdgeContrast;
-}
 
 // Walks one line of the region (a row when `across`), noting its clean
 // edges: two pixels of one colour, at most three between, two of another.
@@ -34,7 +29,7 @@ void AddEdges(const GameView& view, Point from, bool across, std::int32_t length
     for (std::int32_t i = kSideOffset + 1; i + kSideOffset + 1 < length; ++i) {
         const Color before = at(i - kSideOffset);
         const Color after = at(i + kSideOffset);
-        if (before == kFailedRead || after == kFailedRead || !Contrasts(before, after)) continue;
+        if (before == kFailedRead || after == kFailedRead || ColorsMatch(before, after, kEdgeContrast)) continue;
         // Flat away from the edge; the pixels next to it may be blended.
         if (!ColorsMatch(at(i - kSideOffset - 1), before, kFlat) ||
             !ColorsMatch(at(i + kSideOffset + 1), after, kFlat)) {

@@ -23,28 +23,33 @@ constexpr std::int32_t kNearCorner = 100;
 
 bool FarFromCorner(const Probe& probe) { return std::max(probe.dx, probe.dy) >= kNearCorner; }
 
+std::size_t IndexOf(const ScreenRow& row) { return static_cast<std::size_t>(row.row - 1); }
+
+// Whether the view shows the landmarks kept of `row`; none kept, it does.
+bool ShowsItsLandmarks(const GameView& view, const ScreenRow& row, const ScreenMarks& marks) {
+    return ShowsLandmarks(view, marks[IndexOf(row)]);
+}
+
 }  // namespace
 
 bool ShowsTheGame(const GameView& view, const ScreenMarks* marks) {
     const ScreenRow* row = MatchScreenRow(view);
     if (row == nullptr) return !GateFailure(view);
-    if (marks != nullptr && !ShowsLandmarks(view, (*marks)[static_cast<std::size_t>(row->row - 1)])) return false;
+    if (marks != nullptr && !ShowsItsLandmarks(view, *row, *marks)) return false;
     return FarFromCorner(row->first) || FarFromCorner(row->second);
 }
 
 ScaleFinder::Recognition ScaleFinder::Recognise(const GameView& view) {
     const ScreenRow* row = MatchScreenRow(view);
-    if (row == nullptr) return {};
-    if (row->row != markedRow_) KeepClickedLandmarks();
-    const auto index = static_cast<std::size_t>(row->row - 1);
-    if (ShowsLandmarks(view, marks_[index])) {
+    if (row != nullptr && row->row != markedRow_) KeepClickedLandmarks();
+    if (row == nullptr || ShowsItsLandmarks(view, *row, marks_)) {
         unmarkedSteps_ = 0;
         return {row, false};
     }
     if (++unmarkedSteps_ < kStepsBeforeTrustingProbes) return {nullptr, true};
     unmarkedSteps_ = 0;
-    marks_[index].clear();
-    unmarked_[index] = true;
+    marks_[IndexOf(*row)].clear();
+    unmarked_[IndexOf(*row)] = true;
     return {row, false};
 }
 
@@ -185,7 +190,7 @@ bool ScaleFinder::FoundWithRoom(GameView& view, const GameWindow& roomy) {
     // off still clicks it, and the screens after it tell the scale exactly.
     const auto matches = [this](const GameView& v) {
         const ScreenRow* row = MatchScreenRow(v);
-        return row != nullptr && ShowsLandmarks(v, marks_[static_cast<std::size_t>(row->row - 1)]);
+        return row != nullptr && ShowsItsLandmarks(v, *row, marks_);
     };
     const struct {
         std::function<bool(const GameView&)> shows;

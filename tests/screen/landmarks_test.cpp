@@ -40,6 +40,7 @@ TEST(Landmarks, AScreensLandmarksShowAtEveryScaleItIsDrawnAtAndNotAtOthersItMatc
         const ScreenRow& row = ScreenTable().at(static_cast<std::size_t>(frame.row - 1));
         std::vector<Bitmap> drawn;
         for (const double zoom : drawnAt) drawn.push_back(DrawAt(frame.picture, zoom));
+        // Taken at 1, 1.25 and 2.
         for (std::size_t taken = 0; taken < drawnAt.size(); taken += 2) {
             GameView first(drawn[taken], {0, 0});
             first.ReadAt(GameScale(1.0, drawnAt[taken]));
