@@ -12,34 +12,46 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 now() { echo "${EPOCHREALTIME//[!0-9]/}"; }  # microseconds
+# The processors' busy and idle time so far, in clock ticks: "BUSY IDLE".
+cpu_ticks() {
+    local _cpu user nice system idle iowait irq softirq steal _rest
+    read -r _cpu user nice system idle iowait irq softirq steal _rest </proc/stat
+    echo "$((user + nice + system + irq + softirq + steal)) $((idle + iowait))"
+}
 run_began=$(now)
 section_name=""
 section_began=0
-sections=()  # "SECONDS NAME", in the order they ran
+section_ticks="0 0"
+sections=()  # "SECONDS BUSY NAME", in the order they ran (BUSY: per cent of all processors)
 
-# Ends the running section, showing its time, and begins the section NAME
-# (none without a name): "== NAME (WHAT IT IS)".
+# Ends the running section, showing its time and how busy it kept the
+# processors, and begins the section NAME (none without a name):
+# "== NAME (WHAT IT IS)".
 section() {  # [name [what]]
-    local seconds
+    local seconds busy idle busy0 idle0 share
     if [[ -n $section_name ]]; then
         seconds=$((($(now) - section_began + 500000) / 1000000))
-        echo "   ($section_name: $seconds s)"
-        sections+=("$seconds $section_name")
+        read -r busy idle <<<"$(cpu_ticks)"
+        read -r busy0 idle0 <<<"$section_ticks"
+        share=$((100 * (busy - busy0) / (busy - busy0 + idle - idle0 + 1)))
+        echo "   ($section_name: $seconds s, processors $share % busy)"
+        sections+=("$seconds $share $section_name")
     fi
     section_name=${1:-}
     section_began=$(now)
+    section_ticks=$(cpu_ticks)
     [[ -z $section_name ]] || echo "== $section_name${2:+ ($2)}"
 }
 
 # The sections' times, and how long the run took after the installs.
 summary() {
-    local line seconds name installs=0
+    local line seconds share name installs=0
     section
-    echo "== wall time of each section"
+    echo "== wall time of each section, and how busy it kept the processors"
     for line in "${sections[@]}"; do
-        read -r seconds name <<<"$line"
+        read -r seconds share name <<<"$line"
         [[ $name == installs ]] && installs=$seconds
-        printf '   %-28s %5d s\n' "$name" "$seconds"
+        printf '   %-28s %5d s %4d %%\n' "$name" "$seconds" "$share"
     done
     seconds=$((($(now) - run_began + 500000) / 1000000))
     printf '   %-28s %5d s (%d s after the installs)\n' "in all" "$seconds" $((seconds - installs))
@@ -88,16 +100,23 @@ section "fuzz" "the fuzz targets built, and a smoke run"
 # Each target reads its committed seeds, then makes a fixed number of
 # mutated inputs from a fixed seed, so a run is the same every time. New
 # inputs go to a scratch folder, never into the committed corpus. An input
-# that runs for more than ten seconds counts as a hang.
+# that runs for more than ten seconds counts as a hang. Each target runs in
+# one process: they run side by side, a processor each, and a failing one
+# shows the end of its log.
 scripts/build.sh fuzz
-for source in fuzz/*.cpp; do
-  target=$(basename "$source" .cpp)
-  smoke="build/fuzz/smoke/$target"
-  rm -rf "$smoke" && mkdir -p "$smoke/corpus" "$smoke/found"
-  echo "-- $target"
-  "build/fuzz/fuzz_$target" "$smoke/corpus" "fuzz/corpus/$target" -runs=2000 -seed=1 -timeout=10 -rss_limit_mb=2048 \
-    -artifact_prefix="$smoke/found/" >"$smoke/log" 2>&1 || { tail -n 40 "$smoke/log"; exit 1; }
-done
+smoke_one() {  # target
+    local smoke="build/fuzz/smoke/$1"
+    rm -rf "$smoke" && mkdir -p "$smoke/corpus" "$smoke/found"
+    if "build/fuzz/fuzz_$1" "$smoke/corpus" "fuzz/corpus/$1" -runs=2000 -seed=1 -timeout=10 -rss_limit_mb=2048 \
+        -artifact_prefix="$smoke/found/" >"$smoke/log" 2>&1; then
+        echo "-- $1: $(grep "^Done" "$smoke/log" || echo "ended"), no fault"
+    else
+        echo "-- $1 FAILED:"; tail -n 40 "$smoke/log"; return 1
+    fi
+}
+export -f smoke_one
+for source in fuzz/*.cpp; do basename "$source" .cpp; done |
+    xargs -P "$(nproc)" -I{} bash -c 'smoke_one {}'
 
 section "windows build" "MinGW-w64"
 scripts/build.sh windows
