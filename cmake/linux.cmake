@@ -33,6 +33,13 @@ elseif(NOT QUILL_TEST_SET STREQUAL "all")
 endif()
 add_executable(quill_tests ${QUILL_TEST_SOURCES})
 target_include_directories(quill_tests PRIVATE tests)
+if(QUILL_SANITIZE)
+  # The test files' own code goes without UndefinedBehaviorSanitizer (it
+  # costs a third of their compile time, in the gtest macros' code); the
+  # program's code they run keeps both sanitizers, and AddressSanitizer
+  # watches the tests' memory too.
+  target_compile_options(quill_tests PRIVATE -fno-sanitize=undefined)
+endif()
 # Most test files include these; parsed once instead of in every file.
 target_precompile_headers(quill_tests PRIVATE
   <gtest/gtest.h> <algorithm> <functional> <optional> <random> <string> <string_view> <vector>)
@@ -56,8 +63,9 @@ enable_testing()
 include(GoogleTest)
 gtest_discover_tests(quill_tests DISCOVERY_TIMEOUT 60)
 
+# Benchmarks measure the release build; the sanitized build leaves them out.
 find_package(benchmark QUIET)
-if(benchmark_FOUND)
+if(benchmark_FOUND AND NOT QUILL_SANITIZE)
   file(GLOB QUILL_BENCH_SOURCES CONFIGURE_DEPENDS bench/*.cpp)
   foreach(source ${QUILL_BENCH_SOURCES})
     get_filename_component(name ${source} NAME_WE)

@@ -46,6 +46,15 @@ TEST_F(PlayLogTest, EachLineHasTheLocalTimeInFrontAndEndsInCrLf) {
     EXPECT_TRUE(notices.empty());
 }
 
+// The tests' own reader of the log's lines takes only lines of that form.
+TEST(PlayLogLines, AnEventIsReadOnlyFromALineWithADateAndTimeInFront) {
+    EXPECT_EQ(log_test::EventOf("2024-03-07 09:05:02  Started"), "Started");
+    for (const char* bad : {"2024-03-07 09:05:02  ", "2024-03-07 09:05:02 Started", "2024-3-07 09:05:02  Started",
+                            "2024-03-07T09:05:02  Started", "Started", "2024-03-07 09:05:0x  Started"}) {
+        EXPECT_EQ(log_test::EventOf(bad), std::nullopt) << bad;
+    }
+}
+
 TEST_F(PlayLogTest, NothingIsWrittenBeforeTheFolderIsKnown) {
     PlayLog early(files, desktop, [this](std::string_view notice) { notices.emplace_back(notice); });
     early.Started();

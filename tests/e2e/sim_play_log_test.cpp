@@ -3,8 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <regex>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "e2e/long_run.h"
@@ -17,14 +18,42 @@ namespace {
 using log_test::EventsOf;
 using log_test::LogEvents;
 
+// The word of a line "Word WORD, N points, tiles C,R C,R ...", columns 1 to
+// 7 and rows 1 to 8; nothing when the line is not of that form.
+std::optional<std::string> WordOf(std::string_view line) {
+    const auto take = [&line](std::string_view text) {
+        if (!line.starts_with(text)) return false;
+        line.remove_prefix(text.size());
+        return true;
+    };
+    const auto takeWhile = [&line](char low, char high) {
+        std::size_t n = 0;
+        while (n < line.size() && line[n] >= low && line[n] <= high) ++n;
+        const std::string_view taken = line.substr(0, n);
+        line.remove_prefix(n);
+        return taken;
+    };
+    const auto takeTile = [&take, &takeWhile] {
+        return takeWhile('1', '7').size() == 1 && take(",") && takeWhile('1', '8').size() == 1;
+    };
+    if (!take("Word ")) return std::nullopt;
+    const std::string word(takeWhile('A', 'Z'));
+    if (word.empty() || !take(", ") || takeWhile('0', '9').empty() || !take(" points, tiles ") || !takeTile()) {
+        return std::nullopt;
+    }
+    while (take(" ")) {
+        if (!takeTile()) return std::nullopt;
+    }
+    if (!line.empty()) return std::nullopt;
+    return word;
+}
+
 // The words of the "Word ..." lines, checking the rest of each line's form.
 std::vector<std::string> LoggedWords(const std::vector<std::string>& events) {
-    static const std::regex kWord(R"(Word ([A-Z]+), (\d+) points, tiles [1-7],[1-8]( [1-7],[1-8])*)");
     std::vector<std::string> words;
     for (const std::string& line : EventsOf(events, "Word ")) {
-        std::smatch match;
-        if (std::regex_match(line, match, kWord)) {
-            words.push_back(match[1].str());
+        if (const std::optional<std::string> word = WordOf(line)) {
+            words.push_back(*word);
         } else {
             ADD_FAILURE() << "not a word line: " << line;
         }
@@ -34,6 +63,17 @@ std::vector<std::string> LoggedWords(const std::vector<std::string>& events) {
 
 long Count(const std::vector<std::string>& events, const std::string& event) {
     return std::count(events.begin(), events.end(), event);
+}
+
+TEST(SimPlayLog, AWordLineIsReadOnlyInItsWholeForm) {
+    EXPECT_EQ(WordOf("Word QUILL, 12 points, tiles 1,1 2,2 7,8"), "QUILL");
+    EXPECT_EQ(WordOf("Word AN, 2 points, tiles 3,4"), "AN");
+    for (const char* bad :
+         {"Word quill, 12 points, tiles 1,1", "Word QUILL, points, tiles 1,1", "Word QUILL, 12 points, tiles 8,1",
+          "Word QUILL, 12 points, tiles 1,9", "Word QUILL, 12 points, tiles 1,1 ", "Word QUILL, 12 points, tiles 12,1",
+          "Word QUILL, 12 points, tiles ", "Word , 12 points, tiles 1,1"}) {
+        EXPECT_EQ(WordOf(bad), std::nullopt) << bad;
+    }
 }
 
 TEST(SimPlayLog, OneLinePerWordTheGameReceivedInOrderAndEveryLevelAndGameEnd) {

@@ -29,6 +29,7 @@ TEST(SimPlay, ThreeWholeGamesFromAFreshStartWithEveryClickOnTarget) {
 }
 
 TEST(SimPlay, ALongerMaxLengthAndSlowerPaceFindLongerWords) {
+    QUILL_LONG_RUN();
     SimulationOptions options;
     options.seed = 11;
     options.games = 1;
@@ -110,6 +111,7 @@ TEST(SimPlay, AnHourOfDesktopFaultsWithoutAStrayClickOrAStall) {
 }
 
 TEST(SimPlay, TheSignatureRepeatsWithTheRunAndTellsAnotherRunApart) {
+    QUILL_LONG_RUN();
     SimulationOptions options;
     options.seed = 2;
     options.seconds = 90;

@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <regex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,18 +48,37 @@ struct Include {
     std::string header;  // as written between the quotes
 };
 
+// The header of a line `#include "header"` (spaces allowed around the #),
+// or nothing for any other line.
+std::optional<std::string> QuotedInclude(std::string_view line) {
+    const auto skipSpaces = [&line] {
+        const std::size_t n = line.find_first_not_of(" \t");
+        line.remove_prefix(n == std::string_view::npos ? line.size() : n);
+    };
+    skipSpaces();
+    if (!line.starts_with('#')) return std::nullopt;
+    line.remove_prefix(1);
+    skipSpaces();
+    if (!line.starts_with("include")) return std::nullopt;
+    line.remove_prefix(7);
+    const std::size_t before = line.size();
+    skipSpaces();
+    if (line.size() == before || !line.starts_with('"')) return std::nullopt;
+    const std::size_t end = line.find('"', 1);
+    if (end == std::string_view::npos || end == 1) return std::nullopt;
+    return std::string(line.substr(1, end - 1));
+}
+
 std::vector<Include> IncludesUnder(const fs::path& root, const fs::path& folder) {
-    static const std::regex kInclude(R"re(^\s*#\s*include\s+"([^"]+)")re");
     std::vector<Include> found;
     for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
         const std::string ext = entry.path().extension().string();
         if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
         std::ifstream in(entry.path());
         std::string line;
-        std::smatch match;
         while (std::getline(in, line)) {
-            if (std::regex_search(line, match, kInclude)) {
-                found.push_back({fs::relative(entry.path(), root).generic_string(), match[1].str()});
+            if (std::optional<std::string> header = QuotedInclude(line)) {
+                found.push_back({fs::relative(entry.path(), root).generic_string(), std::move(*header)});
             }
         }
     }
@@ -94,6 +112,15 @@ std::string Judge(const Include& inc) {
     if (to == from || *toRank < *fromRank) return "";
     return std::string(from) + " may not include " + std::string(to) + ", which is " +
            (*toRank == *fromRank ? "beside" : "above") + " it";
+}
+
+TEST(IncludeOrder, EveryQuotedIncludeIsReadAndNothingElse) {
+    EXPECT_EQ(QuotedInclude("#include \"screen/hand.h\""), "screen/hand.h");
+    EXPECT_EQ(QuotedInclude("  #  include\t\"a.h\"  // why"), "a.h");
+    for (const char* other : {"#include <vector>", "// #include \"a.h\"", "#includes \"a.h\"", "#include\"a.h\"",
+                              "#include \"\"", "#include \"a.h", "#define X \"a.h\""}) {
+        EXPECT_EQ(QuotedInclude(other), std::nullopt) << other;
+    }
 }
 
 TEST(IncludeOrder, TheJudgeKnowsTheOrder) {

@@ -6,15 +6,29 @@
 
 #include <cstdint>
 #include <optional>
-#include <regex>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace quill::log_test {
 
+// The event of a log line, "YYYY-MM-DD hh:mm:ss  event", or nothing when
+// the line is not of that form. (Read by hand: std::regex would cost every
+// test file that reads a log seconds of compiling.)
+inline std::optional<std::string_view> EventOf(std::string_view line) {
+    constexpr std::string_view kStamp = "dddd-dd-dd dd:dd:dd  ";
+    if (line.size() <= kStamp.size()) return std::nullopt;
+    for (std::size_t i = 0; i < kStamp.size(); ++i) {
+        const char c = line[i];
+        const bool fits = kStamp[i] == 'd' ? c >= '0' && c <= '9' : c == kStamp[i];
+        if (!fits) return std::nullopt;
+    }
+    const std::string_view event = line.substr(kStamp.size());
+    if (event.find_first_of("\r\n") != std::string_view::npos) return std::nullopt;
+    return event;
+}
+
 inline std::vector<std::string> LogEvents(std::string_view text) {
-    static const std::regex kLine(R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d  ([^\r\n]+))");
     std::vector<std::string> events;
     while (!text.empty()) {
         const std::size_t end = text.find("\r\n");
@@ -22,10 +36,9 @@ inline std::vector<std::string> LogEvents(std::string_view text) {
             ADD_FAILURE() << "a log line without CR LF: " << text;
             break;
         }
-        const std::string line(text.substr(0, end));
-        std::smatch match;
-        if (std::regex_match(line, match, kLine)) {
-            events.push_back(match[1].str());
+        const std::string_view line = text.substr(0, end);
+        if (const std::optional<std::string_view> event = EventOf(line)) {
+            events.emplace_back(*event);
         } else {
             ADD_FAILURE() << "not a log line: " << line;
         }

@@ -13,7 +13,8 @@ own knowledge, written by standin-frames; the pictures are in OUTDIR/frames.
 
   check_shots.py OUTDIR/shots.jsonl --inspect build/linux/quill-inspect [--no-measure]
 
-For each shot it runs `quill-inspect SHOT --origin 0,0` and judges its answer:
+For each shot it runs `quill-inspect SHOT --origin 0,0` (as many at a time as
+the machine has processors) and judges its answer:
   ok       the screen's row, or on a level no row and all 52 letters right
   partial  a level with some letters unread ("."), none wrong
   nothing  no row where a screen shows, or a level with no letter read
@@ -28,6 +29,7 @@ black. A table sums it all up per scale. Exit code 1 when any shot is wrong
 or in error, 2 for bad arguments.
 """
 import argparse
+import concurrent.futures
 import json
 import os
 import subprocess
@@ -170,9 +172,11 @@ def run(manifest, quill_inspect, do_measure, out=sys.stdout):
     folder = os.path.dirname(os.path.abspath(manifest))
     frames = {}
     results = []
-    for shot in read_lines(manifest):
-        path = os.path.join(folder, shot["shot"])
-        found, complaint = inspect(quill_inspect, path)
+    shots = read_lines(manifest)
+    paths = [os.path.join(folder, shot["shot"]) for shot in shots]
+    with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() or 1) as pool:
+        answers = list(pool.map(lambda path: inspect(quill_inspect, path), paths))
+    for shot, path, (found, complaint) in zip(shots, paths, answers):
         verdict, why = ("error", complaint) if found is None else judge(shot, found)
         measured = None
         if do_measure:
