@@ -98,25 +98,33 @@ cat build/linux/pinned_runs/*.txt
 
 section "fuzz" "the fuzz targets built, and a smoke run"
 # Each target reads its committed seeds, then makes a fixed number of
-# mutated inputs from a fixed seed, so a run is the same every time. New
-# inputs go to a scratch folder, never into the committed corpus. An input
-# that runs for more than ten seconds counts as a hang. Each target runs in
-# one process: they run side by side, a processor each, and a failing one
-# shows the end of its log.
+# mutated inputs from a fixed seed, so a run is the same every time: two
+# runs of 1000 inputs a target, from seeds 1 and 2, each a process of its
+# own, side by side, a processor each (one run of 2000 of the slowest target
+# would leave the other processor idle for half the section). New inputs go
+# to a scratch folder, never into the committed corpus. An input that runs
+# for more than ten seconds counts as a hang. A failing run shows the end of
+# its log.
 scripts/build.sh fuzz
-smoke_one() {  # target
-    local smoke="build/fuzz/smoke/$1"
+smoke_one() {  # target seed
+    local smoke="build/fuzz/smoke/$1-$2"
     rm -rf "$smoke" && mkdir -p "$smoke/corpus" "$smoke/found"
-    if "build/fuzz/fuzz_$1" "$smoke/corpus" "fuzz/corpus/$1" -runs=2000 -seed=1 -timeout=10 -rss_limit_mb=2048 \
+    if "build/fuzz/fuzz_$1" "$smoke/corpus" "fuzz/corpus/$1" -runs=1000 -seed="$2" -timeout=10 -rss_limit_mb=2048 \
         -artifact_prefix="$smoke/found/" >"$smoke/log" 2>&1; then
-        echo "-- $1: $(grep "^Done" "$smoke/log" || echo "ended"), no fault"
+        echo "-- $1, seed $2: $(grep "^Done" "$smoke/log" || echo "ended"), no fault"
     else
-        echo "-- $1 FAILED:"; tail -n 40 "$smoke/log"; return 1
+        echo "-- $1, seed $2 FAILED:"; tail -n 40 "$smoke/log"; return 1
     fi
 }
 export -f smoke_one
-for source in fuzz/*.cpp; do basename "$source" .cpp; done |
-    xargs -P "$(nproc)" -I{} bash -c 'smoke_one {}'
+{
+    # The slowest target first, so that none starts last and runs on alone.
+    echo "bitmap 1 bitmap 2"
+    for source in fuzz/*.cpp; do
+        target=$(basename "$source" .cpp)
+        [[ $target == bitmap ]] || echo "$target 1 $target 2"
+    done
+} | xargs -n 2 -P "$(nproc)" bash -c 'smoke_one "$@"' smoke_one
 
 section "windows build" "MinGW-w64"
 scripts/build.sh windows
