@@ -18,11 +18,13 @@
 #include <chrono>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "bench/ratio_reporter.h"
 #include "board/longest_word.h"
 #include "board/tile_reader.h"
 #include "board/word_search.h"
@@ -188,37 +190,12 @@ void BM_LongestWord_Exhaustive(benchmark::State& state) {
 }
 BENCHMARK(BM_LongestWord_Exhaustive)->Unit(benchmark::kMillisecond);
 
-// Keeps each benchmark's time so the ratios can be printed after the table.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) timeNs[run.benchmark_name()] = run.GetAdjustedRealTime() * Scale(run.time_unit);
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> timeNs;
-
-private:
-    static double Scale(benchmark::TimeUnit unit) {
-        switch (unit) {
-            case benchmark::kNanosecond:
-                return 1;
-            case benchmark::kMicrosecond:
-                return 1e3;
-            case benchmark::kMillisecond:
-                return 1e6;
-            case benchmark::kSecond:
-                return 1e9;
-        }
-        return 1;
-    }
-};
-
 void PrintRatio(const RatioReporter& r, const std::string& fast, const std::string& baseline) {
-    const auto f = r.timeNs.find(fast);
-    const auto b = r.timeNs.find(baseline);
-    if (f == r.timeNs.end() || b == r.timeNs.end()) return;
-    std::printf("%-36s %10.2f us   %-36s %10.2f us   %6.1fx faster\n", fast.c_str(), f->second / 1e3, baseline.c_str(),
-                b->second / 1e3, b->second / f->second);
+    const std::optional<double> f = r.TimeNs(fast);
+    const std::optional<double> b = r.TimeNs(baseline);
+    if (!f || !b) return;
+    std::printf("%-36s %10.2f us   %-36s %10.2f us   %6.1fx faster\n", fast.c_str(), *f / 1e3, baseline.c_str(),
+                *b / 1e3, *b / *f);
 }
 
 // The real cost of one pass of the search (a walk start, a start-tile draw

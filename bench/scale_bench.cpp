@@ -1,12 +1,17 @@
 // What reading the game at a display scale costs a step: the copy of the
 // drawing area (its device pixels, as the capture copies them) against the
-// resample of that copy back to 848 x 600 game pixels. The capture at one
-// device pixel a game pixel is the baseline; read the others as ratios to it.
+// resample of that copy back to 848 x 600 game pixels. After the table, each
+// resample's cost as a ratio to the copy at the same scale, and to the copy
+// at one device pixel a game pixel (what a step costs at 100 %).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <string>
 
+#include "bench/ratio_reporter.h"
 #include "platform/types.h"
 #include "screen/game_scale.h"
 
@@ -53,4 +58,22 @@ BENCHMARK(BM_ResampleToGame)->Arg(125)->Arg(150)->Arg(200)->Arg(300)->Unit(bench
 
 }  // namespace
 }  // namespace quill
-BENCHMARK_MAIN();
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    quill::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::printf("\nThe resample against the copy, in the same run:\n");
+    const std::optional<double> plain = reporter.TimeNs("BM_Capture/100");
+    for (const char* scale : {"125", "150", "200", "300"}) {
+        const std::optional<double> resample = reporter.TimeNs(std::string("BM_ResampleToGame/") + scale);
+        const std::optional<double> copy = reporter.TimeNs(std::string("BM_Capture/") + scale);
+        if (!resample || !copy || !plain) continue;
+        std::printf(
+            "  at %3s %%: %7.1f us, %4.1f times the copy at that scale (%7.1f us), %5.1f times the copy at 100 %%\n",
+            scale, *resample / 1e3, *resample / *copy, *copy / 1e3, *resample / *plain);
+    }
+    benchmark::Shutdown();
+    return 0;
+}
