@@ -61,7 +61,9 @@ target_link_libraries(standin-frames PRIVATE standin_core)
 
 enable_testing()
 include(GoogleTest)
-gtest_discover_tests(quill_tests DISCOVERY_TIMEOUT 60)
+# Listed when ctest runs, not at every build: the sanitized build runs its
+# tests in shards of its own (scripts/gtest_shards.sh) and never lists them.
+gtest_discover_tests(quill_tests DISCOVERY_TIMEOUT 60 DISCOVERY_MODE PRE_TEST)
 
 # Benchmarks measure the release build; the sanitized build leaves them out.
 find_package(benchmark QUIET)

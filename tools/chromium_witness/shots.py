@@ -34,10 +34,12 @@ Now and then (a launch in some thirty, most often at scale 3) a headless
 Chromium told to run every compositor stage before drawing never takes its
 picture and never exits, where a launch otherwise takes 3 to 11 seconds:
 such a launch is ended after LAUNCH_SECONDS and tried again, up to TRIES
-times.
+times, each try given half of LAUNCH_SECONDS more than the one before (20,
+30, 40 s ...): a hang, which comes once or twice a run, costs little, and a
+machine slow enough to need longer than the first try's time still gets it.
 
 Environment: CHROMIUM (the browser's command, default chromium), MAX_SIDE
-(8000), PARALLEL (2), LAUNCH_SECONDS (30), TRIES (5).
+(8000), PARALLEL (2), LAUNCH_SECONDS (20), TRIES (5).
 """
 import concurrent.futures
 import json
@@ -268,19 +270,26 @@ def tail(path, lines=5):
         return []
 
 
+def try_seconds(seconds, attempt):
+    """How long try `attempt` (from 1) may run: `seconds`, then half of it
+    more at each try."""
+    return seconds * (1 + (attempt - 1) / 2)
+
+
 def take(command, png, log, seconds, tries, what, grace=GRACE_SECONDS, report=None):
     """Runs `command` until it leaves a non-empty file `png`, at most
-    `tries` times, each ended after `seconds`. ShotError when no try does;
-    each failed try is told to `report` (standard error by default), with the
-    end of its log."""
+    `tries` times, the first ended after `seconds`, each later one after
+    try_seconds. ShotError when no try does; each failed try is told to
+    `report` (standard error by default), with the end of its log."""
     report = report or (lambda text: print(text, file=sys.stderr, flush=True))
     for attempt in range(1, tries + 1):
         if os.path.exists(png):
             os.remove(png)
-        code = run(command, log, seconds, grace)
+        limit = try_seconds(seconds, attempt)
+        code = run(command, log, limit, grace)
         if code == 0 and os.path.exists(png) and os.path.getsize(png) > 0:
             return
-        why = f"ended after {seconds:g} s" if code is None else f"exit code {code}"
+        why = f"ended after {limit:g} s" if code is None else f"exit code {code}"
         report("\n".join([f"{what}: no picture in try {attempt} ({why})"] + tail(log)))
     raise ShotError(f"{what}: no picture in {tries} tries")
 
@@ -290,13 +299,13 @@ class Options:
     chromium: str = "chromium"
     max_side: int = 8000
     parallel: int = 2
-    launch_seconds: float = 30
+    launch_seconds: float = 20
     tries: int = 5
 
     @classmethod
     def from_environment(cls, environ):
         return cls(environ.get("CHROMIUM", "chromium"), int(environ.get("MAX_SIDE", "8000")),
-                   int(environ.get("PARALLEL", "2")), float(environ.get("LAUNCH_SECONDS", "30")),
+                   int(environ.get("PARALLEL", "2")), float(environ.get("LAUNCH_SECONDS", "20")),
                    int(environ.get("TRIES", "5")))
 
 

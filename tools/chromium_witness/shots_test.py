@@ -206,6 +206,15 @@ echo picture >"$1"
             time.sleep(0.1)
         self.assertFalse(alive(hung))
 
+    def test_each_try_is_given_longer_than_the_one_before(self):
+        # Hangs for 1.2 s every time: past the first try's 1 s, within the second's 1.5 s.
+        self.take(f"""n=$(cat {self.folder}/n 2>/dev/null || echo 0); echo $((n + 1)) >{self.folder}/n
+sleep 1.2; echo picture >"$1"
+""", seconds=1, grace=0.5)
+        self.assertEqual((self.folder / "n").read_text(), "2\n")
+        self.assertEqual(self.told, ["Chromium at 3 x 1, frames 1..4: no picture in try 1 (ended after 1 s)"])
+        self.assertEqual([shots.try_seconds(20, n) for n in (1, 2, 3, 5)], [20, 30, 40, 60])
+
     def test_stopping_ends_the_launches_running_and_starts_no_other(self):
         self.addCleanup(shots._stopping.clear)
         errors = []
