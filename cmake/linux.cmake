@@ -34,10 +34,11 @@ endif()
 add_executable(quill_tests ${QUILL_TEST_SOURCES})
 target_include_directories(quill_tests PRIVATE tests)
 if(QUILL_SANITIZE)
-  # The test files' own code goes without UndefinedBehaviorSanitizer (it
+  # The test program's own sources go without UndefinedBehaviorSanitizer (it
   # costs a third of their compile time, in the gtest macros' code); the
-  # program's code they run keeps both sanitizers, and AddressSanitizer
-  # watches the tests' memory too.
+  # libraries they run (the core, the simulated world, the stand-in, the
+  # tools') keep both sanitizers, and AddressSanitizer watches the tests'
+  # memory too.
   target_compile_options(quill_tests PRIVATE -fno-sanitize=undefined)
 endif()
 # Most test files include these; parsed once instead of in every file.
