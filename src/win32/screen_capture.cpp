@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "win32/capture_plan.h"
 #include "win32/proc_address.h"
 
 namespace quill::win32 {
@@ -23,8 +24,6 @@ void WaitForCompositor() {
     if (enabled != nullptr && flush != nullptr && SUCCEEDED(enabled(&composing)) && composing) flush();
     FreeLibrary(dwm);
 }
-
-constexpr std::int32_t kRowRoom = 64;
 
 }  // namespace
 
@@ -74,11 +73,18 @@ Image ScreenCapture::Capture(Rect area) {
     if (memoryDc.get() == nullptr) return Image{};
     const int offsetX = shown.left - area.left;
     const int offsetY = shown.top - area.top;
-    BOOL copied = FALSE;
+    // In bands: see capture_bands.h. The page may be drawn anew between two
+    // bands, as between a copy and the next; a step looks at the pixels it
+    // went by once more before each click.
+    BOOL copied = TRUE;
     {
         const Selection selected(memoryDc.get(), buffer_.get());
-        copied = BitBlt(memoryDc.get(), offsetX, offsetY, shown.Width(), shown.Height(), screenDc.get(), shown.left,
-                        shown.top, SRCCOPY);
+        const std::int32_t band = BandRows(shown.Width());
+        for (std::int32_t y = 0; y < shown.Height() && copied; y += band) {
+            const std::int32_t rows = std::min(band, shown.Height() - y);
+            copied = BitBlt(memoryDc.get(), offsetX, offsetY + y, shown.Width(), rows, screenDc.get(), shown.left,
+                            shown.top + y, SRCCOPY);
+        }
     }
     // GDI may still be drawing into the DIB in its batch; memory reads must wait for it.
     GdiFlush();
@@ -89,32 +95,42 @@ Image ScreenCapture::Capture(Rect area) {
                  shown.Height(), stride,    buffer_.pixels() + static_cast<std::ptrdiff_t>(offsetY) * stride + offsetX};
 }
 
-bool OnMonitor(Point p) { return MonitorFromPoint(POINT{p.x, p.y}, MONITOR_DEFAULTTONULL) != nullptr; }
-
 void PixelCapture::Read(std::span<const Point> points, std::span<Color> colors) {
     std::fill(colors.begin(), colors.end(), kFailedRead);
     const std::size_t count = std::min(points.size(), colors.size());
     if (count == 0) return;
-    // Room for a step's probes, made once; more only when a step reads more.
-    const auto wanted = static_cast<std::int32_t>(count);
-    if (row_.width() < wanted && !row_.Fit(std::max(wanted, kRowRoom), 1)) return;
+    if (!block_.Fit(kBlockSide, kBlockSide)) return;
+    // The monitors, asked for once a look: a point on none reads as failed.
+    monitors_.clear();
+    const auto add = [](HMONITOR, HDC, LPRECT monitor, LPARAM data) -> BOOL {
+        reinterpret_cast<std::vector<Rect>*>(data)->push_back(
+            Rect{monitor->left, monitor->top, monitor->right, monitor->bottom});
+        return TRUE;
+    };
+    EnumDisplayMonitors(nullptr, nullptr, add, reinterpret_cast<LPARAM>(&monitors_));
+    const auto onMonitor = [this](Point p) {
+        return std::any_of(monitors_.begin(), monitors_.end(), [p](const Rect& m) { return m.Contains(p); });
+    };
     const WindowDc screenDc(nullptr);
     if (screenDc.get() == nullptr) return;
     const MemoryDc memoryDc(screenDc.get());
     if (memoryDc.get() == nullptr) return;
-    copied_.assign(count, 0);
-    {
-        const Selection selected(memoryDc.get(), row_.get());
-        for (std::size_t i = 0; i < count; ++i) {
-            const Point p = points[i];
-            if (!OnMonitor(p)) continue;
-            copied_[i] =
-                BitBlt(memoryDc.get(), static_cast<int>(i), 0, 1, 1, screenDc.get(), p.x, p.y, SRCCOPY) ? 1 : 0;
+    const Selection selected(memoryDc.get(), block_.get());
+    const std::span<const Point> look = points.first(count);
+    for (std::size_t first = 0; first < count;) {
+        const PixelBlock block = BlockFrom(look, first);
+        first = block.end;
+        const Rect box = block.box;
+        if (!BitBlt(memoryDc.get(), 0, 0, box.Width(), box.Height(), screenDc.get(), box.left, box.top, SRCCOPY)) {
+            continue;
         }
-    }
-    GdiFlush();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (copied_[i] != 0) colors[i] = ColorOf(row_.pixels()[i]);
+        // GDI may still be drawing into the DIB in its batch; memory reads must wait for it.
+        GdiFlush();
+        for (std::size_t i = block.first; i < block.end; ++i) {
+            const Point p = look[i];
+            if (!onMonitor(p)) continue;
+            colors[i] = ColorOf(block_.pixels()[(p.y - box.top) * kBlockSide + (p.x - box.left)]);
+        }
     }
 }
 

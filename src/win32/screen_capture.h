@@ -4,7 +4,7 @@
 // A step of play copies only the game's drawing area, into one buffer sized
 // for it and made again only when that size changes, so each step copies a
 // few hundred thousand pixels however large the desktop is. Before each
-// click a few single pixels are copied again into a one-row buffer of their
+// click a few single pixels are copied again into a small buffer of their
 // own, so the game's buffer keeps its size and its view. The desktop
 // picture copies the whole primary screen into a buffer of its own that is
 // gone once the picture has its pixels.
@@ -46,17 +46,17 @@ private:
 class ScreenCapture {
 public:
     // Copies the part of `area` (screen coordinates) that lies on the virtual
-    // screen with one BitBlt. The view covers that part only and stays valid
-    // until the next capture; a failed copy answers an empty view, whose
-    // every read is a failed read.
+    // screen, in bands of rows (capture_bands.h). The view covers that part
+    // only and stays valid until the next capture; a failed copy answers an
+    // empty view, whose every read is a failed read.
     Image Capture(Rect area);
 
 private:
     DibBuffer buffer_;
 };
 
-// Single pixels of the screen, each copied with a BitBlt of its own into one
-// row kept from one look to the next.
+// Single pixels of the screen, copied in small blocks of neighbours
+// (capture_plan.h) into one buffer kept from one look to the next.
 class PixelCapture {
 public:
     // `colors` gets as many colours as there are points; a point on no
@@ -64,15 +64,12 @@ public:
     void Read(std::span<const Point> points, std::span<Color> colors);
 
 private:
-    DibBuffer row_;
-    std::vector<std::uint8_t> copied_;
+    DibBuffer block_;
+    std::vector<Rect> monitors_;
 };
 
 // The virtual screen: the rectangle around every monitor, in screen coordinates.
 Rect VirtualScreen();
-
-// Whether a monitor shows the point.
-bool OnMonitor(Point p);
 
 // The whole primary screen as pixels of the caller's own, once the
 // compositor has drawn the windows as they are now; an empty bitmap
