@@ -30,6 +30,20 @@ Font MakeFont(bool bold, UINT dpi) {
 
 COLORREF ColorRef(Color c) { return RGB(RedOf(c), GreenOf(c), BlueOf(c)); }
 
+// Moves a label only when its place changes: the status line changes its
+// text several times a second, mostly into the same place, and every move
+// repaints the window around the label too.
+void PlaceControl(HWND control, int left, int top, int width, int height) {
+    RECT now{};
+    if (GetWindowRect(control, &now)) {
+        MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&now), 2);
+        if (now.left == left && now.top == top && now.right - now.left == width && now.bottom - now.top == height) {
+            return;
+        }
+    }
+    MoveWindow(control, left, top, width, height, TRUE);
+}
+
 }  // namespace
 
 void Labels::Create(HWND parent, HINSTANCE instance, UINT dpi) {
@@ -104,13 +118,13 @@ void Labels::PlaceInfo() {
     }
     SetWindowTextW(info.control, shown.c_str());
     const int height = std::clamp(wrapped, Px(Layout::kFontHeight) + 3, band);
-    MoveWindow(info.control, Px(Layout::kMargin), (band - height) / 2, Px(Layout::kTextWidth), height, TRUE);
+    PlaceControl(info.control, Px(Layout::kMargin), (band - height) / 2, Px(Layout::kTextWidth), height);
 }
 
 int Labels::PlaceTalk() {
     const Entry& talk = At(Label::Talk);
     const int height = WrappedHeight(Widen(talk.text), FontOf(talk));
-    MoveWindow(talk.control, Px(Layout::kMargin), Px(Layout::kTalkTop), Px(Layout::kTextWidth), height, TRUE);
+    PlaceControl(talk.control, Px(Layout::kMargin), Px(Layout::kTalkTop), Px(Layout::kTextWidth), height);
     return height;
 }
 
