@@ -160,6 +160,15 @@ LRESULT Win32Shell::OnMenuState(WPARAM index) const {
 }
 
 void Win32Shell::ProcessEvents() {
+    // The word search passes here at every step of its walks, thousands of
+    // times a second. Looking at the queue is a request to the window
+    // server (under Wine 44 us of processor time, most of what a search
+    // costs there), so a pass looks at most once a millisecond; a pass
+    // right after a wait always looks. Nothing the user does is answered
+    // later than a millisecond for it.
+    const auto now = std::chrono::steady_clock::now();
+    if (now < nextLook_) return;
+    nextLook_ = now + std::chrono::milliseconds(1);
     MSG msg{};
     while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
         if (msg.message == WM_QUIT) {
@@ -180,6 +189,7 @@ void Win32Shell::WaitForEvents(Tick deadline) {
     // the deadline passes; MWMO_INPUTAVAILABLE also wakes for messages that
     // were already in the queue.
     MsgWaitForMultipleObjectsEx(0, nullptr, timeout, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+    nextLook_ = {};
 }
 
 int Win32Shell::Run() {

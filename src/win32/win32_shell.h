@@ -22,6 +22,7 @@
 #include <windows.h>
 
 #include <array>
+#include <chrono>
 
 #include "platform/shell.h"
 #include "win32/labels.h"
@@ -130,6 +131,8 @@ private:
     bool dragged_ = false;
     bool activated_ = false;
     UINT menuStateMessage_ = 0;
+    // The next pass of event processing that looks at the queue; see ProcessEvents.
+    std::chrono::steady_clock::time_point nextLook_{};
 };
 
 }  // namespace quill::win32
