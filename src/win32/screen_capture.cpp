@@ -73,7 +73,7 @@ Image ScreenCapture::Capture(Rect area) {
     if (memoryDc.get() == nullptr) return Image{};
     const int offsetX = shown.left - area.left;
     const int offsetY = shown.top - area.top;
-    // In bands: see capture_bands.h. The page may be drawn anew between two
+    // In bands: see capture_plan.h. The page may be drawn anew between two
     // bands, as between a copy and the next; a step looks at the pixels it
     // went by once more before each click.
     BOOL copied = TRUE;

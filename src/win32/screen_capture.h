@@ -46,7 +46,7 @@ private:
 class ScreenCapture {
 public:
     // Copies the part of `area` (screen coordinates) that lies on the virtual
-    // screen, in bands of rows (capture_bands.h). The view covers that part
+    // screen, in bands of rows (capture_plan.h). The view covers that part
     // only and stays valid until the next capture; a failed copy answers an
     // empty view, whose every read is a failed read.
     Image Capture(Rect area);
