@@ -57,9 +57,6 @@ private:
     GameView& view_;
     Hand& hand_;
     ScaleFinder& scales_;
-    // Where the game was last found for play, and at what scale: what the
-    // hand clicks through.
-    std::optional<GameWindow> played_;
 };
 
 }  // namespace quill
