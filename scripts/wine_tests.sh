@@ -7,7 +7,7 @@
 # What a test prints goes to a file and is shown whole, with the test's
 # time, once it has ended and every test listed before it has been shown,
 # so the outputs never interleave. Ends with a table of the tests' times,
-# and fails when any test failed, naming them.
+# and fails when any test failed, naming them after their last lines.
 #
 # Settings (environment, all optional):
 #   QUILL_WINE_JOBS  how many tests run at a time (default: three for each
@@ -127,6 +127,13 @@ for i in "${!tests[@]}"; do
     printf '   %-32s %5d s  %s\n' "$(basename "${tests[i]}")" "${seconds[i]}" "$result"
 done
 if ((${#failed[@]})); then
+    # What each failed test said last, once more here at the end, where a
+    # reader of only the last lines of the run sees it.
+    for i in "${!tests[@]}"; do
+        ((codes[i] == 0)) && continue
+        echo "   the last lines of $(basename "${tests[i]}"):"
+        tail -n 8 "$work/$i.log" | sed 's/^/   | /'
+    done
     echo "FAIL: ${failed[*]}"
     exit 1
 fi
