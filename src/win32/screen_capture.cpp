@@ -117,16 +117,16 @@ void PixelCapture::Read(std::span<const Point> points, std::span<Color> colors) 
     if (memoryDc.get() == nullptr) return;
     const Selection selected(memoryDc.get(), block_.get());
     const std::span<const Point> look = points.first(count);
-    for (std::size_t first = 0; first < count;) {
-        const PixelBlock block = BlockFrom(look, first);
-        first = block.end;
+    PlanBlocks(look, order_, blocks_);
+    for (const PixelBlock& block : blocks_) {
         const Rect box = block.box;
         if (!BitBlt(memoryDc.get(), 0, 0, box.Width(), box.Height(), screenDc.get(), box.left, box.top, SRCCOPY)) {
             continue;
         }
         // GDI may still be drawing into the DIB in its batch; memory reads must wait for it.
         GdiFlush();
-        for (std::size_t i = block.first; i < block.end; ++i) {
+        for (std::size_t k = block.first; k < block.end; ++k) {
+            const std::size_t i = order_[k];
             const Point p = look[i];
             if (!onMonitor(p)) continue;
             colors[i] = ColorOf(block_.pixels()[(p.y - box.top) * kBlockSide + (p.x - box.left)]);

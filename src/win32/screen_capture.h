@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "platform/types.h"
+#include "win32/capture_plan.h"
 #include "win32/handles.h"
 
 namespace quill::win32 {
@@ -55,7 +56,7 @@ private:
     DibBuffer buffer_;
 };
 
-// Single pixels of the screen, copied in small blocks of neighbours
+// Single pixels of the screen, copied in blocks of neighbours
 // (capture_plan.h) into one buffer kept from one look to the next.
 class PixelCapture {
 public:
@@ -66,6 +67,9 @@ public:
 private:
     DibBuffer block_;
     std::vector<Rect> monitors_;
+    // The look's plan (capture_plan.h), kept from one look to the next.
+    std::vector<std::size_t> order_;
+    std::vector<PixelBlock> blocks_;
 };
 
 // The virtual screen: the rectangle around every monitor, in screen coordinates.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace quill::win32 {
@@ -28,40 +29,48 @@ TEST(CapturePlan, EachBandStaysWithinItsBytesAndHoldsAtLeastARow) {
     }
 }
 
-// Cuts a whole look into blocks, as the copy does.
-std::vector<PixelBlock> Blocks(const std::vector<Point>& points) {
-    std::vector<PixelBlock> blocks;
-    for (std::size_t i = 0; i < points.size(); i = blocks.back().end) blocks.push_back(BlockFrom(points, i));
-    return blocks;
-}
-
-TEST(CapturePlan, ALookIsCopiedInBlocksOfNeighboursThatHoldEveryPoint) {
+TEST(CapturePlan, ALookIsCopiedInBlocksOfNeighboursThatHoldEveryPointOnce) {
     const struct {
         const char* what;
         std::vector<Point> points;
-        std::vector<Rect> boxes;
+        std::vector<Rect> boxes;  // in the order they are made: from the left
     } cases[] = {
+        {"nothing to look at", {}, {}},
         {"one pixel", {{5, 7}}, {{5, 7, 6, 8}}},
-        {"a probe at scale 2: one block", {{100, 50}, {101, 50}, {100, 51}, {101, 51}}, {{100, 50, 102, 52}}},
+        {"a probe at scale 2: one block", {{101, 51}, {100, 50}, {101, 50}, {100, 51}}, {{100, 50, 102, 52}}},
         {"two probes far apart: a block each",
-         {{100, 50}, {101, 50}, {600, 400}, {601, 400}},
+         {{600, 400}, {601, 400}, {100, 50}, {101, 50}},
          {{100, 50, 102, 51}, {600, 400, 602, 401}}},
-        {"neighbours within the side share a block, the next beyond it starts one",
-         {{0, 0}, {7, 7}, {8, 0}},
-         {{0, 0, 8, 8}, {8, 0, 9, 1}}},
-        {"left and up of the first point too", {{10, 10}, {3, 3}, {2, 2}}, {{3, 3, 11, 11}, {2, 2, 3, 3}}},
+        {"neighbours of one screen's probes apart in the list still share a block",
+         {{300, 300}, {10, 10}, {900, 20}, {40, 60}, {20, 137}},
+         {{10, 10, 41, 138}, {300, 300, 301, 301}, {900, 20, 901, 21}}},
+        {"a block reaches the side and no further",
+         {{0, 0}, {127, 127}, {128, 0}, {0, 128}},
+         {{0, 0, 128, 128}, {0, 128, 1, 129}, {128, 0, 129, 1}}},
+        {"a point too low for a block is left for the next, which starts further right",
+         {{0, 200}, {5, 0}, {10, 200}},
+         {{0, 200, 11, 201}, {5, 0, 6, 1}}},
         {"the same point twice", {{4, 4}, {4, 4}}, {{4, 4, 5, 5}}},
         {"off the screen's origin", {{-1920, -5}, {-1919, -4}}, {{-1920, -5, -1918, -3}}},
     };
+    std::vector<std::size_t> order;
+    std::vector<PixelBlock> blocks;
     for (const auto& c : cases) {
-        const std::vector<PixelBlock> blocks = Blocks(c.points);
+        PlanBlocks(c.points, order, blocks);
         ASSERT_EQ(blocks.size(), c.boxes.size()) << c.what;
+        std::vector<int> seen(c.points.size(), 0);
+        std::size_t next = 0;
         for (std::size_t b = 0; b < blocks.size(); ++b) {
             EXPECT_EQ(blocks[b].box, c.boxes[b]) << c.what;
-            for (std::size_t i = blocks[b].first; i < blocks[b].end; ++i) {
-                EXPECT_TRUE(blocks[b].box.Contains(c.points[i])) << c.what;
+            EXPECT_EQ(blocks[b].first, next) << c.what;  // the blocks lie side by side in the order
+            next = blocks[b].end;
+            for (std::size_t k = blocks[b].first; k < blocks[b].end; ++k) {
+                ++seen[order[k]];
+                EXPECT_TRUE(blocks[b].box.Contains(c.points[order[k]])) << c.what;
             }
         }
+        EXPECT_EQ(next, c.points.size()) << c.what;
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), 1), std::ssize(seen)) << c.what << ": every point once";
     }
 }
 
