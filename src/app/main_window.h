@@ -55,8 +55,6 @@ public:
     std::int32_t playSeconds() const { return playSeconds_; }
     bool parkPending() const { return parkPending_; }
     const Rests& rests() const { return rests_; }
-    const GameView& view() const { return view_; }
-    const Hand& hand() const { return hand_; }
     // Steps that a fault ended early.
     int stepFaults() const { return stepFaults_; }
     Settings& settings() { return settings_; }

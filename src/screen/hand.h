@@ -46,8 +46,6 @@ public:
     // point of the game is measured.
     void SetGame(const GameWindow& game) { game_ = game; }
     const GameWindow& game() const { return game_; }
-    std::int32_t boardX() const { return game_.inner.left; }
-    std::int32_t boardY() const { return game_.inner.top; }
 
     // Clicks the game pixel (dx, dy) from the board origin (at the centre of
     // the device pixels the browser shows it as), puts the cursor back, then settles. Does

@@ -141,9 +141,8 @@ TEST_F(MainTickTest, ADrawingAreaOnePixelTooWideAsksForAWindowOnePixelNarrowerIn
     m.shell.RunFor(5000);
     EXPECT_EQ(Resizes(b.window), 1);
     ASSERT_EQ(m.desktop.Beeps().size(), 1u);
+    // Parked in the strip right of the game, measured from the board origin (100, 120).
     EXPECT_EQ(m.desktop.CursorHistory().at(0), (Point{100 + 823, 120 + 462}));
-    EXPECT_EQ(m.main.hand().boardX(), 100);
-    EXPECT_EQ(m.main.hand().boardY(), 120);
 }
 
 // Sizing the browser grows it to the right and down. Where that pushes part

@@ -81,7 +81,7 @@ protected:
 };
 
 TEST_F(Primitives, TheGameAreaIncludesBothEdgesAndNothingBeyond) {
-    ASSERT_EQ((Point{hand.boardX(), hand.boardY()}), (Point{100, 50}));
+    ASSERT_EQ((Point{hand.game().inner.left, hand.game().inner.top}), (Point{100, 50}));
     const struct {
         Point offset;
         bool over;
