@@ -85,7 +85,8 @@ std::optional<GameWindow> GameTracker::Track() {
         // The game as it showed before: at the scale it was played at, when
         // a new zoom is what the area is sized for.
         GameWindow shown = game;
-        if (hand_.game().window == game.window && hand_.game().child == game.child) shown.scale = hand_.game().scale;
+        const GameWindow& played = sight_.game();
+        if (played.window == game.window && played.child == game.child) shown.scale = played.scale;
         desktop_.ResizeWindow(game.window, CheckedSub(game.outer.Width(), dW), CheckedSub(game.outer.Height(), dH));
         KeepGameOnMonitor(game, shown.Area().Intersection(game.inner), monitor);
         control_.Wait(500);
@@ -100,9 +101,6 @@ std::optional<GameWindow> GameTracker::Track() {
         if (scales_.RoomWanted()) LookWithRoom(check.game);
         return std::nullopt;
     }
-    // A game found at its size is where the board origin is, even while
-    // something covers one of its corners.
-    if (!check.obstacle || *check.obstacle == Obstacle::CornerHidden) hand_.SetGame(check.game);
     if (check.obstacle) {
         ReportObstacle(*check.obstacle, status_, control_, events_);
         return std::nullopt;

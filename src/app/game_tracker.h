@@ -16,25 +16,29 @@
 #include "screen/hand.h"
 #include "screen/play_events.h"
 #include "screen/scale_finder.h"
+#include "screen/sight.h"
 
 namespace quill {
 
 class GameTracker {
 public:
-    GameTracker(Desktop& desktop, Control& control, StatusLine& status, PlayEvents& events, GameView& view, Hand& hand,
-                ScaleFinder& scales)
+    // `view` is looked through at other scales and sizes; `sight` says where
+    // the game was last played.
+    GameTracker(Desktop& desktop, Control& control, StatusLine& status, PlayEvents& events, GameView& view,
+                const Sight& sight, const Hand& hand, ScaleFinder& scales)
         : desktop_(desktop),
           control_(control),
           status_(status),
           events_(events),
           view_(view),
+          sight_(sight),
           hand_(hand),
           scales_(scales) {}
 
-    // Finds and sizes the game window, fixes the board origin and checks the
-    // game can be read and clicked: the game, found where a step of play may
-    // run, or nothing. The status line and the play log say what stands in
-    // the way then.
+    // Finds and sizes the game window and checks the game can be read and
+    // clicked: the game, found where a step of play may run, its drawing
+    // area's corner the board origin; or nothing. The status line and the
+    // play log say what stands in the way then.
     std::optional<GameWindow> Track();
 
 private:
@@ -55,7 +59,8 @@ private:
     StatusLine& status_;
     PlayEvents& events_;
     GameView& view_;
-    Hand& hand_;
+    const Sight& sight_;
+    const Hand& hand_;
     ScaleFinder& scales_;
 };
 

@@ -30,11 +30,11 @@ void Main::RunStep() {
         if (!rests_.Check()) return;
         const std::optional<GameWindow> game = FindGame();
         if (!game) return;
-        view_.Capture(*game);
+        sight_.Look(*game);
         const std::int32_t speed = settings_.Value(Option::Speed);
         const StepOptions options{speed, settings_.Value(Option::ThinkTime), settings_.Value(Option::MaxLength),
                                   DrawStepDelay(random_, speed)};
-        PlayStep(StepParts{view_, hand_, status_, *this, log_}, options, board_, scales_);
+        PlayStep(StepParts{sight_, hand_, status_, *this, log_}, options, board_, scales_);
         DoEvents();
     } catch (const StepFault& fault) {
         ++stepFaults_;
@@ -48,7 +48,7 @@ void Main::RunStep() {
 std::optional<GameWindow> Main::FindGame() {
     std::optional<GameWindow> game = tracker_.Track();
     if (game && parkPending_) {
-        hand_.ParkCursor();
+        hand_.ParkCursor(*game);
         desktop_.Beep();
         parkPending_ = false;
     }

@@ -16,12 +16,10 @@ Main::Main(Desktop& desktop, Shell& shell, Files& files, Random& random)
       log_(files, desktop, [this](std::string_view notice) { status_.Write(notice); }),
       rests_(desktop, random, settings_, status_, log_, [this](Color c) { SetColors(c); }),
       view_(desktop),
-      hand_(desktop, random, *this, status_, log_),
-      tracker_(desktop, *this, status_, log_, view_, hand_, scales_),
-      board_(StepParts{view_, hand_, status_, *this, log_}, desktop, random, words_),
-      optionEditor_(shell, status_, files, settings_, log_, [this](Color c) { SetColors(c); }) {
-    hand_.WatchPage(view_);
-}
+      hand_(desktop, random, *this, status_, log_, sight_),
+      tracker_(desktop, *this, status_, log_, view_, sight_, hand_, scales_),
+      board_(StepParts{sight_, hand_, status_, *this, log_}, desktop, random, words_),
+      optionEditor_(shell, status_, files, settings_, log_, [this](Color c) { SetColors(c); }) {}
 
 void Main::OnActivated() {
     if (started_) return;

@@ -79,6 +79,7 @@ private:
     PlayLog log_;
     Rests rests_;
     GameView view_;
+    Sight sight_{view_};  // what the step of play sees of the game
     ScaleFinder scales_;  // the page zoom the game was last found at
     Hand hand_;
     GameTracker tracker_;

@@ -45,7 +45,7 @@ std::optional<TileGrid> BoardPlayer::ReadBoard() {
         parts_.control.DoEvents();
         if (!parts_.control.IsRunning()) return std::nullopt;
         parts_.status.Show("Reading " + std::to_string(8 - col));
-        ReadColumn(parts_.view, col, grid);
+        ReadColumn(parts_.sight.view(), col, grid);
     }
     return grid;
 }

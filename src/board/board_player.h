@@ -11,9 +11,9 @@
 #include "platform/desktop.h"
 #include "platform/random.h"
 #include "platform/status_line.h"
-#include "screen/game_view.h"
 #include "screen/hand.h"
 #include "screen/play_events.h"
+#include "screen/sight.h"
 #include "words/word_list.h"
 
 namespace quill {
@@ -21,7 +21,7 @@ namespace quill {
 // What a step of play works with: the game as it sees it, its hand on the
 // game, the status line, and the running program's waits.
 struct StepParts {
-    GameView& view;  // captured once at the start of the step, then only read
+    const Sight& sight;  // looked at once at the start of the step, then only read
     Hand& hand;
     StatusLine& status;
     Control& control;

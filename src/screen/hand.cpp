@@ -6,14 +6,16 @@
 #include "screen/game_check.h"
 
 namespace quill {
-Hand::Hand(Desktop& desktop, Random& random, Control& control, StatusLine& status, PlayEvents& events)
-    : desktop_(desktop), random_(random), control_(control), status_(status), events_(events) {}
+Hand::Hand(Desktop& desktop, Random& random, Control& control, StatusLine& status, PlayEvents& events,
+           const Sight& sight)
+    : desktop_(desktop), random_(random), control_(control), status_(status), events_(events), sight_(sight) {}
 
 ClickOutcome Hand::ClickAt(std::int32_t dx, std::int32_t dy, std::int32_t settle) {
     if (!control_.IsRunning()) return ClickOutcome::Paused;
     // The step's waits let the world move on: each click looks again.
+    const GameWindow& game = sight_.game();
     const std::array<Point, 1> target{{{dx, dy}}};
-    if (const GameCheck check = CheckGame(desktop_, &game_, target, game_.scale.Zoom()); check.obstacle) {
+    if (const GameCheck check = CheckGame(desktop_, &game, target, game.scale.Zoom()); check.obstacle) {
         return Blocked(*check.obstacle);
     }
     // The user has the mouse: what becomes of the cursor is theirs.
@@ -21,9 +23,9 @@ ClickOutcome Hand::ClickAt(std::int32_t dx, std::int32_t dy, std::int32_t settle
     // The page can change under a word (a reload, a dialog); the rest of the
     // word is not pressed into it. The word stays half entered in the game,
     // which a later step that sees the same board can finish.
-    if (page_ != nullptr && !page_->StillAsRead()) return Blocked(Obstacle::PageChanged);
+    if (!sight_.view().StillAsRead()) return Blocked(Obstacle::PageChanged);
     const Tick clicked = desktop_.TickCount();
-    desktop_.Click(game_.ToScreen({dx, dy}));
+    desktop_.Click(game.ToScreen({dx, dy}));
     unreadClick_ = clicked;
     Settle(settle);
     return ClickOutcome::Clicked;
@@ -72,14 +74,14 @@ ClickOutcome Hand::ClickInRect(const Rect& rect, std::int32_t settle) {
     return ClickAt(dx, dy, settle);
 }
 
-bool Hand::OverGame(Point p) const { return game_.Area().Contains(p); }
+bool Hand::OverGame(Point p) const { return sight_.game().Area().Contains(p); }
 
 bool Hand::MouseOnGame() {
     const Point cursor = desktop_.CursorPos();
     if (parkedAt_ && !(cursor == *parkedAt_)) parkedAt_.reset();  // the user has taken the mouse
     if (!OverGame(cursor)) return false;
     if (!parkedAt_) return true;
-    ParkCursor();
+    ParkCursor(sight_.game());
     return OverGame(desktop_.CursorPos());
 }
 
@@ -89,13 +91,13 @@ bool Hand::GuardMouse() {
     return true;
 }
 
-void Hand::ParkCursor() {
+void Hand::ParkCursor(const GameWindow& game) {
     // In the strip right of the game; where that strip is off the screen (the
     // game at a monitor's right edge), a cursor sent there would stop at the
     // screen's edge, on the game: then left of the game, above or below it,
     // wherever the screen has room.
-    const Rect area = game_.Area();
-    const Point strip = game_.ToScreen(kParkPoint);
+    const Rect area = game.Area();
+    const Point strip = game.ToScreen(kParkPoint);
     const std::array<Point, 4> places = {{strip,
                                           {CheckedSub(area.left, kParkGap), strip.y},
                                           {strip.x, CheckedSub(area.top, kParkGap)},

@@ -12,10 +12,10 @@
 #include "platform/random.h"
 #include "platform/status_line.h"
 #include "platform/types.h"
-#include "screen/game_view.h"
 #include "screen/game_window.h"
 #include "screen/obstacle.h"
 #include "screen/play_events.h"
+#include "screen/sight.h"
 
 namespace quill {
 
@@ -34,18 +34,14 @@ public:
     // milliseconds of its own. By this long after a click every echo has come.
     static constexpr std::int32_t kEchoWindowMs = 250;
 
-    Hand(Desktop& desktop, Random& random, Control& control, StatusLine& status, PlayEvents& events);
-
-    // The view through which each step reads the page. Before each click the
-    // view looks again, at just the pixels of the probes the step read, and
-    // the hand clicks only while every one of them answers as it did.
-    void WatchPage(const GameView& view) { page_ = &view; }
-
-    // The game where the main tick found it for this step; its drawing
-    // area's top-left corner is the board origin, from which every click
-    // point of the game is measured.
-    void SetGame(const GameWindow& game) { game_ = game; }
-    const GameWindow& game() const { return game_; }
+    // The hand clicks through the step's sight: the game where the main tick
+    // found it for the step, whose drawing area's top-left corner is the
+    // board origin, from which every click point of the game is measured;
+    // and its view, which before each click looks again at just the pixels
+    // of the probes the step read: the hand clicks only while every one of
+    // them answers as it did.
+    Hand(Desktop& desktop, Random& random, Control& control, StatusLine& status, PlayEvents& events,
+         const Sight& sight);
 
     // Clicks the game pixel (dx, dy) from the board origin (at the centre of
     // the device pixels the browser shows it as), puts the cursor back, then settles. Does
@@ -67,9 +63,9 @@ public:
     // while the user's cursor is over the game, the program keeps its hands
     // off, says "Mouse off game!" and answers true.
     bool GuardMouse();
-    // Puts the cursor in the strip right of the game, out of the game's way,
+    // Puts the cursor in the strip right of `game`, out of the game's way,
     // or beside the game elsewhere where that strip is off the screen.
-    void ParkCursor();
+    void ParkCursor(const GameWindow& game);
     // Whether the cursor is at `p` because the program parked it there and
     // the user has not moved it since.
     bool ParkedAt(Point p) const { return parkedAt_ && *parkedAt_ == p; }
@@ -103,10 +99,9 @@ private:
     Control& control_;
     StatusLine& status_;
     PlayEvents& events_;
-    GameWindow game_;
+    const Sight& sight_;
     // Where the program last parked the cursor, until the cursor is seen elsewhere.
     std::optional<Point> parkedAt_;
-    const GameView* page_ = nullptr;
     // When the last click was made, while its echoes may still come unread.
     std::optional<Tick> unreadClick_;
 };

@@ -17,6 +17,7 @@
 #include "screen/board_gate.h"
 #include "screen/game_view.h"
 #include "screen/hand.h"
+#include "screen/sight.h"
 #include "sim/scripted_random.h"
 #include "sim/sim_files.h"
 #include "words/glyphs.h"
@@ -49,7 +50,7 @@ struct BoardRig {
     BoardRig() : BoardRig(WordList{}) {}
     explicit BoardRig(WordList wordList) : words(std::move(wordList)) {
         desktop.origin = origin;
-        hand.SetGame(desktop.Game());
+        sight.Look(desktop.Game());
         log.SetFolder(files.ProgramFolder());
     }
 
@@ -63,10 +64,12 @@ struct BoardRig {
     sim::SimFiles files;
     PlayLog log{files, desktop, [this](std::string_view notice) { status.Write(notice); }};
     GameView view{desktop};
-    Hand hand{desktop, random, control, status, log};
-    BoardPlayer player{StepParts{view, hand, status, control, log}, desktop, random, words};
+    Sight sight{view};
+    Hand hand{desktop, random, control, status, log, sight};
+    BoardPlayer player{StepParts{sight, hand, status, control, log}, desktop, random, words};
 
-    void Capture() { view.Capture(hand.game()); }
+    // The step's look at the game where it is.
+    void Capture() { sight.Look(desktop.Game()); }
     // The search's context on the fakes.
     SearchContext Search() { return SearchContext{status, desktop, control, random, words}; }
     // The letters of the word on its way; "" when none is.

@@ -75,19 +75,19 @@ struct LookRig : LookWorld, HandRig<WorldControl> {
         page.scale = GameScale(scale, 1.0);
         world.windows.SetMonitors({{Rect{0, 0, kScreen.width, kScreen.height}, scale}});
         browser = world.AddBrowser(sim::kChromeTitle, kInner, page.scale.DrawingArea(), &page);
-        GameWindow game = GameOf(world, browser);
+        game = GameOf(world, browser);
         game.scale = page.scale;
-        hand.SetGame(game);
-        hand.WatchPage(view);
         world.desktop.MoveCursorAsUser(kUserCursor);
     }
-    // The step begins: its capture, and the probes it decides on.
+    // The step begins: its look at the game found for it, and the probes it decides on.
     void ReadStep() {
-        view.Capture(hand.game());
+        sight.Look(game);
         ASSERT_TRUE(view.ProbeMatches(300, 300, Rgb(200, 120, 40), 5));
         ASSERT_FALSE(view.ProbeMatches(500, 200, Rgb(0, 0, 0), 5));
     }
     std::size_t Presses() const { return world.desktop.Clicks().size(); }
+
+    GameWindow game;
 };
 
 class HandLook : public ::testing::Test {
@@ -102,6 +102,7 @@ protected:
 };
 
 TEST_F(HandLook, AWindowThatComesOverTheGameBetweenTwoClicksStopsTheSecond) {
+    rig.ReadStep();
     ASSERT_EQ(hand.ClickAt(200, 200, 50), ClickOutcome::Clicked);
     // A notification comes up over the middle, clear of the next target.
     world.desktop.AddWindow("Notification", "tooltips_class32",

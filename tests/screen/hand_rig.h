@@ -10,6 +10,7 @@
 #include "screen/game_view.h"
 #include "screen/hand.h"
 #include "screen/play_events.h"
+#include "screen/sight.h"
 #include "sim/scripted_random.h"
 #include "sim/sim_world.h"
 
@@ -38,17 +39,17 @@ inline GameWindow GameOf(sim::SimWorld& world, const sim::SimBrowser& browser) {
 template <class ControlT>
 struct HandRig {
     explicit HandRig(sim::SimWorld& world)
-        : control{world},
-          status{world.shell, control},
-          hand{world.desktop, random, control, status, events},
-          view{world.desktop} {}
+        : control{world}, status{world.shell, control}, view{world.desktop}, sight{view}, hand{world.desktop, random,
+                                                                                               control,       status,
+                                                                                               events,        sight} {}
 
     sim::ScriptedRandom random;
     ControlT control;
     StatusLine status;
     HeardEvents events;
-    Hand hand;
     GameView view;
+    Sight sight;
+    Hand hand;
 };
 
 }  // namespace quill::testing

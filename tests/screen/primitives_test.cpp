@@ -57,18 +57,18 @@ private:
 // The hand and the view on a world with one browser.
 using StepRig = testing::HandRig<FakeControl>;
 
-// A browser with the game's drawing area at (100, 50), found for the step.
+// A browser with the game's drawing area at (100, 50), looked at by the step.
 class Primitives : public ::testing::Test {
 protected:
     void SetUp() override {
         browser = world.AddBrowser(sim::kChromeTitle, {100, 50});
-        hand.SetGame(GameOf(world, browser));
+        sight.Look(GameOf(world, browser));
     }
 
-    // Moves the browser so that its drawing area's corner is at `inner`, and tells the hand.
+    // Moves the browser so that its drawing area's corner is at `inner`, and looks there.
     void MoveGameTo(Point inner) {
         world.desktop.MoveWindow(browser.window, {inner.x - sim::kBrowserFrameSide, inner.y - sim::kBrowserFrameTop});
-        hand.SetGame(GameOf(world, browser));
+        sight.Look(GameOf(world, browser));
     }
 
     sim::SimWorld world;
@@ -78,10 +78,11 @@ protected:
     FakeControl& control = rig.control;
     Hand& hand = rig.hand;
     GameView& view = rig.view;
+    Sight& sight = rig.sight;
 };
 
 TEST_F(Primitives, TheGameAreaIncludesBothEdgesAndNothingBeyond) {
-    ASSERT_EQ((Point{hand.game().inner.left, hand.game().inner.top}), (Point{100, 50}));
+    ASSERT_EQ((Point{sight.game().inner.left, sight.game().inner.top}), (Point{100, 50}));
     const struct {
         Point offset;
         bool over;
@@ -177,7 +178,7 @@ TEST_F(Primitives, EveryClickLooksAgainAndIsNotMadeWhenTheGameIsNotThere) {
         sim::SimWorld w;
         const sim::SimBrowser b = w.AddBrowser(sim::kChromeTitle, {100, 50});
         StepRig s{w};
-        s.hand.SetGame(GameOf(w, b));
+        s.sight.Look(GameOf(w, b));
         w.desktop.MoveCursorAsUser({1200, 900});
         c.change(w, b);
 
@@ -191,7 +192,7 @@ TEST_F(Primitives, EveryClickLooksAgainAndIsNotMadeWhenTheGameIsNotThere) {
 }
 
 TEST_F(Primitives, ACursorParkedOverTheGameByAMoveOfTheBrowserIsParkedAgain) {
-    hand.ParkCursor();
+    hand.ParkCursor(sight.game());
     EXPECT_EQ(world.desktop.CursorPos(), (Point{100 + 823, 50 + 462}));
     // The browser moves left under the parked cursor; nobody is at the mouse.
     MoveGameTo({300, 50});
@@ -217,7 +218,7 @@ TEST_F(Primitives, WhereTheStripRightOfTheGameIsOffTheScreenTheCursorIsParkedBes
     const Size screen = world.windows.ScreenSize();
     MoveGameTo({screen.width - 805, 50});
     const Rect game{screen.width - 805, 50, screen.width - 5, 650};
-    hand.ParkCursor();
+    hand.ParkCursor(sight.game());
     const Point parked = world.desktop.CursorPos();
     EXPECT_FALSE(game.Contains(parked)) << parked.x << "," << parked.y;
     EXPECT_LT(parked.x, game.left);
@@ -226,7 +227,7 @@ TEST_F(Primitives, WhereTheStripRightOfTheGameIsOffTheScreenTheCursorIsParkedBes
 }
 
 TEST_F(Primitives, ACaptureCopiesTheDrawingAreaAndNothingMore) {
-    view.Capture(hand.game());
+    view.Capture(sight.game());
     EXPECT_EQ(world.desktop.LastCapturePixels(), 848 * 600);
     const Image image = view.GameImage();
     EXPECT_EQ((Rect{image.left, image.top, image.left + image.width, image.top + image.height}),
@@ -239,7 +240,7 @@ TEST_F(Primitives, ACaptureCopiesTheDrawingAreaAndNothingMore) {
 
 TEST_F(Primitives, ProbesOutsideTheScreenReadAsWhite) {
     MoveGameTo({1270, 1000});
-    view.Capture(hand.game());
+    view.Capture(sight.game());
     EXPECT_EQ(world.desktop.LastCapturePixels(), 10 * 24);  // the part on the 1280 x 1024 screen
     EXPECT_EQ(view.PixelAt(20, 30), kFailedRead);
     EXPECT_TRUE(view.ProbeMatches(20, 30, Rgb(255, 255, 255), 7));
