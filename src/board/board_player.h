@@ -21,7 +21,7 @@ namespace quill {
 // What a step of play works with: the game as it sees it, its hand on the
 // game, the status line, and the running program's waits.
 struct StepParts {
-    const Sight& sight;  // looked at once at the start of the step, then only read
+    Sight& sight;  // looked at once at the start of the step, then only read
     Hand& hand;
     StatusLine& status;
     Control& control;

@@ -26,7 +26,8 @@ public:
     // Where the last step found the game: where its clicks go, and the scale
     // the game was last played at.
     const GameWindow& game() const { return game_; }
-    GameView& view() const { return view_; }
+    GameView& view() { return view_; }
+    const GameView& view() const { return view_; }
 
 private:
     GameWindow game_;
