@@ -47,6 +47,11 @@ target_precompile_headers(quill_tests PRIVATE
 target_compile_definitions(quill_tests PRIVATE QUILL_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
                                                QUILL_BINARY_DIR="${CMAKE_BINARY_DIR}")
 target_link_libraries(quill_tests PRIVATE quill_play GTest::gtest GTest::gmock GTest::gtest_main)
+# Little CMS is the tests' independent witness of colour conversions; the
+# program itself converts on its own.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(LCMS2 REQUIRED IMPORTED_TARGET lcms2)
+target_link_libraries(quill_tests PRIVATE PkgConfig::LCMS2)
 # The tests read quill-inspect's command line and run both tools to see how they answer.
 target_sources(quill_tests PRIVATE tools/quill_inspect/options.cpp)
 # The tests write the stand-in's pictures for the browser and read them back.

@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ python3 clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
+  liblcms2-dev pkg-config
   g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64
   wine wine64 xvfb imagemagick xdotool stress-ng chromium
   clang-16 libclang-rt-16-dev
