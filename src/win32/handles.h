@@ -81,6 +81,21 @@ private:
     HDC dc_ = nullptr;
 };
 
+// A device context of a display device from CreateDCW, deleted with DeleteDC.
+class DisplayDc {
+public:
+    explicit DisplayDc(const wchar_t* device) : dc_(CreateDCW(L"DISPLAY", device, nullptr, nullptr)) {}
+    DisplayDc(const DisplayDc&) = delete;
+    DisplayDc& operator=(const DisplayDc&) = delete;
+    ~DisplayDc() {
+        if (dc_ != nullptr) DeleteDC(dc_);
+    }
+    HDC get() const { return dc_; }
+
+private:
+    HDC dc_;
+};
+
 // Selects a GDI object into a device context and puts the old one back.
 class Selection {
 public:
