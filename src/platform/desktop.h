@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "platform/types.h"
 
@@ -21,6 +22,17 @@ struct LocalTime {
     std::int32_t minute = 0;
     std::int32_t second = 0;
     friend bool operator==(const LocalTime&, const LocalTime&) = default;
+};
+
+// What the monitor that shows a window does to the colours drawn there.
+struct MonitorColours {
+    // The monitor's ICC profile, its file's bytes as the system names it;
+    // empty when the monitor has none, and its colours are sRGB's.
+    std::vector<std::uint8_t> profile;
+    // Windows HDR is on for the monitor: ordinary colours are drawn as sRGB
+    // and then brightened, and a copy of the screen comes back washed out.
+    bool hdr = false;
+    friend bool operator==(const MonitorColours&, const MonitorColours&) = default;
 };
 
 class Desktop {
@@ -69,6 +81,9 @@ public:
     // shows it (or the window's own, where the system gives one) over 96.
     // 1.0 when the window is gone or nothing better is known.
     virtual double DisplayScale(WindowId window) = 0;
+    // The colours of the monitor that shows most of the window (the nearest
+    // one); sRGB's when the window is gone or nothing is known.
+    virtual MonitorColours MonitorColoursOf(WindowId window) = 0;
 
     // Where the cursor is, once the program's own input has been handled.
     virtual Point CursorPos() = 0;

@@ -43,6 +43,7 @@ public:
     bool AreaCovered(WindowId, Rect) override { return false; }
     bool OnScreen(Rect area) override { return Rect{0, 0, picture.width, picture.height}.Intersection(area) == area; }
     double DisplayScale(WindowId) override { return 1.0; }
+    MonitorColours MonitorColoursOf(WindowId) override { return {}; }
     Point CursorPos() override { return {-1, -1}; }
     void Click(Point) override {}
     Point MoveCursor(Point) override { return {-1, -1}; }

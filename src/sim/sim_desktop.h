@@ -102,6 +102,7 @@ public:
     bool AreaCovered(WindowId window, Rect area) override { return windows_.AreaCovered(window, area); }
     bool OnScreen(Rect area) override { return windows_.AllOnScreen(area); }
     double DisplayScale(WindowId window) override { return windows_.DisplayScale(window); }
+    MonitorColours MonitorColoursOf(WindowId window) override { return windows_.MonitorColoursOf(window); }
     Point CursorPos() override { return clicks_.CursorPos(); }
     void Click(Point target) override { clicks_.Click(target); }
     Point MoveCursor(Point p) override;

@@ -13,7 +13,7 @@ bool Shown(const SimWindow& w) { return w.visible && !w.minimized; }
 SimWindows::SimWindows(const SimClock& clock, Size screen)
     : clock_(clock),
       screenSize_(screen),
-      monitors_{SimMonitor{Rect{0, 0, screen.width, screen.height}, 1.0}},
+      monitors_{SimMonitor{Rect{0, 0, screen.width, screen.height}, 1.0, {}}},
       screen_(screen.width, screen.height) {}
 
 void SimWindows::SetMonitors(std::vector<SimMonitor> monitors) {
@@ -51,6 +51,12 @@ double SimWindows::DisplayScale(WindowId window) const {
     const Rect rect = WindowRect(window);
     if (rect.Width() <= 0 || rect.Height() <= 0) return 1.0;
     return MonitorOf(window).scale;
+}
+
+MonitorColours SimWindows::MonitorColoursOf(WindowId window) const {
+    const Rect rect = WindowRect(window);
+    if (rect.Width() <= 0 || rect.Height() <= 0) return {};
+    return MonitorOf(window).colours;
 }
 
 bool SimWindows::AllOnScreen(Rect area) const {

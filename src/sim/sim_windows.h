@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/desktop.h"
 #include "platform/types.h"
 #include "sim/sim_clock.h"
 #include "sim/sim_content.h"
@@ -33,9 +34,12 @@ struct SimChild {
 };
 
 // A monitor: the part of the screen it shows, and its display scale.
+// A monitor: the part of the screen it shows, its display scale, and what
+// it does to colours (its ICC profile, HDR).
 struct SimMonitor {
     Rect area;
     double scale = 1.0;
+    MonitorColours colours;
 };
 
 struct SimWindow {
@@ -111,6 +115,9 @@ public:
     // The scale of the monitor that shows most of the window (the nearest
     // when none does); 1.0 for a window that is gone.
     double DisplayScale(WindowId window) const;
+    // The colours of the monitor that shows most of the window; sRGB's for
+    // a window that is gone.
+    MonitorColours MonitorColoursOf(WindowId window) const;
     // The monitor that shows most of the window (the nearest when none
     // does; the first for a window that is gone).
     const SimMonitor& MonitorOf(WindowId window) const;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "win32/absolute_input.h"
+#include "win32/display_profile.h"
 #include "win32/unicode.h"
 #include "win32/window_dpi.h"
 
@@ -178,6 +179,8 @@ bool Win32Desktop::OnScreen(Rect area) {
 // A browser of Chrome's family follows the DPI of the monitor it is on, and
 // so its window's DPI is that monitor's.
 double Win32Desktop::DisplayScale(WindowId window) { return DisplayScaleOf(Hwnd(window)); }
+
+MonitorColours Win32Desktop::MonitorColoursOf(WindowId window) { return {DisplayProfileBytes(Hwnd(window)), false}; }
 
 Point Win32Desktop::CursorPos() { return clicks_.CursorPos(); }
 

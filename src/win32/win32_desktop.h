@@ -51,6 +51,7 @@ public:
     bool AreaCovered(WindowId window, Rect area) override;
     bool OnScreen(Rect area) override;
     double DisplayScale(WindowId window) override;
+    MonitorColours MonitorColoursOf(WindowId window) override;
 
     Point CursorPos() override;
     void Click(Point target) override;

@@ -26,7 +26,7 @@ struct Scene {
     explicit Scene(double displayScale)
         : scale(displayScale, 1.0),
           world(sim::SimWorldOptions{displayScale == 1.0 ? Size{1280, 1024} : Size{1920, 1080}}) {
-        world.windows.SetMonitors({{Rect{0, 0, screen().width, screen().height}, displayScale}});
+        world.windows.SetMonitors({{Rect{0, 0, screen().width, screen().height}, displayScale, {}}});
         browser = world.AddBrowser(sim::kChromeTitle, kInner, scale.DrawingArea());
     }
     Size screen() const { return world.windows.ScreenSize(); }

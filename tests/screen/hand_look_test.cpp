@@ -73,7 +73,7 @@ struct LookWorld {
 struct LookRig : LookWorld, HandRig<WorldControl> {
     explicit LookRig(double scale = 1.0) : HandRig<WorldControl>(world) {
         page.scale = GameScale(scale, 1.0);
-        world.windows.SetMonitors({{Rect{0, 0, kScreen.width, kScreen.height}, scale}});
+        world.windows.SetMonitors({{Rect{0, 0, kScreen.width, kScreen.height}, scale, {}}});
         browser = world.AddBrowser(sim::kChromeTitle, kInner, page.scale.DrawingArea(), &page);
         game = GameOf(world, browser);
         game.scale = page.scale;

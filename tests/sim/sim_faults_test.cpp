@@ -49,7 +49,7 @@ private:
 // bottom-right of the game included, wherever the browser is at the time.
 TEST(FaultInjector, TheMouseAndPartCoversReachEveryPartOfTheGameAtItsScale) {
     SimWorld world(SimWorldOptions{{1920, 1080}});
-    world.windows.SetMonitors({{Rect{0, 0, 1920, 1080}, 1.5}});
+    world.windows.SetMonitors({{Rect{0, 0, 1920, 1080}, 1.5, {}}});
     SimBrowser browser = world.AddBrowser("Game - Google Chrome", {100, 100}, {1272, 900});
     FaultInjector faults(world, browser, nullptr, 7, [](bool) {});
     Grid mouse;
