@@ -80,9 +80,9 @@ private:
     PlayLog log_;
     Rests rests_;
     GameView view_;
-    Sight sight_{view_};        // what the step of play sees of the game
+    Sight sight_{view_};          // what the step of play sees of the game
     ColourWatch colours_{view_};  // the colours it looks for
-    ScaleFinder scales_;  // the page zoom the game was last found at
+    ScaleFinder scales_;          // the page zoom the game was last found at
     Hand hand_;
     GameTracker tracker_;
     BoardPlayer board_;

@@ -93,8 +93,7 @@ MonitorColours MonitorColourReader::Read(HWND window) {
         colours_.hdr = !file.device.empty() && HdrOn(file.device);
         hdrAskedAt_ = now;
     }
-    const std::optional<std::pair<ULONGLONG, ULONGLONG>> stamp =
-        file.path.empty() ? std::nullopt : Stamp(file.path);
+    const std::optional<std::pair<ULONGLONG, ULONGLONG>> stamp = file.path.empty() ? std::nullopt : Stamp(file.path);
     const ULONGLONG size = stamp ? stamp->first : 0;
     const ULONGLONG written = stamp ? stamp->second : 0;
     if (moved || file.path != path_ || size != size_ || written != written_) {

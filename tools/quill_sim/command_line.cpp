@@ -60,10 +60,14 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         const char* name;
         bool* target;
         bool value;
-    } switches[] = {{"--json", &line.json, true},          {"--signature", &line.signature, true},
-                    {"--fixed-cost", &o.realistic, false}, {"--faults", &o.faults, true},
-                    {"--crisp", &o.crisp, true},           {"--zoom-changes", &o.zoomChanges, true},
-                    {"--ctrl-pauses", &o.ctrlPauses, true},  {"--hdr", &o.hdr, true}};
+    } switches[] = {{"--json", &line.json, true},
+                    {"--signature", &line.signature, true},
+                    {"--fixed-cost", &o.realistic, false},
+                    {"--faults", &o.faults, true},
+                    {"--crisp", &o.crisp, true},
+                    {"--zoom-changes", &o.zoomChanges, true},
+                    {"--ctrl-pauses", &o.ctrlPauses, true},
+                    {"--hdr", &o.hdr, true}};
     // The five settings take the settings file's raw bytes: 0 to 255.
     const struct {
         const char* name;

@@ -25,7 +25,7 @@ struct CommandLine {
     // into the options; "" for none.
     std::string displayProfilePath;
     std::string dragToProfilePath;
-    std::string error;       // one line naming the argument at fault
+    std::string error;  // one line naming the argument at fault
 };
 
 // Reads quill-sim's arguments (without the program name). --help anywhere

@@ -355,9 +355,8 @@ private:
     // One monitor, or two side by side; the user's mouse off the game; the
     // program's settings file beside it.
     void SetUpDesktop() {
-        std::vector<sim::SimMonitor> monitors{{Rect{0, 0, first_.width, first_.height},
-                                               options_.displayScale,
-                                               {options_.displayProfile, options_.hdr}}};
+        std::vector<sim::SimMonitor> monitors{
+            {Rect{0, 0, first_.width, first_.height}, options_.displayScale, {options_.displayProfile, options_.hdr}}};
         if (options_.dragToScale > 0) {
             monitors.push_back({Rect{first_.width, 0, first_.width + second_.width, second_.height},
                                 options_.dragToScale,
