@@ -14,6 +14,21 @@ namespace {
 // Half the board's tiles read as letters: the board shows, whatever its colours.
 constexpr int kLettersOfABoard = 26;
 
+// A display's profile moves the gate's colours by up to some 30 in a channel.
+constexpr std::int32_t kShiftedGateTolerance = 40;
+
+// Whether every colour the gate must see shows near it, as on a display
+// whose profile the expected colours are not for. A page at another zoom
+// than the view reads puts other parts of the game under the probes.
+bool GateShifted(const GameView& view) {
+    for (const GateProbe& probe : view.expected().gate()) {
+        if (!probe.failsOnMatch && !view.ProbeMatches(probe.dx, probe.dy, probe.reference, kShiftedGateTolerance)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 int LettersRead(const GameView& view) {
     if (!view.scale().Readable()) return 0;
     TileGrid grid;
@@ -74,7 +89,7 @@ std::optional<Obstacle> ColourWatch::Judge(GameView& view, PlayEvents& events) {
         return std::nullopt;
     }
     if (monitor_ && monitor_->hdr) return Obstacle::HdrOn;
-    if (LettersRead(view) >= kLettersOfABoard) return Obstacle::ColoursUnmatched;
+    if (GateShifted(view) && LettersRead(view) >= kLettersOfABoard) return Obstacle::ColoursUnmatched;
     return std::nullopt;
 }
 

@@ -51,8 +51,9 @@ public:
     // A step recognised nothing in the view. Whether the step ends here:
     // after kPatience such steps, when the other colours recognise the
     // game, the next steps look in those; when none do but the board's
-    // letters read, or the monitor has HDR on, the status line and the play
-    // log say what is wrong and how to mend it, and nothing is played.
+    // letters read and its gate's colours show shifted, or the monitor has
+    // HDR on, the status line and the play log say what is wrong and how to
+    // mend it, and nothing is played.
     // Read in the other colours, the view is told its own again.
     bool Unrecognised(GameView& view, StatusLine& status, Control& control, PlayEvents& events);
 
