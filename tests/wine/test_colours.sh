@@ -39,9 +39,8 @@ python3 -B "$profile_tool" show "$profile" >"$shown" 2>&1 &
 wine_env_track $!
 profile_shown() { grep -q '^shown ' "$shown"; }
 wait_until 10 "the profile to be put on the root window" profile_shown
-# xprop lists a CARDINAL property's bytes with ", " between them.
-on_root=$(xprop -root _ICC_PROFILE | awk -F ', ' '/^_ICC_PROFILE\(CARDINAL\) = / {print NF}')
-check_eq "bytes of _ICC_PROFILE on the root window" "$(stat -c %s "$profile")" "$on_root"
+held=$(python3 -B "$profile_tool" check "$profile") || fail "the root window's profile: $held"
+echo "ok - the root window's _ICC_PROFILE holds the profile: $held"
 
 start_standin "$app" 1 --log clicks.jsonl --seed 11 --words 3 --levels 2 >/dev/null
 game=$(standin_title 1)

@@ -11,6 +11,8 @@ programs a monitor with that profile.
                                           the file's bytes, prints "shown N bytes" and holds its
                                           connection to the display until ended, so that a display
                                           server that resets when its last client leaves keeps it
+  display_profile.py check FILE           whether the root window's _ICC_PROFILE holds the file's bytes:
+                                          prints "same N bytes" (exit code 0) or what it holds (1)
   display_profile.py colour FILE R G B    prints "R G B": what a Chrome-family browser draws on that
                                           monitor for the page's sRGB colour (the sRGB curve, the
                                           matrix from sRGB's primaries to the profile's, the curve back)
@@ -136,8 +138,8 @@ def browser_colour(profile, rgb):
     return tuple(round(from_linear(v) * 255) for v in linear)
 
 
-def show_on_root(profile):
-    """Sets the root window's _ICC_PROFILE and holds the display open until the process is ended."""
+def open_x11():
+    """Xlib through ctypes, with the calls used here typed; and the default display, opened."""
     x11 = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
     x11.XOpenDisplay.restype = ctypes.c_void_p
     x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
@@ -147,20 +149,55 @@ def show_on_root(profile):
     x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
     x11.XChangeProperty.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_int,
                                     ctypes.c_int, ctypes.c_char_p, ctypes.c_int]
+    x11.XGetWindowProperty.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_long,
+                                       ctypes.c_long, ctypes.c_int, ctypes.c_ulong,
+                                       ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_int),
+                                       ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_ulong),
+                                       ctypes.POINTER(ctypes.POINTER(ctypes.c_ubyte))]
+    x11.XFree.argtypes = [ctypes.c_void_p]
     x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
     display = x11.XOpenDisplay(None)
     if not display:
         sys.exit("display_profile.py: cannot open the X display")
-    xa_cardinal = 6
-    prop_mode_replace = 0
+    return x11, display
+
+
+XA_CARDINAL = 6
+PROP_MODE_REPLACE = 0
+ANY_PROPERTY_TYPE = 0
+
+
+def show_on_root(profile):
+    """Sets the root window's _ICC_PROFILE and holds the display open until the process is ended."""
+    x11, display = open_x11()
     atom = x11.XInternAtom(display, b"_ICC_PROFILE", 0)
-    x11.XChangeProperty(display, x11.XDefaultRootWindow(display), atom, xa_cardinal, 8, prop_mode_replace,
+    x11.XChangeProperty(display, x11.XDefaultRootWindow(display), atom, XA_CARDINAL, 8, PROP_MODE_REPLACE,
                         profile, len(profile))
     x11.XSync(display, 0)
     print(f"shown {len(profile)} bytes", flush=True)
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(0))
     while True:
         signal.pause()
+
+
+def root_profile():
+    """The root window's _ICC_PROFILE: (type atom, format, bytes), or None when it has none."""
+    x11, display = open_x11()
+    atom = x11.XInternAtom(display, b"_ICC_PROFILE", 0)
+    kind, fmt, items, after = ctypes.c_ulong(), ctypes.c_int(), ctypes.c_ulong(), ctypes.c_ulong()
+    data = ctypes.POINTER(ctypes.c_ubyte)()
+    # The length is in 32-bit units; a display profile is far shorter than this.
+    x11.XGetWindowProperty(display, x11.XDefaultRootWindow(display), atom, 0, 1 << 22, 0, ANY_PROPERTY_TYPE,
+                           ctypes.byref(kind), ctypes.byref(fmt), ctypes.byref(items), ctypes.byref(after),
+                           ctypes.byref(data))
+    held = None
+    if data:
+        if kind.value != 0:
+            held = (kind.value, fmt.value, bytes(data[:items.value]) if fmt.value == 8 else b"")
+        x11.XFree(data)
+    x11.XCloseDisplay(display)
+    return held
 
 
 def main(argv):
@@ -170,11 +207,23 @@ def main(argv):
     elif len(argv) == 2 and argv[0] == "show":
         with open(argv[1], "rb") as f:
             show_on_root(f.read())
+    elif len(argv) == 2 and argv[0] == "check":
+        with open(argv[1], "rb") as f:
+            profile = f.read()
+        held = root_profile()
+        if held is None:
+            print("no _ICC_PROFILE on the root window")
+            return 1
+        kind, fmt, data = held
+        if (kind, fmt, data) != (XA_CARDINAL, 8, profile):
+            print(f"_ICC_PROFILE of type {kind}, format {fmt}, {len(data)} bytes, not the file's {len(profile)}")
+            return 1
+        print(f"same {len(data)} bytes")
     elif len(argv) == 5 and argv[0] == "colour":
         with open(argv[1], "rb") as f:
             print(*browser_colour(f.read(), [int(c) for c in argv[2:]]))
     else:
-        print(__doc__.split("\n\n")[1], file=sys.stderr)
+        print(__doc__, file=sys.stderr)
         return 2
     return 0
 
