@@ -86,7 +86,8 @@ for point in "${points[@]}"; do
     # So that a stand-in drawing the page's own colours cannot pass.
     moved=$(((sr - r) * (sr - r) + (sg - g) * (sg - g) + (sb - b) * (sb - b)))
     ((moved >= 25)) || fail "at ($x,$y) the screen shows $got, too near the page's $r $g $b to tell"
-    echo "ok - at ($x,$y) the page's $r $g $b shows as $got, as the browser converts it for the profile"
+    echo "ok - at ($x,$y) of the drawing area (on the screen from $gl,$gt) the page's $r $g $b shows as $got," \
+        "as the browser converts it for the profile"
 done
 
 # Wine wrote the profile it answered with into the prefix's colour folder.
