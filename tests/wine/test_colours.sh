@@ -113,5 +113,7 @@ check_clicks "$clicks"
 ((count[submits] > 5)) || fail "only ${count[submits]} words submitted"
 check_words_accepted
 ((count[level_ends] >= 2)) || fail "only ${count[level_ends]} levels ended"
+echo "ok - ${count[submits]} words submitted with ${count[tiles]} tile clicks, ${count[accepted]} accepted" \
+    "(${count[level_ends]} levels, ${count[games]} games ended)"
 check_log_words "$clicks" "$app"
 echo "PASS: colours"
