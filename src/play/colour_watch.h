@@ -23,6 +23,7 @@
 #include "screen/game_view.h"
 #include "screen/obstacle.h"
 #include "screen/play_events.h"
+#include "screen/scale_finder.h"
 
 namespace quill {
 
@@ -58,9 +59,9 @@ public:
     bool Unrecognised(GameView& view, StatusLine& status, Control& control, PlayEvents& events);
 
     // Steps without anything recognised before the other colours are tried,
-    // and between tries: a moment longer than a screen of the game takes to
-    // change.
-    static constexpr std::int32_t kPatience = 30;
+    // and between tries: as many as before other scales are, and on the
+    // same step, just before them.
+    static constexpr std::int32_t kPatience = ScaleFinder::kStepsBeforeSearch;
 
 private:
     // The other colours there are to try: sRGB's for the profile's, the

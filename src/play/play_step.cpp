@@ -26,14 +26,16 @@ void PlayStep(const StepParts& step, const StepOptions& options, BoardPlayer& bo
         // the board may show under a dialog.
         const std::optional<std::string_view> gate =
             seen.unsure ? std::optional(kBoardGate.front().failure) : GateFailure(view);
-        if (scales.FoundAnother(view, gate)) return;
-        if (scales.TooSmall()) {
-            ReportObstacle(Obstacle::PageZoomTooSmall, step.status, control, step.events);
-            return;
-        }
+        // Other colours are tried before other scales: a browser that
+        // draws in colours the step does not expect is not resized.
         if (seen.unsure || InLevel(gate)) {
             colours.Recognised();
         } else if (colours.Unrecognised(view, step.status, control, step.events)) {
+            return;
+        }
+        if (scales.FoundAnother(view, gate)) return;
+        if (scales.TooSmall()) {
+            ReportObstacle(Obstacle::PageZoomTooSmall, step.status, control, step.events);
             return;
         }
         step.events.PlayGoesOn(view.scale());

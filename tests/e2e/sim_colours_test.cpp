@@ -90,7 +90,10 @@ TEST(SimColours, ABrowserForcedToSrgbOnAMonitorWithAProfilePlaysAWholeGame) {
     const SimulationSummary s = RunSimulation(options);
     EXPECT_EQ(s.games, 1);
     ExpectCleanPlay(s, "forced to sRGB");
+    // The first steps go on in the profile's colours and find no level;
+    // a second later, the game shows in sRGB's.
     EXPECT_EQ(ColoursLogged(s), (std::vector<std::string>{
+                                    "Colours: display profile Display P3, P3-like",
                                     "Colours: sRGB, as the browser draws the game on this display",
                                 }));
 }

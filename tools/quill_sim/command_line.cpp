@@ -67,7 +67,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
                     {"--crisp", &o.crisp, true},
                     {"--zoom-changes", &o.zoomChanges, true},
                     {"--ctrl-pauses", &o.ctrlPauses, true},
-                    {"--hdr", &o.hdr, true}};
+                    {"--hdr", &o.hdr, true},
+                    {"--browser-srgb", &o.browserForcesSrgb, true}};
     // The five settings take the settings file's raw bytes: 0 to 255.
     const struct {
         const char* name;

@@ -37,7 +37,7 @@ inline constexpr const char* kUsage =
     "                 [--max-length 0-255] [--frequency 0-255] [--duration 0-255] [--fixed-cost] [--faults]\n"
     "                 [--scale 0.25-5] [--zoom 0.25-5] [--crisp] [--drag-to 0.25-5] [--zoom-changes]\n"
     "                 [--ctrl-pauses] [--display-profile FILE.icc] [--drag-to-profile FILE.icc] [--hdr]\n"
-    "                 [--json]\n"
+    "                 [--browser-srgb] [--json]\n"
     "                 [--signature] [--log FILE]\n"
     "       quill-sim --help | --version\n";
 

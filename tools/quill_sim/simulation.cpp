@@ -246,6 +246,11 @@ public:
         // page's zoom as they are when it is painted or clicked.
         const auto smoothing = options.crisp ? standin::Smoothing::kNearest : standin::Smoothing::kBilinear;
         content_.FollowScale([this] { return world_.GameScale(browser_); }, smoothing);
+        content_.FollowColours([this] {
+            MonitorColours colours = world_.windows.MonitorColoursOf(browser_.window);
+            if (options_.browserForcesSrgb) colours.profile.clear();
+            return colours;
+        });
         // Input handled as under Wine: late, and with echoes.
         sim::SimInputModel input = sim::SimInputModel::LikeWine();
         input.seed = options.seed;
