@@ -139,6 +139,14 @@ const std::array<ScreenRow, kScreenRowCount>& ScreenTable() { return kTable; }
 
 const ScreenRow& RowOf(GameScreen screen) { return kTable.at(static_cast<std::size_t>(screen)); }
 
+bool ShowsShiftedMark(const GameView& view) {
+    const ExpectedColours& colours = view.expected();
+    const ScreenRow& row = colours.rows()[static_cast<std::size_t>(GameScreen::NewGame)];
+    return Matches(view, row.first, row.tolerance) && Matches(view, row.second, row.tolerance) &&
+           !Matches(view, colours.newGameMark(), row.tolerance) &&
+           Matches(view, colours.newGameMark(), kShiftedMarkTolerance);
+}
+
 const ScreenRow* MatchScreenRow(const GameView& view) {
     const ExpectedColours& colours = view.expected();
     for (const ScreenRow& row : colours.rows()) {

@@ -70,6 +70,11 @@ inline constexpr Probe kNewGameMark{556, 188, Rgb(144, 249, 87), std::nullopt};
 // neither screen, and no row is named.
 inline constexpr std::int32_t kShiftedMarkTolerance = 100;
 
+// Whether the menu of "New Game" and "Classic Game" shows with its mark in
+// another display's shade: the game's menu at the view's scale, named as
+// neither screen.
+bool ShowsShiftedMark(const GameView& view);
+
 // The row of one screen.
 const ScreenRow& RowOf(GameScreen screen);
 
