@@ -3,10 +3,10 @@
 // monitor's ICC profile and keeps only its three colorants: each colour goes
 // through the sRGB curve to linear light, through one matrix from sRGB's
 // primaries to the profile's (white kept), and back through the sRGB curve;
-// the profile's own tone curves play no part. A profile it cannot read, or
-// one whose white point is not D50, it ignores: the colours go out as they
-// are. With Windows HDR on the page is drawn as sRGB and Windows brightens
-// it, so a copy of the screen comes back washed out.
+// the browser never uses the profile's own tone curves. A profile it cannot
+// read, or one whose white point is not D50, it ignores: the colours go out
+// as they are. With Windows HDR on the page is drawn as sRGB and Windows
+// brightens it, so a copy of the screen comes back washed out.
 //
 // The stand-in's own reading of the browser, written apart from the
 // program's colour model, so that the two can witness each other.
