@@ -33,11 +33,12 @@ DESCRIPTION_TAG = 0x64657363  # 'desc'
 
 @dataclass(frozen=True)
 class Display:
-    """A display: its file's stem, the profile's description and the
-    chromaticities (x, y) of its red, green and blue."""
+    """A display: its file's stem, the profile's description, the
+    chromaticities (x, y) of its red, green and blue, and a name for tables."""
     name: str
     description: str
     primaries: tuple
+    label: str = ""
 
     @property
     def file(self):
@@ -46,14 +47,14 @@ class Display:
 
 # Monitors a browser draws for through their profile.
 MONITORS = (
-    Display("p3-laptop", "Witness P3 laptop", P3),
-    Display("adobe-like", "Witness Adobe RGB-like monitor", ADOBE),
-    Display("narrow-panel", "Witness narrow panel", NARROW),
+    Display("p3-laptop", "Witness P3 laptop", P3, "P3 laptop"),
+    Display("adobe-like", "Witness Adobe RGB-like monitor", ADOBE, "Adobe RGB-like monitor"),
+    Display("narrow-panel", "Witness narrow panel", NARROW, "narrow panel"),
 )
 # What Chromium draws for when forced (--force-color-profile=KEY).
 FORCED = {
-    "display-p3-d65": Display("forced-display-p3-d65", "Witness Chromium display-p3-d65", P3),
-    "rec2020": Display("forced-rec2020", "Witness Chromium rec2020", REC2020),
+    "display-p3-d65": Display("forced-display-p3-d65", "Witness Chromium display-p3-d65", P3, "forced display-p3-d65"),
+    "rec2020": Display("forced-rec2020", "Witness Chromium rec2020", REC2020, "forced rec2020"),
 }
 DISPLAYS = MONITORS + tuple(FORCED.values())
 
@@ -93,6 +94,11 @@ def lcms():
                 ("cmsMLUfree", None, [p]),
                 ("cmsWriteTag", ctypes.c_int, [p, u32, p]),
                 ("cmsSaveProfileToMem", ctypes.c_int, [p, p, ctypes.POINTER(u32)]),
+                ("cmsOpenProfileFromMem", p, [p, u32]),
+                ("cmsCreate_sRGBProfile", p, []),
+                ("cmsCreateTransform", p, [p, u32, p, u32, u32, u32]),
+                ("cmsDoTransform", None, [p, p, p, u32]),
+                ("cmsDeleteTransform", None, [p]),
                 ("cmsCloseProfile", ctypes.c_int, [p])):
             getattr(lib, function).restype = result
             getattr(lib, function).argtypes = arguments
@@ -134,6 +140,38 @@ def profile_bytes(display):
         return data.raw[:size.value]
     finally:
         lib.cmsCloseProfile(profile)
+
+
+TYPE_RGB_8 = (4 << 16) | (3 << 3) | 1  # Little CMS's 8-bit RGB
+INTENT_RELATIVE_COLORIMETRIC = 1
+
+
+def drawn(profile, colours):
+    """What a browser drawing for the display profile `profile` (its bytes)
+    puts on the screen for each sRGB colour of `colours` ((r, g, b) each),
+    as Little CMS converts them (relative colorimetric): for a matrix
+    profile with the sRGB curve, what Chromium draws."""
+    lib = lcms()
+    display = lib.cmsOpenProfileFromMem(profile, len(profile))
+    if not display:
+        raise ProfileError("Little CMS cannot read the profile")
+    srgb = lib.cmsCreate_sRGBProfile()
+    try:
+        transform = lib.cmsCreateTransform(srgb, TYPE_RGB_8, display, TYPE_RGB_8, INTENT_RELATIVE_COLORIMETRIC, 0)
+        if not transform:
+            raise ProfileError("Little CMS cannot convert from sRGB to the profile")
+        try:
+            out = []
+            for colour in colours:
+                source, target = (ctypes.c_uint8 * 3)(*colour), (ctypes.c_uint8 * 3)()
+                lib.cmsDoTransform(transform, source, target, 1)
+                out.append(tuple(target))
+            return out
+        finally:
+            lib.cmsDeleteTransform(transform)
+    finally:
+        lib.cmsCloseProfile(srgb)
+        lib.cmsCloseProfile(display)
 
 
 def write_all(folder, displays=DISPLAYS):

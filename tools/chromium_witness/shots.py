@@ -227,7 +227,7 @@ def manifest_line(frame_line, col):
             "zoom": number(Fraction(col.zoom)), "scale": number(col.scale), "width": col.frame_width,
             "height": col.frame_height}
     if col.colours:
-        line.update({"colours": col.colours, "display": f"forced {col.colours}",
+        line.update({"colours": col.colours, "display": profiles.FORCED[col.colours].label,
                      "profile": f"profiles/{profiles.FORCED[col.colours].file}"})
     line.update(frame_line)
     return json.dumps(line)
