@@ -16,7 +16,8 @@ Check them with tools/chromium_witness/check_shots.py.
 
 For each monitor of profiles.MONITORS: an Xvfb display of its own (the
 first free number, -displayfd), the profile's bytes set on its root window
-as _ICC_PROFILE (CARDINAL, format 8, with xprop) before Chromium starts,
+as _ICC_PROFILE (CARDINAL, format 8, through libX11: xprop -set keeps only
+the first 64 bytes of a list) before Chromium starts,
 then Chromium in kiosk mode at (0, 0), sized to a grid of all the frames
 at scale 1 (a frame every 880 CSS pixels across and 640 down), drawing
 with SwiftShader through ANGLE (the display compositor converts to the
@@ -29,9 +30,12 @@ samples must show as Chromium draws them for the profile (Little CMS's
 conversion, within 1): otherwise Chromium did not draw for the root
 window's profile, and the tool fails, saying which colours it saw.
 
-A launch that shows nothing within LAUNCH_SECONDS is ended and tried again,
-up to TRIES times. Environment: CHROMIUM (default chromium), PARALLEL (2),
-LAUNCH_SECONDS (30), TRIES (3).
+A launch takes some 10 to 30 seconds (Chromium draws the page once before
+the display's colours reach its compositor, then all of it again in
+software); one whose samples do not show as the profile asks within
+LAUNCH_SECONDS is ended and tried again, up to TRIES times, each try given
+half of LAUNCH_SECONDS more than the one before. Environment: CHROMIUM
+(default chromium), PARALLEL (2), LAUNCH_SECONDS (60), TRIES (2).
 """
 import concurrent.futures
 import ctypes
@@ -123,8 +127,8 @@ def page(names, grid):
 
 
 def samples_seen(picture):
-    """The colour at the middle of each sample, or None where the samples do
-    not show yet (a sample not one colour all over)."""
+    """The colour of each sample, or None where the samples do not show yet
+    (a sample not one colour all over, or all of them one colour)."""
     width, height, rows = picture
     seen = []
     for k in range(len(SAMPLES)):
@@ -136,8 +140,8 @@ def samples_seen(picture):
         if len(pixels) != 1:
             return None
         seen.append(tuple(pixels.pop()))
-    if all(colour == GREY for colour in seen):
-        return None  # not loaded yet
+    if len(set(seen)) == 1:
+        return None  # a window or page still blank
     return seen
 
 
@@ -172,22 +176,17 @@ def cut(picture, grid, count):
     return out
 
 
-def profile_argument(data):
-    """The profile's bytes as xprop takes a list of CARDINALs of 8 bits."""
-    return ",".join(str(b) for b in data)
-
-
 @dataclass(frozen=True)
 class Options:
     chromium: str = "chromium"
     parallel: int = 2
-    launch_seconds: float = 30
-    tries: int = 3
+    launch_seconds: float = 60
+    tries: int = 2
 
     @classmethod
     def from_environment(cls, environ):
         return cls(environ.get("CHROMIUM", "chromium"), int(environ.get("PARALLEL", "2")),
-                   float(environ.get("LAUNCH_SECONDS", "30")), int(environ.get("TRIES", "3")))
+                   float(environ.get("LAUNCH_SECONDS", "60")), int(environ.get("TRIES", "2")))
 
 
 class _XImage(ctypes.Structure):
@@ -201,6 +200,8 @@ class _XImage(ctypes.Structure):
 
 _DESTROY_IMAGE = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.POINTER(_XImage))
 _ZPIXMAP = 2
+_XA_CARDINAL = 6
+_PROP_MODE_REPLACE = 0
 _ALL_PLANES = ctypes.c_ulong(0xFFFFFFFF)
 
 
@@ -219,6 +220,16 @@ class Peek:
         self.x11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
                                        ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
         self.x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        self.x11.XInternAtom.restype = ctypes.c_ulong
+        self.x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+        self.x11.XChangeProperty.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_ulong,
+                                             ctypes.c_int, ctypes.c_int, ctypes.c_char_p, ctypes.c_int]
+        self.x11.XGetWindowProperty.argtypes = [
+            ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_long, ctypes.c_long, ctypes.c_int,
+            ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_int),
+            ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_void_p)]
+        self.x11.XFree.argtypes = [ctypes.c_void_p]
+        self.x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
         self.connection = self.x11.XOpenDisplay(display.encode())
         if not self.connection:
             raise ShotError(f"cannot open the display {display}")
@@ -227,8 +238,30 @@ class Peek:
     def close(self):
         self.x11.XCloseDisplay(self.connection)
 
-    def copy(self, width, height):
-        """The top-left width x height of the screen, as a picture."""
+    def set_root_property(self, name, data):
+        """Sets the root window's property `name` to `data` (CARDINAL, 8 bits
+        each, as a colour manager sets _ICC_PROFILE) and reads it back."""
+        atom = self.x11.XInternAtom(self.connection, name.encode(), 0)
+        self.x11.XChangeProperty(self.connection, self.root, atom, _XA_CARDINAL, 8, _PROP_MODE_REPLACE, data,
+                                 len(data))
+        self.x11.XSync(self.connection, 0)
+        kind, form = ctypes.c_ulong(), ctypes.c_int()
+        count, after, value = ctypes.c_ulong(), ctypes.c_ulong(), ctypes.c_void_p()
+        if self.x11.XGetWindowProperty(self.connection, self.root, atom, 0, len(data) // 4 + 1, 0, 0,
+                                       ctypes.byref(kind), ctypes.byref(form), ctypes.byref(count),
+                                       ctypes.byref(after), ctypes.byref(value)) != 0:
+            raise ShotError(f"cannot read back the root window's {name}")
+        try:
+            back = ctypes.string_at(value, count.value) if value else b""
+        finally:
+            if value:
+                self.x11.XFree(value)
+        if (kind.value, form.value, back) != (_XA_CARDINAL, 8, data):
+            raise ShotError(f"the root window's {name} is not the {len(data)} bytes set")
+
+    def raw(self, width, height):
+        """The top-left width x height of the screen as the server keeps it
+        (4 bytes a pixel, blue first), for telling whether it changed."""
         image = self.x11.XGetImage(self.connection, self.root, 0, 0, width, height, _ALL_PLANES, _ZPIXMAP)
         if not image:
             raise ShotError("no screen copy (XGetImage)")
@@ -236,12 +269,16 @@ class Peek:
             info = image.contents
             if info.bits_per_pixel != 32 or info.byte_order != 0 or info.red_mask != 0xFF0000:
                 raise ShotError(f"a screen of {info.bits_per_pixel} bits a pixel not read here")
-            data = ctypes.string_at(info.data, info.bytes_per_line * height)
+            return info.bytes_per_line, ctypes.string_at(info.data, info.bytes_per_line * height)
         finally:
             _DESTROY_IMAGE(image.contents.f[1])(image)
+
+    def copy(self, width, height):
+        """The top-left width x height of the screen, as a picture."""
+        stride, data = self.raw(width, height)
         rows = []
         for y in range(height):
-            line = data[y * info.bytes_per_line:y * info.bytes_per_line + 4 * width]
+            line = data[y * stride:y * stride + 4 * width]
             rgb = bytearray(3 * width)
             rgb[0::3], rgb[1::3], rgb[2::3] = line[2::4], line[1::4], line[0::4]
             rows.append(bytes(rgb))
@@ -282,10 +319,12 @@ class Screen:
         self.log.close()
 
     def set_profile(self, data):
-        done = subprocess.run(["xprop", "-root", "-format", "_ICC_PROFILE", "8c", "-set", "_ICC_PROFILE",
-                               profile_argument(data)], env=self.env, capture_output=True, timeout=20)
-        if done.returncode != 0:
-            raise ShotError(f"xprop could not set the root window's profile: {done.stderr.decode().strip()}")
+        # Not with xprop: its -set keeps only the first 64 values of a list.
+        peek = Peek(self.display)
+        try:
+            peek.set_root_property("_ICC_PROFILE", data)
+        finally:
+            peek.close()
 
     def copy(self, width, height):
         """The top-left width x height of the screen, as a picture."""
@@ -305,27 +344,29 @@ def chromium_command(options, html, user_dir, grid):
             "--use-gl=angle", "--use-angle=swiftshader", "--enable-unsafe-swiftshader", f"file://{html}"]
 
 
-def drawn_screen(screen, grid, seconds):
-    """The screen, copied with import, once the samples show and two quick
-    looks in a row and the copy agree, or None after `seconds`."""
+def drawn_screen(screen, grid, expected, seconds):
+    """(picture, samples): the screen copied with import once the samples
+    show as `expected` and the screen stays the same from a look before
+    the copy to one after it; or (None, the samples last seen, None if
+    never) after `seconds`. Chromium draws the page once before the
+    display's colours reach the compositor and then again, tile by tile."""
     deadline = time.monotonic() + seconds
-    previous = None
+    seen = previous = None
     peek = Peek(screen.display)
     try:
         while time.monotonic() < deadline:
-            corner = peek.copy(SAMPLE_LEFT + SAMPLE * len(SAMPLES), SAMPLE_TOP + SAMPLE)
-            if samples_seen(corner) is not None:
-                look = peek.copy(grid.width, grid.height)
+            seen = samples_seen(peek.copy(SAMPLE_LEFT + SAMPLE * len(SAMPLES), SAMPLE_TOP + SAMPLE)) or seen
+            if seen is not None and samples_agree(seen, expected):
+                look = peek.raw(grid.width, grid.height)
                 if look == previous:
                     picture = screen.copy(grid.width, grid.height)
-                    if picture == look:
-                        return picture
-                    look = picture
+                    if peek.raw(grid.width, grid.height) == look:
+                        return picture, seen
                 previous = look
             time.sleep(POLL_SECONDS)
     finally:
         peek.close()
-    return None
+    return None, seen
 
 
 def shoot(display, names, out, options):
@@ -349,21 +390,21 @@ def shoot(display, names, out, options):
                                                stdin=subprocess.DEVNULL, stdout=out_log, stderr=subprocess.STDOUT,
                                                start_new_session=True)
                 try:
-                    picture = drawn_screen(screen, grid, shots.try_seconds(options.launch_seconds, attempt))
+                    picture, seen = drawn_screen(screen, grid, expected,
+                                                 shots.try_seconds(options.launch_seconds, attempt))
                 finally:
                     shots._end(browser, 5)
         finally:
             shutil.rmtree(user_dir, ignore_errors=True)
         if picture is not None:
             break
+        if seen is not None and seen != expected:
+            ignored = (" (the page's own colours: Chromium ignored the root window's profile)"
+                       if samples_agree(seen, SAMPLES, 0) else "")
+            raise ShotError(f"Chromium on the {display.label} drew the samples {seen}, not {expected}{ignored}")
         print(f"Chromium on the {display.label}: nothing drawn in try {attempt}", file=sys.stderr, flush=True)
     else:
         raise ShotError(f"Chromium on the {display.label}: nothing drawn in {options.tries} tries")
-    seen = samples_seen(picture)
-    if not samples_agree(seen, expected):
-        ignored = " (the page's own colours: Chromium ignored the root window's profile)" if samples_agree(
-            seen, SAMPLES, 0) else ""
-        raise ShotError(f"Chromium on the {display.label} drew the samples {seen}, not {expected}{ignored}")
     if not margins_grey(picture, grid, len(names)):
         kept = work / f"display_{display.name}.bmp"
         kept.write_bytes(pictures.to_bmp(picture))
