@@ -41,7 +41,8 @@ void Inspect(std::span<const std::uint8_t> bytes, quill::Point origin, bool deco
     // show: one input in eight does, the rest read at one device pixel a
     // game pixel, so that a run tries many inputs.
     const std::optional<double> scale = bytes.size() % 8 == 0 ? std::nullopt : std::optional<double>(1.0);
-    const quill::InspectOutcome outcome = quill::InspectPicture(bytes, origin, scale, Finder());
+    const quill::InspectOutcome outcome =
+        quill::InspectPicture(bytes, origin, scale, quill::ExpectedColours::Srgb(), Finder());
     Require(outcome.ok == decodes, "the inspection reads exactly the pictures the reader decodes");
     Require(!outcome.text.empty(), "the inspection says what it saw or why it could not read the picture");
     if (outcome.ok) {

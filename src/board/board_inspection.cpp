@@ -61,15 +61,17 @@ std::string InspectionJson(const BoardInspection& inspection) {
     return "{\"scale\": " + scale + ", \"screen\": " + (row ? JsonString(row->caption) : "null") +
            ", \"row\": " + (row ? std::to_string(row->row) : "null") +
            ", \"gate\": " + JsonString(inspection.gateFailure.value_or("ok")) + ", \"board\": [" + board + "]" +
-           ", \"longest\": " + (inspection.longest ? FoundWordJson(*inspection.longest) : "null") + "}";
+           ", \"longest\": " + (inspection.longest ? FoundWordJson(*inspection.longest) : "null") +
+           ", \"colours\": " + JsonString(inspection.colours) + "}";
 }
 
 InspectOutcome InspectPicture(std::span<const std::uint8_t> bytes, Point origin, std::optional<double> scale,
-                              const LongestWordFinder& finder) {
+                              const ExpectedColours& expected, const LongestWordFinder& finder) {
     DecodedBitmap decoded = DecodeBitmapFile(bytes);
     if (!decoded.bitmap) return {false, decoded.error.empty() ? "not a bitmap this tool can read" : decoded.error};
     const Size extent{decoded.bitmap->width - origin.x, decoded.bitmap->height - origin.y};
     GameView picture(std::move(*decoded.bitmap), origin);
+    picture.Expect(expected);
     std::optional<GameScale> found;
     if (scale) {
         found = GameScale(*scale, 1.0);
@@ -79,6 +81,7 @@ InspectOutcome InspectPicture(std::span<const std::uint8_t> bytes, Point origin,
     }
     BoardInspection inspection = InspectBoard(picture, finder);
     inspection.scale = found;
+    inspection.colours = expected.model().Description();
     return {true, InspectionJson(inspection)};
 }
 

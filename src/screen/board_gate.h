@@ -32,8 +32,8 @@ inline constexpr std::array<GateProbe, 4> kBoardGate = {{
     {220, 575, Rgb(178, 81, 3), false, "No \"Leave Game\""},
 }};
 
-// The status text of the first probe that fails on the step's capture, or
-// nothing when the board is ready.
+// The status text of the first probe that fails on the step's capture, in
+// the colours the view expects, or nothing when the board is ready.
 std::optional<std::string_view> GateFailure(const GameView& view);
 
 }  // namespace quill

@@ -243,4 +243,9 @@ Color ColorModel::Apply(Color srgb) const {
     return Rgb(out[0], out[1], out[2]);
 }
 
+std::string ColorModel::Description() const {
+    if (identity_) return "sRGB";
+    return "display profile " + (name_.empty() ? std::string("(no name)") : name_) + ", " + std::string(kind_);
+}
+
 }  // namespace quill

@@ -66,6 +66,9 @@ public:
     // words for the play log: "sRGB", "sRGB-like", "P3-like", "Adobe RGB-like",
     // "Rec. 2020-like", "wide-gamut" or "narrow-gamut".
     std::string_view Kind() const { return kind_; }
+    // The model in the play log's words: "sRGB", or "display profile
+    // <name>, <kind>".
+    std::string Description() const;
 
     // Two models alike draw every colour alike.
     friend bool operator==(const ColorModel& a, const ColorModel& b) {

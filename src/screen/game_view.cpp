@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/checked.h"
+#include "screen/expected_colours.h"
 
 namespace quill {
 namespace {
@@ -35,7 +36,10 @@ bool ColorsMatch(Color sample, Color reference, std::int32_t tolerance) {
            near(BlueOf(sample), BlueOf(reference));
 }
 
-GameView::GameView(Bitmap picture, Point origin) : picture_(std::move(picture)), origin_(origin) {
+GameView::GameView(Desktop& desktop) : desktop_(&desktop), expected_(&ExpectedColours::Srgb()) {}
+
+GameView::GameView(Bitmap picture, Point origin)
+    : picture_(std::move(picture)), expected_(&ExpectedColours::Srgb()), origin_(origin) {
     device_ = Image::Of(picture_);
     ReadAt(GameScale{});
 }

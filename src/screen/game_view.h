@@ -15,6 +15,8 @@
 
 namespace quill {
 
+class ExpectedColours;
+
 // True when every channel differs by less than `tolerance`. A failed read
 // (-1) splits into white.
 bool ColorsMatch(Color sample, Color reference, std::int32_t tolerance);
@@ -45,7 +47,7 @@ class GameView {
 public:
     // A view of the live screen, copied into the desktop's one game capture
     // buffer at each step.
-    explicit GameView(Desktop& desktop) : desktop_(&desktop) {}
+    explicit GameView(Desktop& desktop);
     // A view of one still picture, whose pixel (0, 0) is screen point
     // (0, 0), with the game area's top-left corner at `origin`, read at one
     // device pixel a game pixel until ReadAt says otherwise. Nothing runs and
@@ -66,6 +68,11 @@ public:
     // in a buffer kept from step to step.
     void ReadAt(const GameScale& scale);
     const GameScale& scale() const { return scale_; }
+    // The colours the view's readers look for, as the monitor that shows
+    // the game draws them: the sRGB display's until told otherwise. The
+    // colours are kept where they are, not copied.
+    void Expect(const ExpectedColours& colours) { expected_ = &colours; }
+    const ExpectedColours& expected() const { return *expected_; }
     // The brightest a pixel's brightest channel may be for the pixel to count
     // as a letter's ink. The game draws its letters pure black and smooths
     // their edges with greys, so at one device pixel a game pixel only black
@@ -115,6 +122,7 @@ private:
     Image capture_;  // what the view reads: game pixels, from the board origin
     GameResampler resampler_;
     GameScale scale_;
+    const ExpectedColours* expected_;
     Point origin_;
     // Noted by the probes, which only read; kept from step to step, so
     // that its room is not made again.

@@ -1,5 +1,7 @@
 #include "screen/screen_table.h"
 
+#include "screen/expected_colours.h"
+
 namespace quill {
 namespace {
 
@@ -138,14 +140,18 @@ const std::array<ScreenRow, kScreenRowCount>& ScreenTable() { return kTable; }
 const ScreenRow& RowOf(GameScreen screen) { return kTable.at(static_cast<std::size_t>(screen)); }
 
 const ScreenRow* MatchScreenRow(const GameView& view) {
-    for (const ScreenRow& row : kTable) {
+    const ExpectedColours& colours = view.expected();
+    for (const ScreenRow& row : colours.rows()) {
         if (!Matches(view, row.first, row.tolerance) || !Matches(view, row.second, row.tolerance)) continue;
         if (row.screen == GameScreen::NewGame || row.screen == GameScreen::ClassicGame) {
-            // One test for both: the green mark decides, and one of them always wins.
-            return Matches(view, kNewGameMark, row.tolerance) ? &RowOf(GameScreen::NewGame)
-                                                              : &RowOf(GameScreen::ClassicGame);
+            // One test for both: the green mark decides between them, and
+            // a mark of the wrong shade is neither.
+            const Probe& mark = colours.newGameMark();
+            if (Matches(view, mark, row.tolerance)) return &RowOf(GameScreen::NewGame);
+            if (Matches(view, mark, kShiftedMarkTolerance)) return nullptr;
+            return &RowOf(GameScreen::ClassicGame);
         }
-        return &row;
+        return &RowOf(row.screen);
     }
     return nullptr;
 }

@@ -63,12 +63,19 @@ const std::array<ScreenRow, kScreenRowCount>& ScreenTable();
 // "New Game" and "Classic Game" share their first two probes; this third
 // probe, the green mark, picks between them.
 inline constexpr Probe kNewGameMark{556, 188, Rgb(144, 249, 87), std::nullopt};
+// A display's profile moves a colour by up to some 64 in a channel (a narrow
+// panel draws the mark's green 64 redder, a Rec. 2020 one 42). A pixel this
+// near the mark in every channel, but not the mark, is the mark drawn on
+// another display than the expected colours are for: the menu then is
+// neither screen, and no row is named.
+inline constexpr std::int32_t kShiftedMarkTolerance = 100;
 
 // The row of one screen.
 const ScreenRow& RowOf(GameScreen screen);
 
 // The first row whose probes all match the capture, reading each probe only
-// when the one before it matched; nullptr when no row matches.
+// when the one before it matched, in the colours the view expects; nullptr
+// when no row matches. The row is the table's own (RowOf).
 const ScreenRow* MatchScreenRow(const GameView& view);
 
 }  // namespace quill

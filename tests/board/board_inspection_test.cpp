@@ -6,6 +6,7 @@
 
 #include "board_rig.h"
 #include "extras/bitmap_file.h"
+#include "screen/lcms_profiles.h"
 #include "standin/canvas.h"
 #include "standin/scaled_frame.h"
 #include "standin/scene_painter.h"
@@ -39,14 +40,39 @@ TEST_F(InspectPictureTest, ReadsTheBoardAndItsLongestWordFromABitmapFile) {
         board_test::PaintBoard(b, origin_, kBoard);
     });
 
-    const InspectOutcome outcome = InspectPicture(bytes, origin_, 1.0, finder_);
+    const InspectOutcome outcome = InspectPicture(bytes, origin_, 1.0, ExpectedColours::Srgb(), finder_);
 
     ASSERT_TRUE(outcome.ok) << outcome.text;
     EXPECT_EQ(
         outcome.text,
         "{\"scale\": 1, \"screen\": null, \"row\": null, \"gate\": \"ok\", \"board\": [\"QACKSAB\", \"ZEBRA.TO\", "
         "\"MNOPQRS\", \"TUVWXYZA\", \"ABCDEFG\", \"HIJKLMNO\", \"PQRSTUV\"], \"longest\": {\"word\": "
-        "\"QACKS\", \"score\": 10, \"path\": [[1,1],[1,2],[1,3],[1,4],[1,5]]}}");
+        "\"QACKS\", \"score\": 10, \"path\": [[1,1],[1,2],[1,3],[1,4],[1,5]]}, \"colours\": \"sRGB\"}");
+}
+
+TEST_F(InspectPictureTest, APictureFromADisplayWithAProfileIsReadInThatDisplaysColours) {
+    const ColorModel p3(*ReadDisplayProfile(testing::LcmsProfileBytes(testing::kDisplays[0])));
+    const auto bytes = Picture([this, &p3](Bitmap& b) {
+        board_test::PaintReadyGate(b, origin_);
+        board_test::PaintBoard(b, origin_, kBoard);
+        for (Pixel& p : b.pixels) p = PixelOf(p3.Apply(ColorOf(p)));
+    });
+    const struct {
+        ExpectedColours expected;
+        const char* says;
+    } readings[] = {
+        {ExpectedColours(p3), "\"gate\": \"ok\", \"board\": [\"QACKSAB\""},
+        {ExpectedColours(), "\"gate\": \"Not in level\", \"board\": [\"QACKSAB\""},
+    };
+    for (const auto& reading : readings) {
+        const InspectOutcome outcome = InspectPicture(bytes, origin_, 1.0, reading.expected, finder_);
+        ASSERT_TRUE(outcome.ok) << outcome.text;
+        EXPECT_NE(outcome.text.find(reading.says), std::string::npos) << outcome.text;
+        EXPECT_NE(outcome.text.find("\"colours\": \"" + reading.expected.model().Description() + "\"}"),
+                  std::string::npos)
+            << outcome.text;
+    }
+    EXPECT_EQ(p3.Description(), "display profile Display P3, P3-like");
 }
 
 TEST_F(InspectPictureTest, NamesTheScreenAndTheFirstFailingGateProbe) {
@@ -58,7 +84,7 @@ TEST_F(InspectPictureTest, NamesTheScreenAndTheFirstFailingGateProbe) {
         b.At(origin_.x + submit.dx, origin_.y + submit.dy) = 0xFFFFFF;
     });
 
-    const InspectOutcome outcome = InspectPicture(bytes, origin_, 1.0, finder_);
+    const InspectOutcome outcome = InspectPicture(bytes, origin_, 1.0, ExpectedColours::Srgb(), finder_);
 
     ASSERT_TRUE(outcome.ok) << outcome.text;
     EXPECT_NE(outcome.text.find("\"screen\": \"< back <\", \"row\": 8,"), std::string::npos) << outcome.text;
@@ -78,7 +104,7 @@ TEST_F(InspectPictureTest, TheBackScreenIsNamedWithItsScale) {
         const Bitmap picture = standin::ScalePicture(page, scale, standin::Smoothing::kBilinear, device);
         const auto bytes = EncodeBitmapFile(Image::Of(picture), {picture.width, picture.height});
 
-        const InspectOutcome outcome = InspectPicture(bytes, {}, std::nullopt, finder_);
+        const InspectOutcome outcome = InspectPicture(bytes, {}, std::nullopt, ExpectedColours::Srgb(), finder_);
 
         ASSERT_TRUE(outcome.ok) << outcome.text;
         char expected[64];
@@ -93,15 +119,16 @@ TEST_F(InspectPictureTest, AtAScaleTooSmallToReadNoLetterIsGuessed) {
         board_test::PaintBoard(b, origin_, kBoard);
     });
 
-    const InspectOutcome outcome = InspectPicture(bytes, origin_, 0.8, finder_);
+    const InspectOutcome outcome = InspectPicture(bytes, origin_, 0.8, ExpectedColours::Srgb(), finder_);
 
     ASSERT_TRUE(outcome.ok) << outcome.text;
     EXPECT_NE(outcome.text.find("\"scale\": 0.8,"), std::string::npos) << outcome.text;
     EXPECT_NE(outcome.text.find("\"gate\": \"Page zoom too small: press Ctrl+0 in the browser\""), std::string::npos)
         << outcome.text;
+    const std::size_t board = outcome.text.find("\"board\"");
+    const std::string read = outcome.text.substr(board, outcome.text.find("\"colours\"") - board);
     for (const char letter : std::string_view("QACKSABZERTUVW")) {
-        EXPECT_EQ(outcome.text.find(std::string(1, letter), outcome.text.find("\"board\"")), std::string::npos)
-            << letter << " in " << outcome.text;
+        EXPECT_EQ(read.find(letter), std::string::npos) << letter << " in " << outcome.text;
     }
 }
 
@@ -110,7 +137,7 @@ TEST_F(InspectPictureTest, TheOriginDefaultsToTheCorner) {
     board_test::PaintBoard(picture, {0, 0}, kBoard);
     const auto bytes = EncodeBitmapFile(Image::Of(picture), {picture.width, picture.height});
 
-    const InspectOutcome outcome = InspectPicture(bytes, {}, 1.0, finder_);
+    const InspectOutcome outcome = InspectPicture(bytes, {}, 1.0, ExpectedColours::Srgb(), finder_);
 
     ASSERT_TRUE(outcome.ok);
     EXPECT_NE(outcome.text.find("\"gate\": \"Not in level\", \"board\": [\"QACKSAB\""), std::string::npos)
@@ -127,7 +154,7 @@ TEST_F(InspectPictureTest, AnythingButABitmapIsAnErrorNotACrash) {
         std::vector<std::uint8_t>(good.begin() + 1, good.end()),
     };
     for (const auto& bytes : bad) {
-        const InspectOutcome outcome = InspectPicture(bytes, {}, 1.0, finder_);
+        const InspectOutcome outcome = InspectPicture(bytes, {}, 1.0, ExpectedColours::Srgb(), finder_);
         EXPECT_FALSE(outcome.ok);
         EXPECT_FALSE(outcome.text.empty());
         EXPECT_EQ(outcome.text.find('\n'), std::string::npos);

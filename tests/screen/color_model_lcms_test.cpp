@@ -3,7 +3,6 @@
 // Quill, and every colour of a grid converts from sRGB to it as Little CMS
 // converts it (relative colorimetric, through D50).
 #include <gtest/gtest.h>
-#include <lcms2.h>
 
 #include <algorithm>
 #include <cmath>
@@ -11,46 +10,21 @@
 #include <vector>
 
 #include "screen/color_model.h"
+#include "screen/lcms_profiles.h"
 
 namespace quill {
 namespace {
 
-struct Primaries {
-    const char* what;
-    cmsCIExyYTRIPLE xy;
-};
-
-// A Little CMS profile with the primaries, a D65 white and the sRGB curve.
-std::vector<std::uint8_t> LcmsProfile(const cmsCIExyYTRIPLE& primaries, cmsHPROFILE* kept) {
-    cmsCIExyY white{};
-    cmsWhitePointFromTemp(&white, 6504);
-    // sRGB's curve: the parametric type 4, as Little CMS writes its own sRGB.
-    const cmsFloat64Number params[5] = {2.4, 1 / 1.055, 0.055 / 1.055, 1 / 12.92, 0.04045};
-    cmsToneCurve* curve = cmsBuildParametricToneCurve(nullptr, 4, params);
-    cmsToneCurve* curves[3] = {curve, curve, curve};
-    *kept = cmsCreateRGBProfile(&white, &primaries, curves);
-    cmsFreeToneCurve(curve);
-    cmsUInt32Number size = 0;
-    cmsSaveProfileToMem(*kept, nullptr, &size);
-    std::vector<std::uint8_t> bytes(size);
-    cmsSaveProfileToMem(*kept, bytes.data(), &size);
-    return bytes;
-}
+using testing::Display;
+using testing::kDisplays;
 
 TEST(ColorModelWitness, ConvertsAsLittleCmsDoesForEveryKindOfDisplay) {
-    const Primaries displays[] = {
-        {"Display P3", {{0.680, 0.320, 1}, {0.265, 0.690, 1}, {0.150, 0.060, 1}}},
-        {"Adobe RGB", {{0.640, 0.330, 1}, {0.210, 0.710, 1}, {0.150, 0.060, 1}}},
-        {"Rec. 2020", {{0.708, 0.292, 1}, {0.170, 0.797, 1}, {0.131, 0.046, 1}}},
-        {"a near-sRGB monitor", {{0.650, 0.332, 1}, {0.305, 0.620, 1}, {0.149, 0.058, 1}}},
-        {"a narrow panel", {{0.580, 0.340, 1}, {0.330, 0.550, 1}, {0.160, 0.110, 1}}},
-    };
     cmsHPROFILE srgb = cmsCreate_sRGBProfile();
-    for (const Primaries& display : displays) {
-        cmsHPROFILE profile = nullptr;
-        const std::vector<std::uint8_t> bytes = LcmsProfile(display.xy, &profile);
-        const std::optional<DisplayProfile> read = ReadDisplayProfile(bytes);
+    for (const Display& display : kDisplays) {
+        cmsHPROFILE profile = testing::LcmsProfile(display);
+        const std::optional<DisplayProfile> read = ReadDisplayProfile(testing::ProfileBytes(profile));
         ASSERT_TRUE(read.has_value()) << display.what;
+        EXPECT_EQ(read->name, display.what);
         const ColorModel model(*read);
         cmsHTRANSFORM transform = cmsCreateTransform(srgb, TYPE_RGB_DBL, profile, TYPE_RGB_DBL,
                                                      INTENT_RELATIVE_COLORIMETRIC, cmsFLAGS_NOOPTIMIZE);

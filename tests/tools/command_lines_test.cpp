@@ -65,6 +65,8 @@ TEST(InspectCommandLine, ReadsThePictureAndTheOriginInEitherOrder) {
     }
     const auto plain = ParseOptions({"shot.bmp"});
     EXPECT_EQ(plain.origin, (quill::Point{0, 0}));
+    EXPECT_EQ(plain.displayProfile, std::nullopt);
+    EXPECT_EQ(ParseOptions({"shot.bmp", "--display-profile", "p3.icc"}).displayProfile, "p3.icc");
     EXPECT_EQ(ParseOptions({"--words"}).request, quill_inspect::Request::kWords);
 }
 
@@ -160,6 +162,7 @@ TEST(ToolManners, QuillInspectAnswersHelpVersionAndMistakes) {
                       "",
                       refused("bad value for --origin: 0,1000001 (two whole numbers X,Y within a million of 0)")},
                      {{"shot.bmp", "--origin"}, 2, "", refused("--origin needs a value X,Y")},
+                     {{"shot.bmp", "--display-profile"}, 2, "", refused("--display-profile needs a value FILE.icc")},
                      {{}, 2, "", refused("no picture given")},
                      {{"a.bmp", "b.bmp"}, 2, "", refused("one picture at a time, not also b.bmp")},
                      {{"--words", "a.bmp"}, 2, "", refused("--words takes no picture and no other option")},

@@ -1,6 +1,7 @@
 // quill-inspect: what Quill would see in a saved desktop picture.
 //
-//   quill-inspect PICTURE.bmp [--origin X,Y] [--scale S]   one JSON object on stdout
+//   quill-inspect PICTURE.bmp [--origin X,Y] [--scale S] [--display-profile FILE.icc]
+//                                              one JSON object on stdout
 //   quill-inspect --words                      the dictionary's words of 3+ tiles
 //   quill-inspect --help | --version
 //
@@ -18,6 +19,8 @@
 #include "board/board_inspection.h"
 #include "board/longest_word.h"
 #include "options.h"
+#include "screen/color_model.h"
+#include "screen/expected_colours.h"
 #include "words/word_list.h"
 
 namespace {
@@ -52,9 +55,24 @@ int Inspect(const quill_inspect::Options& options) {
         std::cerr << "quill-inspect: " << options.picture << ": cannot be read\n";
         return kFailed;
     }
+    // A profile the browser would not use leaves the colours sRGB's, and
+    // the answer says which colours it read in.
+    quill::ColorModel colours;
+    if (options.displayProfile) {
+        const std::optional<std::vector<std::uint8_t>> profile = ReadWholeFile(*options.displayProfile);
+        if (!profile) {
+            std::cerr << "quill-inspect: " << *options.displayProfile << ": cannot be read\n";
+            return kFailed;
+        }
+        if (const std::optional<quill::DisplayProfile> read = quill::ReadDisplayProfile(*profile)) {
+            colours = quill::ColorModel(*read);
+        }
+    }
     const quill::WordList words = BuiltInWords();
     const quill::LongestWordFinder finder(words);
-    const quill::InspectOutcome outcome = quill::InspectPicture(*bytes, options.origin, options.scale, finder);
+    const quill::ExpectedColours expected(colours);
+    const quill::InspectOutcome outcome =
+        quill::InspectPicture(*bytes, options.origin, options.scale, expected, finder);
     if (!outcome.ok) {
         std::cerr << "quill-inspect: " << options.picture << ": " << outcome.text << '\n';
         return kFailed;

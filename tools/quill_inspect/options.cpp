@@ -60,6 +60,9 @@ Options ParseOptions(const std::vector<std::string>& args) {
             if (i + 1 == args.size()) return Refuse("--scale needs a value S");
             options.scale = quill::ParseDecimal(args[++i], 0.25, 5.0);
             if (!options.scale) return Refuse("bad value for --scale: " + args[i] + " (a number from 0.25 to 5)");
+        } else if (arg == "--display-profile") {
+            if (i + 1 == args.size()) return Refuse("--display-profile needs a value FILE.icc");
+            options.displayProfile = args[++i];
         } else if (arg.starts_with("-") && arg.size() > 1) {
             return Refuse("unknown option " + arg);
         } else if (havePicture) {

@@ -10,7 +10,7 @@
 namespace quill_inspect {
 
 inline constexpr const char* kUsage =
-    "usage: quill-inspect PICTURE.bmp [--origin X,Y] [--scale S]\n"
+    "usage: quill-inspect PICTURE.bmp [--origin X,Y] [--scale S] [--display-profile FILE.icc]\n"
     "       quill-inspect --words\n"
     "       quill-inspect --help | --version\n";
 
@@ -29,6 +29,9 @@ struct Options {
     quill::Point origin;  // the game area's top-left corner in the picture
     // Device pixels a game pixel, 0.25 to 5; found in the picture when not given.
     std::optional<double> scale;
+    // The ICC profile of the display the picture was taken on; sRGB when
+    // not given.
+    std::optional<std::string> displayProfile;
     std::string error;  // one line naming the argument at fault
 };
 
