@@ -437,6 +437,8 @@ def main(argv, environ=os.environ):
     out = Path(argv[0]).resolve()
     wanted = argv[1:]
     frames = out / "frames"
+    manifest = out / "display_shots.jsonl"
+    manifest.unlink(missing_ok=True)  # none left from an earlier run when this one fails
     for folder in (out / "shots", out / "work"):
         folder.mkdir(parents=True, exist_ok=True)
     if not (frames / "frames.jsonl").exists():
@@ -465,7 +467,6 @@ def main(argv, environ=os.environ):
     if failed:
         print(f"{failed} of {len(profiles.MONITORS)} monitors gave no pictures", file=sys.stderr)
         return 1
-    manifest = out / "display_shots.jsonl"
     with open(manifest, "w", encoding="utf-8") as f:
         for line in lines:
             for display in profiles.MONITORS:
