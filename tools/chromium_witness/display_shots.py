@@ -42,6 +42,7 @@ import ctypes
 import ctypes.util
 import json
 import os
+import select
 import shutil
 import subprocess
 import sys
@@ -76,6 +77,7 @@ SAMPLES = ((255, 0, 0), (0, 255, 0), (0, 0, 255), (224, 198, 142))
 SAMPLE = 8
 SAMPLE_LEFT, SAMPLE_TOP = 8, GAME_HEIGHT + 8  # under the first frame
 POLL_SECONDS = 0.25
+XVFB_SECONDS = 20
 
 
 class ShotError(Exception):
@@ -298,14 +300,18 @@ class Screen:
         os.close(write)
         try:
             number = b""
-            deadline = time.monotonic() + 20
+            deadline = time.monotonic() + XVFB_SECONDS
             while not number.endswith(b"\n"):
-                if time.monotonic() > deadline or self.process.poll() is not None:
-                    raise ShotError("Xvfb did not start")
-                chunk = os.read(read, 16)
+                # Xvfb writes its number once it listens, or exits.
+                ready, _, _ = select.select([read], [], [], max(0.0, deadline - time.monotonic()))
+                chunk = os.read(read, 16) if ready else b""
                 if not chunk:
-                    raise ShotError("Xvfb did not start")
+                    raise ShotError(f"Xvfb did not start (see {log})")
                 number += chunk
+        except BaseException:
+            shots._end(self.process, 5)
+            self.log.close()
+            raise
         finally:
             os.close(read)
         self.display = f":{int(number)}"
