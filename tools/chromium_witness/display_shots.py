@@ -17,24 +17,27 @@ Check them with tools/chromium_witness/check_shots.py.
 For each monitor of profiles.MONITORS: an Xvfb display of its own (the
 first free number, -displayfd), the profile's bytes set on its root window
 as _ICC_PROFILE (CARDINAL, format 8, through libX11: xprop -set keeps only
-the first 64 bytes of a list) before Chromium starts,
-then Chromium in kiosk mode at (0, 0), sized to a grid of all the frames
+the first 64 bytes of a list, which Chromium then ignores) before Chromium
+starts, then Chromium in kiosk mode at (0, 0), sized to a grid of all the frames
 at scale 1 (a frame every 880 CSS pixels across and 640 down), drawing
 with SwiftShader through ANGLE (the display compositor converts to the
-display's colours only on that path: with --disable-gpu or Mesa's GL the
-window shows the page's sRGB even when Chromium is forced to a profile).
+display's colours only on that path here: with --disable-gpu, with no GL
+flag or with --use-gl=egl the window shows the page's sRGB even when
+Chromium is forced to a profile).
 Once the page has loaded, a strip of colour samples appears under the
-first frame; the tool copies the screen (ImageMagick's import) until the
-samples show and two copies in a row agree, and cuts the frames out. The
-samples must show as Chromium draws them for the profile (Little CMS's
-conversion, within 1): otherwise Chromium did not draw for the root
-window's profile, and the tool fails, saying which colours it saw.
+first frame. The tool looks at the screen through libX11 until the samples
+show as Chromium draws them for the profile (Little CMS's conversion,
+within 1) and the screen stays the same from one look to the next, copies
+it then with ImageMagick's import, keeps the copy when a look after it
+still agrees, and cuts the frames out. Samples that show other colours
+(the page's own: Chromium ignored the root window's profile) fail the
+tool at once, saying which colours it saw.
 
-A launch takes some 10 to 30 seconds (Chromium draws the page once before
-the display's colours reach its compositor, then all of it again in
-software); one whose samples do not show as the profile asks within
-LAUNCH_SECONDS is ended and tried again, up to TRIES times, each try given
-half of LAUNCH_SECONDS more than the one before. Environment: CHROMIUM
+A launch takes some 10 to 30 seconds on a busy machine (the page is drawn
+in software, and keeps changing for some seconds after the samples show);
+one whose samples do not show within LAUNCH_SECONDS is ended and tried
+again, up to TRIES times, each try given half of LAUNCH_SECONDS more than
+the one before. Environment: CHROMIUM
 (default chromium), PARALLEL (2), LAUNCH_SECONDS (60), TRIES (2).
 """
 import concurrent.futures
@@ -354,8 +357,8 @@ def drawn_screen(screen, grid, expected, seconds):
     """(picture, samples): the screen copied with import once the samples
     show as `expected` and the screen stays the same from a look before
     the copy to one after it; or (None, the samples last seen, None if
-    never) after `seconds`. Chromium draws the page once before the
-    display's colours reach the compositor and then again, tile by tile."""
+    never) after `seconds`. The page goes on changing for some seconds
+    after the samples show, as Chromium draws it tile by tile."""
     deadline = time.monotonic() + seconds
     seen = previous = None
     peek = Peek(screen.display)
