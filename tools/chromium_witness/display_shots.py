@@ -29,9 +29,10 @@ first frame. The tool looks at the screen through libX11 until the samples
 show as Chromium draws them for the profile (Little CMS's conversion,
 within 1) and the screen stays the same from one look to the next, copies
 it then with ImageMagick's import, keeps the copy when a look after it
-still agrees, and cuts the frames out. Samples that show other colours
-(the page's own: Chromium ignored the root window's profile) fail the
-tool at once, saying which colours it saw.
+still agrees, and cuts the frames out. Samples that still show other
+colours when a try's time is up (the page's own: Chromium ignored the root
+window's profile) fail the tool without another try, saying which colours
+it saw.
 
 A launch takes some 10 to 30 seconds on a busy machine (the page is drawn
 in software, and keeps changing for some seconds after the samples show);
