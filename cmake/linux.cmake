@@ -80,4 +80,7 @@ if(benchmark_FOUND AND NOT QUILL_SANITIZE)
     add_executable(bench_${name} ${source})
     target_link_libraries(bench_${name} PRIVATE quill_sim standin_core benchmark::benchmark)
   endforeach()
+  # Draws its level with the tests' painter of boards.
+  target_sources(bench_colour_bench PRIVATE tests/board/board_rig.cpp)
+  target_include_directories(bench_colour_bench PRIVATE tests)
 endif()

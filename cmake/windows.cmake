@@ -15,7 +15,8 @@ endif()
 
 file(GLOB STANDIN_WIN32_SOURCES CONFIGURE_DEPENDS src/win32/standin/*.cpp)
 if(STANDIN_WIN32_SOURCES)
-  add_executable(standin WIN32 ${STANDIN_WIN32_SOURCES})
+  # Like the browser, the stand-in reads its monitor's colour profile as Quill does.
+  add_executable(standin WIN32 ${STANDIN_WIN32_SOURCES} src/win32/display_profile.cpp)
   target_link_libraries(standin PRIVATE standin_core ${QUILL_WIN32_LIBS})
   target_link_options(standin PRIVATE ${QUILL_STATIC_LINK} -mwindows)
 endif()

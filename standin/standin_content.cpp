@@ -12,6 +12,15 @@ StandinContent::StandinContent(GameModel& model, std::function<Tick()> clock)
 
 void StandinContent::CatchUp() {
     if (scaleNow_) scale_ = scaleNow_();
+    if (coloursNow_) {
+        MonitorColours colours = coloursNow_();
+        if (!(colours == monitor_)) {
+            // The profile is read once for each change, not at every paint.
+            browser_ = BrowserColours(colours);
+            monitor_ = std::move(colours);
+            ++coloursChanged_;
+        }
+    }
     const Tick now = clock_();
     if (now > last_) model_.Advance(now - last_);
     last_ = now;
@@ -21,6 +30,8 @@ void StandinContent::ShowAt(double scale, Smoothing smoothing) {
     scale_ = scale;
     smoothing_ = smoothing;
 }
+
+void StandinContent::FollowColours(std::function<MonitorColours()> colours) { coloursNow_ = std::move(colours); }
 
 void StandinContent::FollowScale(std::function<double()> scale, Smoothing smoothing) {
     scaleNow_ = std::move(scale);
@@ -36,6 +47,7 @@ StandinContent::Look StandinContent::LookNow(Rect area) const {
                 model_.board(),
                 scale_,
                 smoothing_,
+                coloursChanged_,
                 Size{area.Width(), area.Height()}};
 }
 
@@ -63,6 +75,7 @@ void StandinContent::Paint(Bitmap& screen, Rect area) {
             PaintRenderChild(model_, page_, Rect{0, 0, page.width, page.height});
             picture_ = ScalePicture(page_, scale_, smoothing_, device);
         }
+        browser_.Convert(picture_);
         pictured_ = std::move(look);
         painted_ = true;
     }

@@ -5,7 +5,9 @@
 
 #include <functional>
 
+#include "platform/desktop.h"
 #include "sim/sim_content.h"
+#include "standin/browser_colours.h"
 #include "standin/game_model.h"
 #include "standin/scaled_frame.h"
 
@@ -28,10 +30,16 @@ public:
     // clicked: a browser draws the page anew as soon as it moves to a
     // monitor at another display scale or the page's zoom changes.
     void FollowScale(std::function<double()> scale, Smoothing smoothing);
+    // Shows the game's colours as the browser puts them on the monitor that
+    // shows it, the monitor's colours asked of `colours` each time the child
+    // is painted: the browser draws anew once its window is on a monitor with
+    // other colours, or the monitor's profile or HDR changes. At first sRGB.
+    void FollowColours(std::function<MonitorColours()> colours);
 
 private:
     // All that the child's picture is painted from: the game's screen, its
-    // level and score, the scale it shows at, and the child's size.
+    // level and score, the scale it shows at, the monitor's colours, and the
+    // child's size.
     struct Look {
         Scene scene = Scene::Title;
         bool savedGame = false;
@@ -41,6 +49,8 @@ private:
         LevelBoard board;
         double scale = 1.0;
         Smoothing smoothing = Smoothing::kBilinear;
+        // Counts the changes of the monitor's colours.
+        std::uint64_t colours = 0;
         Size size;
         friend bool operator==(const Look&, const Look&) = default;
     };
@@ -50,6 +60,10 @@ private:
     double scale_ = 1.0;
     std::function<double()> scaleNow_;
     Smoothing smoothing_ = Smoothing::kBilinear;
+    std::function<MonitorColours()> coloursNow_;
+    MonitorColours monitor_;  // the monitor's colours as last asked
+    BrowserColours browser_;  // what the browser makes of them
+    std::uint64_t coloursChanged_ = 0;
     Bitmap page_;  // the page's pixels before scaling, room kept
     // The child's picture in device pixels, as last painted, and what from.
     Bitmap picture_;

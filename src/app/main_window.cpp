@@ -110,6 +110,7 @@ void Main::OnStartChosen() {
         shell_.SetTimerEnabled(Timer::HotKey, true);
         shell_.SetTimerEnabled(Timer::Main, true);
         log_.Started();
+        colours_.Forget();
     } else {
         SetColors(kNormalColor);
         status_.Write("Paused");

@@ -20,6 +20,7 @@
 #include "platform/random.h"
 #include "platform/shell.h"
 #include "platform/status_line.h"
+#include "play/colour_watch.h"
 #include "screen/game_view.h"
 #include "screen/hand.h"
 #include "screen/obstacle.h"
@@ -79,8 +80,9 @@ private:
     PlayLog log_;
     Rests rests_;
     GameView view_;
-    Sight sight_{view_};  // what the step of play sees of the game
-    ScaleFinder scales_;  // the page zoom the game was last found at
+    Sight sight_{view_};          // what the step of play sees of the game
+    ColourWatch colours_{view_};  // the colours it looks for
+    ScaleFinder scales_;          // the page zoom the game was last found at
     Hand hand_;
     GameTracker tracker_;
     BoardPlayer board_;

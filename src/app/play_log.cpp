@@ -49,6 +49,7 @@ void PlayLog::SetFolder(const std::string& folder) {
 void PlayLog::Started() {
     failing_ = false;
     scale_.reset();
+    colours_.clear();
     Write("Started");
 }
 
@@ -79,6 +80,7 @@ void PlayLog::ObstacleMet(Obstacle obstacle) {
     if (obstacle_ == obstacle) return;
     if (obstacle_) Write("Obstacle cleared: " + std::string(ObstacleText(*obstacle_)));
     obstacle_ = obstacle;
+    if (obstacle == Obstacle::HdrOn || obstacle == Obstacle::ColoursUnmatched) WriteColours();
     Write("Obstacle: " + std::string(ObstacleText(obstacle)));
 }
 
@@ -87,10 +89,19 @@ void PlayLog::PlayGoesOn(const GameScale& scale) {
         Write("Obstacle cleared: " + std::string(ObstacleText(*obstacle_)));
         obstacle_.reset();
     }
+    WriteColours();
     if (scale_ && scale_->Display() == scale.Display() && scale_->Zoom() == scale.Zoom()) return;
     scale_ = scale;
     Write("Scale " + ScaleText(scale.Value()) + ": display " + PercentText(scale.Display()) + ", zoom " +
           PercentText(scale.Zoom()));
+}
+
+void PlayLog::ColoursSeen(std::string_view said) { coloursSeen_ = said; }
+
+void PlayLog::WriteColours() {
+    if (coloursSeen_.empty() || coloursSeen_ == colours_) return;
+    colours_ = coloursSeen_;
+    Write("Colours: " + colours_);
 }
 
 void PlayLog::BrowserMoved(Point by, bool offTheMouse) {

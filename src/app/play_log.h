@@ -67,6 +67,10 @@ public:
     // Also says the scale the game is played at, once after Start and again
     // whenever it changes: "Scale 1.25: display 125 %, zoom 100 %".
     void PlayGoesOn(const GameScale& scale) override;
+    // "Colours: display profile Studio, P3-like", when they differ from the
+    // colours last written since Start: written as play goes on in them,
+    // before the scale, or as they are found wrong.
+    void ColoursSeen(std::string_view said) override;
     void BrowserMoved(Point by, bool offTheMouse) override;
     void ScreenShows(Ending ending) override;
     void WordEntered(std::string_view word, std::int32_t points, std::string_view tiles) override;
@@ -77,6 +81,7 @@ public:
 
     // One line with the time in front.
     void Write(std::string_view event);
+    void WriteColours();
 
 private:
     void Report(const std::string& problem);
@@ -89,6 +94,8 @@ private:
     std::optional<Obstacle> obstacle_;  // the obstacle in the way since its line was written
     std::set<std::string> faultsWritten_;
     std::optional<GameScale> scale_;  // the scale last written since Start
+    std::string colours_;             // the colours last written since Start
+    std::string coloursSeen_;         // the colours steps look for now
     Ending ending_ = Ending::None;    // the end last written, until a word or another screen
     bool failing_ = false;            // the last write failed and the status line has said so
 };

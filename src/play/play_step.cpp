@@ -9,7 +9,8 @@
 
 namespace quill {
 
-void PlayStep(const StepParts& step, const StepOptions& options, BoardPlayer& board, ScaleFinder& scales) {
+void PlayStep(const StepParts& step, const StepOptions& options, BoardPlayer& board, ScaleFinder& scales,
+              ColourWatch& colours) {
     Control& control = step.control;
     Hand& hand = step.hand;
     GameView& view = step.sight.view();
@@ -30,11 +31,17 @@ void PlayStep(const StepParts& step, const StepOptions& options, BoardPlayer& bo
             ReportObstacle(Obstacle::PageZoomTooSmall, step.status, control, step.events);
             return;
         }
+        if (seen.unsure || InLevel(gate)) {
+            colours.Recognised();
+        } else if (colours.Unrecognised(view, step.status, control, step.events)) {
+            return;
+        }
         step.events.PlayGoesOn(view.scale());
         board.PlayBoard(options, gate);
         return;
     }
     scales.Recognised();
+    colours.Recognised();
     if (scales.DoubtsTheZoom(*row, view.scale())) return;
     step.events.PlayGoesOn(view.scale());
     step.status.Write(row->caption);

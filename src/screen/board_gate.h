@@ -36,4 +36,8 @@ inline constexpr std::array<GateProbe, 4> kBoardGate = {{
 // the colours the view expects, or nothing when the board is ready.
 std::optional<std::string_view> GateFailure(const GameView& view);
 
+// Whether the gate's answer says a level shows: the board is ready, or only
+// busy or missing a button.
+inline bool InLevel(std::optional<std::string_view> gate) { return !gate || *gate != kBoardGate.front().failure; }
+
 }  // namespace quill

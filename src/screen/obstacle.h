@@ -17,6 +17,8 @@ enum class Obstacle {
     PageZoomTooSmall,  // the game is seen only at a scale too small to read and click exactly
     GameMoved,         // the game only moved: the next main tick finds it where it is now
     PageChanged,       // the page no longer shows what the step read: the next step reads it afresh
+    HdrOn,             // the game's monitor has HDR on, and its colours are not the game's
+    ColoursUnmatched,  // the board shows, but in colours the program expects on no display
 };
 
 // What the status line and the play log say of it. A game that only moved,
@@ -42,6 +44,10 @@ constexpr std::string_view ObstacleText(Obstacle obstacle) {
             return "Mouse off game!";
         case Obstacle::PageZoomTooSmall:
             return "Page zoom too small: press Ctrl+0 in the browser";
+        case Obstacle::HdrOn:
+            return "HDR is on: turn HDR off for this display";
+        case Obstacle::ColoursUnmatched:
+            return "Colours don't match: force the browser's colour profile to sRGB";
         case Obstacle::GameMoved:
         case Obstacle::PageChanged:
             return "";

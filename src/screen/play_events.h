@@ -20,6 +20,9 @@ public:
     virtual ~PlayEvents() = default;
     // Something stands between the program and the game (said on the status line already).
     virtual void ObstacleMet(Obstacle obstacle) = 0;
+    // The colours a step looks for changed: `said` names them (the display
+    // profile's, or sRGB's) and why, in a few words.
+    virtual void ColoursSeen(std::string_view said) = 0;
     // A step got past every obstacle (the one in the way, if any, has
     // cleared) and reads the game at `scale`.
     virtual void PlayGoesOn(const GameScale& scale) = 0;

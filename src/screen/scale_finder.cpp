@@ -10,9 +10,6 @@
 namespace quill {
 namespace {
 
-// The level's own background is in sight, whether or not the board is ready.
-bool InLevel(std::optional<std::string_view> gate) { return !gate || *gate != kBoardGate.front().failure; }
-
 // Read at a scale near the right one, a probe lands a few game pixels from
 // its place, further the further it is from the board origin: a probe near
 // the corner lands on the same button or patch at several neighbouring

@@ -53,6 +53,10 @@ double SimWindows::DisplayScale(WindowId window) const {
     return MonitorOf(window).scale;
 }
 
+void SimWindows::SetMonitorColours(std::size_t monitor, MonitorColours colours) {
+    monitors_.at(monitor).colours = std::move(colours);
+}
+
 MonitorColours SimWindows::MonitorColoursOf(WindowId window) const {
     const Rect rect = WindowRect(window);
     if (rect.Width() <= 0 || rect.Height() <= 0) return {};

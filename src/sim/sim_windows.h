@@ -94,6 +94,8 @@ public:
     // it at 100 %. Points of the screen on no monitor are off the screen.
     // Monitors do not overlap, and there is always at least one.
     void SetMonitors(std::vector<SimMonitor> monitors);
+    // The user gives a monitor another profile, or turns its HDR on or off.
+    void SetMonitorColours(std::size_t monitor, MonitorColours colours);
     const std::vector<SimMonitor>& Monitors() const { return monitors_; }
     bool CaptureFails() const { return captureFails_; }
 

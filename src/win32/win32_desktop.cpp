@@ -8,7 +8,6 @@
 #include <string>
 
 #include "win32/absolute_input.h"
-#include "win32/display_profile.h"
 #include "win32/unicode.h"
 #include "win32/window_dpi.h"
 
@@ -180,7 +179,7 @@ bool Win32Desktop::OnScreen(Rect area) {
 // so its window's DPI is that monitor's.
 double Win32Desktop::DisplayScale(WindowId window) { return DisplayScaleOf(Hwnd(window)); }
 
-MonitorColours Win32Desktop::MonitorColoursOf(WindowId window) { return {DisplayProfileBytes(Hwnd(window)), false}; }
+MonitorColours Win32Desktop::MonitorColoursOf(WindowId window) { return colourReader_.Read(Hwnd(window)); }
 
 Point Win32Desktop::CursorPos() { return clicks_.CursorPos(); }
 

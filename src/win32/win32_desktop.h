@@ -28,6 +28,7 @@
 
 #include "platform/click_protocol.h"
 #include "platform/desktop.h"
+#include "win32/display_profile.h"
 #include "win32/screen_capture.h"
 
 namespace quill::win32 {
@@ -77,6 +78,7 @@ private:
 
     ScreenCapture capture_;
     PixelCapture pixels_;
+    MonitorColourReader colourReader_;
     Input input_;
     ClickProtocol clicks_{input_};
 };

@@ -44,6 +44,7 @@ TEST(PlayLogEventsTest, StartPauseAndEachObstacleOnceAsItBeginsAndClears) {
                              "Obstacle cleared: Game not found",
                              "Obstacle: Resizing browser",
                              "Obstacle cleared: Resizing browser",
+                             "Colours: sRGB",
                              "Scale 1: display 100 %, zoom 100 %",
                              "Obstacle: Mouse off game!",
                              "Obstacle cleared: Mouse off game!",

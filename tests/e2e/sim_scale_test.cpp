@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "e2e/clean_play.h"
 #include "e2e/long_run.h"
 #include "screen/scale_finder.h"
 #include "tools/quill_sim/simulation.h"
@@ -19,14 +20,7 @@ using quill_sim::RunSimulation;
 using quill_sim::SimulationOptions;
 using quill_sim::SimulationSummary;
 
-void ExpectCleanPlay(const SimulationSummary& s, const std::string& name) {
-    EXPECT_EQ(s.outside, 0) << name;
-    EXPECT_EQ(s.hitNothing, 0) << name;
-    EXPECT_EQ(s.missed, 0) << name;
-    EXPECT_EQ(s.rejected, 0) << name;
-    EXPECT_EQ(s.logMismatches, 0) << name;
-    EXPECT_EQ(s.stepFaults, 0) << name;
-}
+using testing::ExpectCleanPlay;
 
 TEST(SimScale, AWholeGameAt125PercentSmoothed) {
     QUILL_LONG_RUN();

@@ -21,6 +21,7 @@ class HeardEvents final : public PlayEvents {
 public:
     std::vector<Obstacle> obstacles;
     void ObstacleMet(Obstacle obstacle) override { obstacles.push_back(obstacle); }
+    void ColoursSeen(std::string_view) override {}
     void PlayGoesOn(const GameScale&) override {}
     void BrowserMoved(Point, bool) override {}
     void ScreenShows(Ending) override {}

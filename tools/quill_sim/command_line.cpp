@@ -32,6 +32,13 @@ std::function<bool(const std::string&)> Decimal(double& out, double min, double 
     };
 }
 
+std::function<bool(const std::string&)> FileName(std::string& out) {
+    return [&out](const std::string& path) {
+        out = path;
+        return !path.empty() && !path.starts_with("--");
+    };
+}
+
 }  // namespace
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
@@ -53,10 +60,14 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         const char* name;
         bool* target;
         bool value;
-    } switches[] = {{"--json", &line.json, true},          {"--signature", &line.signature, true},
-                    {"--fixed-cost", &o.realistic, false}, {"--faults", &o.faults, true},
-                    {"--crisp", &o.crisp, true},           {"--zoom-changes", &o.zoomChanges, true},
-                    {"--ctrl-pauses", &o.ctrlPauses, true}};
+    } switches[] = {{"--json", &line.json, true},
+                    {"--signature", &line.signature, true},
+                    {"--fixed-cost", &o.realistic, false},
+                    {"--faults", &o.faults, true},
+                    {"--crisp", &o.crisp, true},
+                    {"--zoom-changes", &o.zoomChanges, true},
+                    {"--ctrl-pauses", &o.ctrlPauses, true},
+                    {"--hdr", &o.hdr, true}};
     // The five settings take the settings file's raw bytes: 0 to 255.
     const struct {
         const char* name;
@@ -74,11 +85,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
                   {"--drag-to", Decimal(o.dragToScale, 0.25, 5.0)},
                   // The browser's zoom steps go from 25 % to 500 %.
                   {"--zoom", Decimal(o.pageZoom, 0.25, 5.0)},
-                  // A file name, never the next option mistaken for one.
-                  {"--log", [&line](const std::string& path) {
-                       line.logPath = path;
-                       return !path.empty() && !path.starts_with("--");
-                   }}};
+                  // File names, never the next option mistaken for one.
+                  {"--log", FileName(line.logPath)},
+                  {"--display-profile", FileName(line.displayProfilePath)},
+                  {"--drag-to-profile", FileName(line.dragToProfilePath)}};
 
     const auto refuse = [&line](std::string why) {
         line.request = Request::kRefused;

@@ -5,15 +5,32 @@
 //
 // Exit code 0 after a run, --help or --version; 1 when the log could not be
 // written; 2 for a mistake in the arguments, told in one line with the usage
-// after it on standard error.
+// after it on standard error, or a display profile that cannot be read.
+#include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tools/quill_sim/command_line.h"
 #include "tools/quill_sim/simulation.h"
 
 namespace {
+
+// A file's bytes, or nothing when it cannot be read.
+std::optional<std::vector<std::uint8_t>> ReadWhole(const std::string& path) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) return std::nullopt;
+    std::vector<std::uint8_t> bytes;
+    unsigned char chunk[4096];
+    std::size_t got = 0;
+    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) bytes.insert(bytes.end(), chunk, chunk + got);
+    const bool read = std::ferror(file) == 0;
+    std::fclose(file);
+    if (!read) return std::nullopt;
+    return bytes;
+}
 
 bool WriteWhole(const std::string& path, const std::string& text) {
     std::FILE* file = std::fopen(path.c_str(), "wb");
@@ -40,11 +57,22 @@ int main(int argc, char** argv) {
         case Request::kRun:
             break;
     }
+    SimulationOptions options = line.options;
+    for (const auto& [path, bytes] : {std::pair{line.displayProfilePath, &options.displayProfile},
+                                      std::pair{line.dragToProfilePath, &options.dragToProfile}}) {
+        if (path.empty()) continue;
+        std::optional<std::vector<std::uint8_t>> read = ReadWhole(path);
+        if (!read) {
+            std::fprintf(stderr, "quill-sim: %s: cannot be read\n", path.c_str());
+            return 2;
+        }
+        *bytes = std::move(*read);
+    }
     StatusListener print;
     if (!line.signature) {
         print = [](double seconds, const std::string& text) { std::printf("%9.3f  %s\n", seconds, text.c_str()); };
     }
-    const SimulationSummary summary = RunSimulation(line.options, print);
+    const SimulationSummary summary = RunSimulation(options, print);
     if (line.signature) std::printf("signature %016llx\n", static_cast<unsigned long long>(summary.signature));
     if (line.json) std::printf("%s\n", SummaryJson(summary).c_str());
     if (!line.logPath.empty() && !WriteWhole(line.logPath, summary.log)) {

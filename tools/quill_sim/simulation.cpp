@@ -275,7 +275,13 @@ public:
         // or now and then among the faults.
         Tick dragAt = options_.dragToScale > 0 && !faults_ ? start_ + options_.seconds * 1000 / 3 : 0;
         auto nextZoom = options_.zoomChangesAt.begin();
+        auto nextProfile = options_.profileChangesAt.begin();
         while (world_.clock.NowMs() < end) {
+            for (; nextProfile != options_.profileChangesAt.end() &&
+                   world_.clock.NowMs() >= start_ + nextProfile->atSecond * 1000;
+                 ++nextProfile) {
+                world_.windows.SetMonitorColours(0, {nextProfile->profile, options_.hdr});
+            }
             for (;
                  nextZoom != options_.zoomChangesAt.end() && world_.clock.NowMs() >= start_ + nextZoom->atSecond * 1000;
                  ++nextZoom) {
@@ -349,10 +355,12 @@ private:
     // One monitor, or two side by side; the user's mouse off the game; the
     // program's settings file beside it.
     void SetUpDesktop() {
-        std::vector<sim::SimMonitor> monitors{{Rect{0, 0, first_.width, first_.height}, options_.displayScale, {}}};
+        std::vector<sim::SimMonitor> monitors{
+            {Rect{0, 0, first_.width, first_.height}, options_.displayScale, {options_.displayProfile, options_.hdr}}};
         if (options_.dragToScale > 0) {
-            monitors.push_back(
-                {Rect{first_.width, 0, first_.width + second_.width, second_.height}, options_.dragToScale, {}});
+            monitors.push_back({Rect{first_.width, 0, first_.width + second_.width, second_.height},
+                                options_.dragToScale,
+                                {options_.dragToProfile, false}});
         }
         world_.windows.SetMonitors(monitors);
         world_.clock.SetRealistic(options_.realistic);

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/types.h"
@@ -57,6 +58,21 @@ struct SimulationOptions {
         double zoom = 1.0;
     };
     std::vector<ZoomChange> zoomChangesAt;
+    // The first monitor's ICC profile (its file's bytes; none: sRGB) and
+    // whether it has HDR on; the second monitor's profile. The browser
+    // draws the game's colours for the profile of the monitor it is on,
+    // unless `browserForcesSrgb` (the user set its colour profile to sRGB).
+    std::vector<std::uint8_t> displayProfile;
+    bool hdr = false;
+    std::vector<std::uint8_t> dragToProfile;
+    bool browserForcesSrgb = false;
+    // The user changes the first monitor's profile this many seconds into
+    // the run (to none: an empty profile).
+    struct ProfileChange {
+        std::int64_t atSecond = 0;
+        std::vector<std::uint8_t> profile;
+    };
+    std::vector<ProfileChange> profileChangesAt;
 };
 
 struct SimulationSummary {

@@ -3,9 +3,11 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "standin/game_facts.h"
 #include "standin/renderer.h"
+#include "win32/display_profile.h"
 #include "win32/unicode.h"
 #include "win32/window_dpi.h"
 
@@ -23,6 +25,9 @@ constexpr int kFirstChildWidth = 900;
 constexpr int kFirstChildHeight = 640;
 constexpr UINT_PTR kClockTimer = 1;
 constexpr UINT kClockMs = 50;
+// How often the monitor's profile is read again while nothing else says it
+// changed: reading it costs a device context and a file.
+constexpr ULONGLONG kColoursEveryMs = 1000;
 
 StandinWindow* Attached(HWND window, UINT message, LPARAM lParam) {
     if (message == WM_NCCREATE) {
@@ -95,6 +100,12 @@ LRESULT StandinWindow::OnFrameMessage(HWND window, UINT message, WPARAM wParam, 
             // The drawing area always fills the window, as a browser's does.
             if (child_ != nullptr) MoveWindow(child_, 0, 0, LOWORD(lParam), HIWORD(lParam), TRUE);
             return 0;
+        case WM_MOVE:
+        case WM_DISPLAYCHANGE:
+            // Maybe on another monitor now, or the monitor's settings changed.
+            coloursReadAt_ = 0;
+            if (child_ != nullptr) InvalidateRect(child_, nullptr, FALSE);
+            return DefWindowProcW(window, message, wParam, lParam);
         case WM_DESTROY:
             PostQuitMessage(0);
             return 0;
@@ -135,7 +146,19 @@ double StandinWindow::Scale(HWND window) const {
                       standin::kMostScale);
 }
 
+bool StandinWindow::FollowMonitorColours(HWND window) {
+    const ULONGLONG now = GetTickCount64();
+    if (coloursReadAt_ != 0 && now - coloursReadAt_ < kColoursEveryMs) return false;
+    coloursReadAt_ = now;
+    MonitorColours monitor{win32::DisplayProfileBytes(window), false};
+    if (monitor == monitor_) return false;
+    colours_ = standin::BrowserColours(monitor);
+    monitor_ = std::move(monitor);
+    return true;
+}
+
 void StandinWindow::Child_Paint(HWND window) {
+    FollowMonitorColours(window);
     PAINTSTRUCT paint{};
     HDC dc = BeginPaint(window, &paint);
     RECT client{};
@@ -147,7 +170,8 @@ void StandinWindow::Child_Paint(HWND window) {
         const Size page = standin::PageSizeOf(Size{width, height}, scale);
         if (page_.width != page.width || page_.height != page.height) page_ = Bitmap(page.width, page.height);
         standin::PaintRenderChild(model_, page_, Rect{0, 0, page.width, page.height});
-        const Bitmap picture = standin::ScalePicture(page_, scale, scaling_.smoothing, Size{width, height});
+        Bitmap picture = standin::ScalePicture(page_, scale, scaling_.smoothing, Size{width, height});
+        colours_.Convert(picture);
         // Top-down 32-bit rows: the picture's 0x00RRGGBB pixels are what a DIB holds.
         BITMAPINFO info{};
         info.bmiHeader.biSize = sizeof info.bmiHeader;
@@ -178,7 +202,8 @@ void StandinWindow::Child_Timer(HWND window) {
         zoom_ = at->zoom;
         zoomed = true;
     }
-    if (zoomed || model_.ScreenName() != shown) InvalidateRect(window, nullptr, FALSE);
+    const bool recoloured = FollowMonitorColours(window);
+    if (zoomed || recoloured || model_.ScreenName() != shown) InvalidateRect(window, nullptr, FALSE);
 }
 
 }  // namespace quill::standin_win32

@@ -2,7 +2,9 @@
 // title, and inside it a render child of the browser's class that shows the
 // game and takes its clicks. Like a browser on a display set above 100 %, the
 // child shows the game's page pixels enlarged to its device pixels and takes
-// clicks in device pixels; the game hears them in its own pixels.
+// clicks in device pixels; the game hears them in its own pixels. Like a
+// browser on a monitor with a colour profile, it draws the page's colours
+// converted for the profile (standin/browser_colours.h).
 #pragma once
 
 #include <windows.h>
@@ -11,7 +13,9 @@
 #include <string>
 
 #include "click_log_file.h"
+#include "platform/desktop.h"
 #include "platform/types.h"
+#include "standin/browser_colours.h"
 #include "standin/command_line.h"
 #include "standin/game_model.h"
 #include "standin/scaled_frame.h"
@@ -52,6 +56,9 @@ private:
     void CatchUp();
     // Device pixels a page pixel, now: the DPI may change while it runs.
     double Scale(HWND window) const;
+    // Reads the colour profile of the child's monitor again when it may
+    // have changed; true when it did.
+    bool FollowMonitorColours(HWND window);
 
     HINSTANCE instance_;
     standin::GameModel& model_;
@@ -63,6 +70,11 @@ private:
     ULONGLONG startTick_ = 0;
     double zoom_ = 1.0;  // the page's zoom, on top of the scale
     Bitmap page_;        // the page pixels under the child
+    // The monitor's colours as last read, what the browser makes of them,
+    // and when they were read (0: to be read at the next paint).
+    MonitorColours monitor_;
+    standin::BrowserColours colours_;
+    ULONGLONG coloursReadAt_ = 0;
 };
 
 }  // namespace quill::standin_win32
