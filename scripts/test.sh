@@ -87,11 +87,17 @@ scripts/build.sh linux
 rm -rf build/linux/pinned_runs  # written afresh by the pinned runs
 ctest --preset linux -j"$(nproc)"
 
-section "chromium witness" "a real browser, headless, at display scales 1 to 3"
+section "chromium witness" "a real browser, headless, at display scales 1 to 3, and on displays with ICC profiles"
 # quill-inspect's reading of what Chromium draws; the measuring of each shot
 # against the stand-in's picture is left to a run by hand (without --no-measure).
+# Headless, also forced to display-p3-d65 and rec2020 at scale 1; then in a
+# window on three virtual monitors whose root windows carry an ICC profile.
+# Each shot drawn for a display's colours is read with that display's
+# profile and without it.
 tests/chromium/shots.sh build/chromium-shots
-python3 -B tools/chromium_witness/check_shots.py build/chromium-shots/shots.jsonl --inspect build/linux/quill-inspect --no-measure
+tests/chromium/display_shots.sh build/chromium-shots
+python3 -B tools/chromium_witness/check_shots.py build/chromium-shots/shots.jsonl \
+    build/chromium-shots/display_shots.jsonl --inspect build/linux/quill-inspect --no-measure
 
 section "pinned signatures" "tests/pinned_signatures.txt: what each run gave in the release suite above"
 cat build/linux/pinned_runs/*.txt

@@ -10,9 +10,17 @@ OUTDIR/frames/  the stand-in's pictures (build/linux/standin-frames) and frames.
 OUTDIR/shots/   one 24-bit bitmap a frame and scale
 OUTDIR/shots.jsonl  a line a shot: "shot", "dsf", "zoom", "scale" (device
                 pixels a game pixel), "width", "height", then the frame's own line
+OUTDIR/profiles/  the ICC profiles of the displays shown on (profiles.py)
 Only the frames named, when some are. The pictures at scale 1 must be the
 frames pixel for pixel: otherwise Chromium changed colours, and the tool
 fails. Check the shots with tools/chromium_witness/check_shots.py.
+
+Every frame is also shown at scale 1 with Chromium forced to draw for a
+wide-gamut display (--force-color-profile=display-p3-d65 and =rec2020,
+FORCED_SETTINGS): those shots' lines also say "colours" (what Chromium was
+forced to), "display" and "profile" (OUTDIR's profile that stands for it,
+for quill-inspect's --display-profile), and their colours are the
+browser's, not the frames'.
 
 A Chromium launch costs seconds, so each one shows many frames at once: a
 page stacks them in a column, a frame every 640 CSS pixels down, and one
@@ -56,8 +64,10 @@ from pathlib import Path
 
 try:
     from chromium_witness import pictures
+    from chromium_witness import profiles
 except ImportError:  # run as a script from its folder
     import pictures
+    import profiles
 
 ROOT = Path(__file__).resolve().parents[2]
 USAGE = "usage: tests/chromium/shots.sh OUTDIR [FRAME.png ...]"
@@ -71,6 +81,9 @@ GREY = (118, 118, 118)  # the page's background
 # out and in on a display at 125 %.
 SETTINGS = (("1", "1"), ("1.1", "1"), ("1.25", "1"), ("1.5", "1"), ("1.75", "1"), ("2", "1"), ("2.5", "1"),
             ("3", "1"), ("1.25", "0.9"), ("1.25", "1.1"))
+# Device scale factor, CSS zoom and the colour space Chromium is forced to
+# draw for (a key of profiles.FORCED).
+FORCED_SETTINGS = (("1", "1", "display-p3-d65"), ("1", "1", "rec2020"))
 
 # What a launch ended for taking too long gets between the polite and the
 # forceful end.
@@ -111,6 +124,12 @@ class Column:
     frame_height: int
     per: int
     launches: int
+    colours: str = ""  # what Chromium is forced to draw for (a key of profiles.FORCED), or nothing
+
+    @property
+    def tag(self):
+        """The setting in a name: d<dsf>_z<zoom>, and the colours when forced."""
+        return f"d{self.dsf}_z{self.zoom}" + (f"_{self.colours}" if self.colours else "")
 
     @property
     def height(self):
@@ -125,16 +144,18 @@ class Column:
         return whole(WINDOW_WIDTH * zoom, what), whole(PLACE * self.per * zoom, what)
 
 
-def column(dsf, zoom, count, max_side):
+def column(dsf, zoom, count, max_side, colours=""):
     """The column of `count` frames at device scale factor `dsf` and page
     zoom `zoom` (both as written, e.g. "1.25"), windows at most `max_side`
-    device pixels tall. ValueError when frames would start between device
-    pixels."""
+    device pixels tall, Chromium forced to `colours` when given. ValueError
+    when frames would start between device pixels, or for colours unknown."""
+    if colours and colours not in profiles.FORCED:
+        raise ValueError(f"no profile stands for Chromium forced to {colours}")
     scale = Fraction(dsf) * Fraction(zoom)
     step = whole(PLACE * scale, f"at scale {float(scale):g} frames start between device pixels")
     per = max(1, min(count, max_side // step))
     return Column(dsf, zoom, scale, rounded(WINDOW_WIDTH * scale), step, rounded(GAME_WIDTH * scale),
-                  rounded(GAME_HEIGHT * scale), per, -(-count // per))
+                  rounded(GAME_HEIGHT * scale), per, -(-count // per), colours)
 
 
 @dataclass(frozen=True)
@@ -147,10 +168,11 @@ class Launch:
 
     @property
     def name(self):
-        return f"d{self.column.dsf}_z{self.column.zoom}_{self.part}"
+        return f"{self.column.tag}_{self.part}"
 
     def __str__(self):
-        return f"Chromium at {self.column.dsf} x {self.column.zoom}, frames {self.first + 1}..{self.last}"
+        forced = f" forced to {self.column.colours}" if self.column.colours else ""
+        return f"Chromium at {self.column.dsf} x {self.column.zoom}{forced}, frames {self.first + 1}..{self.last}"
 
 
 def launches(columns, count):
@@ -195,15 +217,18 @@ def painted_to_bottom(picture, col):
 
 def shot_path(frame, col):
     """A shot's path in OUTDIR."""
-    return f"shots/{Path(frame).stem}_d{col.dsf}_z{col.zoom}.bmp"
+    return f"shots/{Path(frame).stem}_{col.tag}.bmp"
 
 
 def manifest_line(frame_line, col):
-    """A line of shots.jsonl: the shot, the setting and its sizes, then the
-    frame's own line."""
+    """A line of shots.jsonl: the shot, the setting and its sizes (and what
+    Chromium was forced to draw for), then the frame's own line."""
     line = {"shot": shot_path(frame_line["frame"], col), "dsf": number(Fraction(col.dsf)),
             "zoom": number(Fraction(col.zoom)), "scale": number(col.scale), "width": col.frame_width,
             "height": col.frame_height}
+    if col.colours:
+        line.update({"colours": col.colours, "display": profiles.FORCED[col.colours].label,
+                     "profile": f"profiles/{profiles.FORCED[col.colours].file}"})
     line.update(frame_line)
     return json.dumps(line)
 
@@ -309,19 +334,25 @@ class Options:
                    int(environ.get("TRIES", "5")))
 
 
+def setting(col):
+    forced = f" forced to {col.colours}" if col.colours else ""
+    return f"Chromium at {col.dsf} x {col.zoom}{forced}"
+
+
 def shoot(launch, names, out, options):
     """One launch: its page shown, the screenshot checked and cut into
     OUTDIR/shots. ShotError when it cannot be."""
     col, work = launch.column, out / "work"
     html = work / f"{launch.name}.html"
     html.write_text(page(names[launch.first:launch.last], col.zoom), encoding="utf-8")
-    png, profile, log = work / f"{launch.name}.png", work / f"{launch.name}.profile", work / f"{launch.name}.log"
+    png, profile, log = work / f"{launch.name}.png", work / f"{launch.name}.user", work / f"{launch.name}.log"
     width, height = col.window
     sandbox = ["--no-sandbox"] if os.geteuid() == 0 else []  # Chromium refuses to run as root with its sandbox
+    forced = [f"--force-color-profile={col.colours}"] if col.colours else []
     # Every compositor stage before the picture is taken: without it a large
     # picture now and then shows its lower part still unpainted.
     command = [options.chromium, "--headless", *sandbox, "--hide-scrollbars", "--run-all-compositor-stages-before-draw",
-               f"--user-data-dir={profile}", f"--force-device-scale-factor={col.dsf}",
+               f"--user-data-dir={profile}", f"--force-device-scale-factor={col.dsf}", *forced,
                f"--window-size={width},{height}", f"--screenshot={png}", f"file://{html}"]
     try:
         take(command, png, log, options.launch_seconds, options.tries, str(launch))
@@ -329,11 +360,11 @@ def shoot(launch, names, out, options):
         shutil.rmtree(profile, ignore_errors=True)
     drawn = pictures.png_size(png.read_bytes()[:32])
     if drawn != (col.width, col.height):
-        raise ShotError(f"Chromium at {col.dsf} x {col.zoom} drew {drawn[0]}x{drawn[1]}, "
-                        f"not {col.width}x{col.height}")
+        raise ShotError(f"{setting(col)} drew {drawn[0]}x{drawn[1]}, not {col.width}x{col.height}")
     picture = pictures.load_png(png)
+    # The page's grey is the same grey on every display: its white is kept.
     if not painted_to_bottom(picture, col):
-        raise ShotError(f"Chromium at {col.dsf} x {col.zoom} left the bottom of its window unpainted")
+        raise ShotError(f"{setting(col)} left the bottom of its window unpainted")
     for name, frame in zip(names[launch.first:launch.last], cut(picture, col, launch.last - launch.first)):
         (out / shot_path(name, col)).write_bytes(pictures.to_bmp(frame))
     png.unlink()
@@ -379,6 +410,11 @@ def main(argv, environ=os.environ):
         shutil.rmtree(folder, ignore_errors=True)
         folder.mkdir(parents=True)
     subprocess.run(["build/linux/standin-frames", str(frames)], check=True)
+    try:
+        profiles.write_all(out / "profiles")
+    except profiles.ProfileError as error:
+        print(error, file=sys.stderr)
+        return 1
 
     # The frames shown, in frames.jsonl's order, and their lines.
     with open(frames / "frames.jsonl", encoding="utf-8") as f:
@@ -389,7 +425,8 @@ def main(argv, environ=os.environ):
         return 2
     names = [line["frame"] for line in lines]
     try:
-        columns = [column(dsf, zoom, len(names), options.max_side) for dsf, zoom in SETTINGS]
+        columns = [column(dsf, zoom, len(names), options.max_side) for dsf, zoom in SETTINGS] + [
+            column(dsf, zoom, len(names), options.max_side, colours) for dsf, zoom, colours in FORCED_SETTINGS]
     except ValueError as error:
         print(error, file=sys.stderr)
         return 1
@@ -408,7 +445,7 @@ def main(argv, environ=os.environ):
                 if not shot.exists() or shot.stat().st_size == 0:
                     print(f"no {shot_path(line['frame'], col)}", file=sys.stderr)
                     return 1
-                if (col.dsf, col.zoom) == ("1", "1"):
+                if (col.dsf, col.zoom, col.colours) == ("1", "1", ""):
                     differ = differing_pixels(pictures.load_png(frames / line["frame"]),
                                               pictures.read_bmp(shot.read_bytes()))
                     if differ:
@@ -419,7 +456,8 @@ def main(argv, environ=os.environ):
 
     print("windows (device scale factor x zoom: window in device pixels, frames a window, launches; a frame's size):")
     for col in columns:
-        print(f"  {col.dsf} x {col.zoom}: {col.width}x{col.height}, {col.per}, {col.launches}; "
+        forced = f" forced to {col.colours}" if col.colours else ""
+        print(f"  {col.dsf} x {col.zoom}{forced}: {col.width}x{col.height}, {col.per}, {col.launches}; "
               f"{col.frame_width}x{col.frame_height}")
     print(f"{len(lines) * len(columns)} shots in {manifest}")
     if mismatches:

@@ -82,6 +82,19 @@ class GeometryTest(unittest.TestCase):
                 with self.assertRaisesRegex(ValueError, f"^at scale {said} frames start between device pixels$"):
                     shots.column(dsf, zoom, 21, 8000)
 
+    def test_forced_colours_keep_the_geometry_and_name_the_launches_apart(self):
+        plain = shots.column("1", "1", 21, 8000)
+        for dsf, zoom, colours in shots.FORCED_SETTINGS:
+            with self.subTest(colours=colours):
+                col = shots.column(dsf, zoom, 21, 8000, colours)
+                self.assertEqual((col.width, col.height, col.step, col.per, col.launches, col.window),
+                                 (plain.width, plain.height, plain.step, plain.per, plain.launches, plain.window))
+                todo = shots.launches([col], 21)
+                self.assertEqual([l.name for l in todo], [f"d1_z1_{colours}_0", f"d1_z1_{colours}_1"])
+                self.assertEqual(str(todo[1]), f"Chromium at 1 x 1 forced to {colours}, frames 13..21")
+        with self.assertRaisesRegex(ValueError, "^no profile stands for Chromium forced to hdr10$"):
+            shots.column("1", "1", 21, 8000, "hdr10")
+
     def test_max_side_splits_the_frames_into_launches(self):
         cases = [
             # count, max side, frames a window, (first, last) of each launch at scale 3 (step 1920)
@@ -160,6 +173,11 @@ class ManifestTest(unittest.TestCase):
             with self.subTest(dsf=dsf, zoom=zoom):
                 line = shots.manifest_line(json.loads(frame), shots.column(dsf, zoom, 21, 8000))
                 self.assertEqual(line, head + frame[1:])
+        # Forced colours: what Chromium was forced to, and the profile that stands for it.
+        line = shots.manifest_line(json.loads(frame), shots.column("1", "1", 21, 8000, "rec2020"))
+        self.assertEqual(line, '{"shot": "shots/board_1_d1_z1_rec2020.bmp", "dsf": 1, "zoom": 1, "scale": 1, '
+                               '"width": 848, "height": 600, "colours": "rec2020", "display": "forced rec2020", '
+                               '"profile": "profiles/forced-rec2020.icc", ' + frame[1:])
 
 
 def fake_chromium(folder, body):
@@ -290,6 +308,22 @@ class ShootTest(unittest.TestCase):
         self.assertIn("--force-device-scale-factor=1", arguments)
         self.assertEqual(arguments[-1], f"file://{self.out}/work/d1_z1_0.html")
         self.assertEqual(sorted(os.listdir(self.out / "work")), ["d1_z1_0.html", "d1_z1_0.log"])
+
+    def test_a_forced_launch_tells_chromium_its_colours(self):
+        col = shots.column("1", "1", 3, 1280, "display-p3-d65")
+        options = shots.Options(chromium=self.chromium(col, 2), tries=1)
+        shots.shoot(shots.launches([col], 3)[0], self.names, self.out, options)
+        arguments = (self.out / "arguments").read_text().split()
+        self.assertIn("--force-color-profile=display-p3-d65", arguments)
+        self.assertEqual(arguments[-1], f"file://{self.out}/work/d1_z1_display-p3-d65_0.html")
+        self.assertEqual(sorted(os.listdir(self.out / "shots")),
+                         ["a_d1_z1_display-p3-d65.bmp", "b_d1_z1_display-p3-d65.bmp"])
+        # An unforced launch is not.
+        (self.out / "arguments").unlink()
+        plain = shots.column("1", "1", 3, 1280)
+        shots.shoot(shots.launches([plain], 3)[0], self.names, self.out, shots.Options(self.chromium(plain, 2),
+                                                                                         tries=1))
+        self.assertNotIn("--force-color-profile", (self.out / "arguments").read_text())
 
     def test_a_wrong_screenshot_is_refused(self):
         col = shots.column("1", "1", 3, 1280)
