@@ -41,8 +41,7 @@ Bitmap Level(const MonitorColours& monitor) {
     board_test::PaintReadyGate(picture, {0, 0});
     board_test::PaintBoard(picture, {0, 0},
                            {"QACKSAB", "ZEBRAXTO", "MNOPQRS", "TUVWXYZA", "ABCDEFG", "HIJKLMNO", "PQRSTUV"});
-    const ColorModel drawn =
-        monitor.profile.empty() ? ColorModel{} : ColorModel(*ReadDisplayProfile(monitor.profile));
+    const ColorModel drawn = monitor.profile.empty() ? ColorModel{} : ColorModel(*ReadDisplayProfile(monitor.profile));
     for (Pixel& p : picture.pixels) p = PixelOf(drawn.Apply(ColorOf(p)));
     return picture;
 }
