@@ -458,9 +458,7 @@ def main(argv, environ=os.environ):
     except profiles.ProfileError as error:
         print(error, file=sys.stderr)
         return 1
-    with open(frames / "frames.jsonl", encoding="utf-8") as f:
-        lines = [json.loads(text) for text in f if text.strip()]
-    lines = [line for line in lines if not wanted or line["frame"] in wanted]
+    lines = shots.frame_lines(frames, wanted)
     if not lines:
         print(f"no such frame: {' '.join(wanted)}", file=sys.stderr)
         return 2

@@ -397,6 +397,14 @@ def differing_pixels(a, b):
     return sum(ra[x:x + 3] != rb[x:x + 3] for ra, rb in zip(a[2], b[2]) if ra != rb for x in range(0, len(ra), 3))
 
 
+def frame_lines(frames, wanted):
+    """The lines of FRAMES/frames.jsonl, in its order: only the frames named
+    in WANTED when it names some."""
+    with open(frames / "frames.jsonl", encoding="utf-8") as f:
+        lines = [json.loads(text) for text in f if text.strip()]
+    return [line for line in lines if not wanted or line["frame"] in wanted]
+
+
 def main(argv, environ=os.environ):
     if not argv:
         print(USAGE, file=sys.stderr)
@@ -416,10 +424,7 @@ def main(argv, environ=os.environ):
         print(error, file=sys.stderr)
         return 1
 
-    # The frames shown, in frames.jsonl's order, and their lines.
-    with open(frames / "frames.jsonl", encoding="utf-8") as f:
-        lines = [json.loads(text) for text in f if text.strip()]
-    lines = [line for line in lines if not wanted or line["frame"] in wanted]
+    lines = frame_lines(frames, wanted)
     if not lines:
         print(f"no such frame: {' '.join(wanted)}", file=sys.stderr)
         return 2
