@@ -89,8 +89,11 @@ TEST_F(ColourWatchTest, AMonitorsProfileIsFollowedFromTheFirstStepAndAsItChanges
 TEST_F(ColourWatchTest, ABrowserDrawingInSrgbOnAMonitorWithAProfileIsFollowedAfterAWhileAndBack) {
     Start({p3Bytes, false});
     ShowContinue(ColorModel{});  // the user forced the browser's colour profile to sRGB
+    // Nothing is clicked while the colours are not settled: kPatience
+    // steps without anything recognised (the tick that parked the cursor
+    // saw nothing either), then the next steps look in sRGB's colours.
     const int ticks = TicksToAClick(ColourWatch::kPatience + 5);
-    EXPECT_GT(ticks, ColourWatch::kPatience) << "nothing is clicked until the colours are settled";
+    EXPECT_GE(ticks, ColourWatch::kPatience);
     EXPECT_LE(ticks, ColourWatch::kPatience + 2);
     EXPECT_EQ(world.shell.LabelText(Label::Info), "Continue");
 
