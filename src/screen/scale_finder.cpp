@@ -32,11 +32,6 @@ bool ShowsItsLandmarks(const GameView& view, const ScreenRow& row, const ScreenM
 bool ShowsTheGame(const GameView& view, const ScreenMarks* marks) {
     const ScreenRow* row = MatchScreenRow(view);
     if (row == nullptr) return !GateFailure(view);
-    // Classic Game is named by two probes on dark browns and a mark that
-    // does not show. At another scale than the game's, the probes may still
-    // fall on the menu's browns while the mark's place falls beside the
-    // mark: it tells no scale.
-    if (row->screen == GameScreen::ClassicGame) return false;
     if (marks != nullptr && !ShowsItsLandmarks(view, *row, *marks)) return false;
     return FarFromCorner(row->first) || FarFromCorner(row->second);
 }
@@ -86,18 +81,21 @@ std::optional<GameScale> FindPictureScale(GameView& view, Size extent) {
         if (fits(a) != fits(b)) return fits(a);
         return NearerToOne(a.Value(), b.Value());
     });
+    // The game's menu with its mark in another display's shade is the game
+    // at that scale, though no screen is named: at another scale, the
+    // menu's dark browns may still fall under its probes while the mark's
+    // place falls beside the mark, and the menu would be taken for Classic
+    // Game.
     for (const GameScale& scale : scales) {
         view.ReadAt(scale);
-        if (ShowsTheGame(view)) return scale;
+        if (ShowsTheGame(view) || ShowsShiftedMark(view)) return scale;
     }
     // A screen known only by probes near the board origin matches at
     // neighbouring scales too: taken at the first scale it matches at, the
     // picture's own size first.
-    // The game's menu drawn for another display, seen where its mark is,
-    // is at that scale too, though no screen is named.
     for (const GameScale& scale : scales) {
         view.ReadAt(scale);
-        if (MatchScreenRow(view) != nullptr || ShowsShiftedMark(view)) return scale;
+        if (MatchScreenRow(view) != nullptr) return scale;
     }
     view.ReadAt(scales.front());
     return std::nullopt;

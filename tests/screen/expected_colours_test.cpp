@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "screen/lcms_profiles.h"
+#include "screen/scale_finder.h"
 #include "standin/standin_rig.h"
 
 namespace quill {
@@ -108,6 +109,28 @@ TEST(ExpectedColours, AScreenDrawnForAnotherDisplayIsNamedRightOrNotAtAllNeverAs
     // Most screens drawn for another display are not recognised: the test
     // saw pictures that could have been named as other screens.
     EXPECT_GT(shifted, 100);
+}
+
+// The game's menu drawn for a Display P3 monitor and read in sRGB's
+// colours: at other scales its browns still fall under its two probes while
+// its mark's place falls beside the mark, which would name Classic Game.
+// Its mark in another shade keeps the picture at its own scale, named as
+// neither screen.
+TEST(ExpectedColours, TheMenuInAnotherDisplaysShadeIsReadAtItsOwnScaleAsNeitherScreen) {
+    GameModel model(standin::StandinOptions{}, AnyWord());
+    std::mt19937 rng(5);
+    for (int step = 0; step < 5 && model.TableRow() != static_cast<int>(GameScreen::NewGame) + 1; ++step) {
+        model.Click(standin_test::PointIn(model.Button()->button, rng));
+    }
+    ASSERT_EQ(model.TableRow(), static_cast<int>(GameScreen::NewGame) + 1);
+    const ColorModel p3(*ReadDisplayProfile(testing::LcmsProfileBytes(testing::kDisplays[0])));
+    GameView view(DrawnOn(model, p3), ProgramEyes::kOrigin);
+
+    const std::optional<GameScale> scale = FindPictureScale(view, {848, 600});
+    ASSERT_TRUE(scale.has_value());
+    EXPECT_TRUE(scale->IsOne());
+    EXPECT_EQ(MatchScreenRow(view), nullptr);
+    EXPECT_TRUE(ShowsShiftedMark(view));
 }
 
 }  // namespace
