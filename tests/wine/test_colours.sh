@@ -116,4 +116,10 @@ check_words_accepted
 echo "ok - ${count[submits]} words submitted with ${count[tiles]} tile clicks, ${count[accepted]} accepted" \
     "(${count[level_ends]} levels, ${count[games]} games ended)"
 check_log_words "$clicks" "$app"
+# Quill read the monitor's profile as the browser does, and said so once.
+colours_said=$(grep -c '  Colours: ' "$app/Quill.log" || true)
+grep -q $'  Colours: display profile .*, P3-like\r$' "$app/Quill.log" ||
+    fail "Quill.log does not say the display profile: $(grep '  Colours: ' "$app/Quill.log" | tr -d '\r')"
+((colours_said == 1)) || fail "Quill.log says the colours $colours_said times"
+echo "ok - Quill.log: $(grep '  Colours: ' "$app/Quill.log" | tr -d '\r' | cut -c22-)"
 echo "PASS: colours"
