@@ -204,8 +204,11 @@ std::optional<DisplayProfile> ReadDisplayProfile(std::span<const std::uint8_t> b
     const auto red = ReadXyz(in, Signature("rXYZ"));
     const auto green = ReadXyz(in, Signature("gXYZ"));
     const auto blue = ReadXyz(in, Signature("bXYZ"));
-    if (!white || !red || !green || !blue) return std::nullopt;
-    for (std::size_t i = 0; i < 3; ++i) {
+    if (!red || !green || !blue) return std::nullopt;
+    // Without a white point, nothing says the colorants are not D50's: a
+    // browser that draws for them anyway is followed, and one that does
+    // not is found out by nothing recognised in their colours.
+    for (std::size_t i = 0; white && i < 3; ++i) {
         if (!(std::abs((*white)[i] - kD50[i]) <= kWhiteTolerance)) return std::nullopt;
     }
     DisplayProfile profile;

@@ -35,8 +35,8 @@ struct DisplayProfile {
 
 // Reads a display profile as the browser would: the header's signature,
 // the tag table, a white point of D50 (each of X, Y and Z within
-// kWhiteTolerance) and the three colorant tags, whose matrix can be
-// inverted. Anything else (a truncated file, a tag outside the file, a
+// kWhiteTolerance; a profile without one is taken) and the three colorant
+// tags, whose matrix can be inverted. Anything else (a truncated file, a tag outside the file, a
 // printer's profile without colorants) is no display profile: nothing.
 // The name is the profile's description, or empty when it has none.
 std::optional<DisplayProfile> ReadDisplayProfile(std::span<const std::uint8_t> bytes);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -43,6 +44,8 @@ TEST(DisplayProfile, IsReadAsTheBrowserReadsIt) {
     notAProfile[36] = 'x';
     std::vector<std::uint8_t> tagBeyond = Profile(kDisplayP3);
     tagBeyond[128 + 4 + 12 * 4 + 4] = 0x7f;  // bXYZ's offset far past the end
+    std::vector<std::uint8_t> noWhite = Profile(kDisplayP3);
+    std::copy_n("lumi", 4, std::search(noWhite.begin(), noWhite.end(), "wtpt", "wtpt" + 4));
     std::vector<std::uint8_t> tooManyTags = Profile(kDisplayP3);
     tooManyTags[128] = 0x10;
     Matrix3 singular = kDisplayP3;
@@ -62,6 +65,7 @@ TEST(DisplayProfile, IsReadAsTheBrowserReadsIt) {
         {"white beyond it", Profile(kDisplayP3, {.white = {0.9642 + 0.041, 1.0, 0.8249}}), false, ""},
         {"a D65 white point: the browser ignores the profile", Profile(kDisplayP3, {.white = {0.9505, 1.0, 1.089}}),
          false, ""},
+        {"no white point: the colorants taken as they are", noWhite, true, "Test display"},
         {"nothing", {}, false, ""},
         {"cut short", truncated, false, ""},
         {"no profile signature", notAProfile, false, ""},
