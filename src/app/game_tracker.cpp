@@ -60,6 +60,9 @@ Point ClearOf(const Rect& game, Point by, Point point, const std::function<bool(
 
 std::optional<GameWindow> GameTracker::Track() {
     const GameCheck check = CheckGame(desktop_, nullptr, kCornerPoints, scales_.Zoom());
+    // With the display scale, the monitor's colours: the searches for the
+    // zoom below look in them too.
+    if (check.game.window != 0) colours_.Follow(desktop_.MonitorColoursOf(check.game.window), events_);
     if (check.obstacle && KeptBySizeOrPlace(*check.obstacle)) {
         // The user may have zoomed the page out to make the game fit: the
         // next tick then sizes the drawing area for the zoom found.

@@ -11,6 +11,7 @@
 #include "platform/desktop.h"
 #include "platform/status_line.h"
 #include "platform/types.h"
+#include "play/colour_watch.h"
 #include "screen/game_view.h"
 #include "screen/game_window.h"
 #include "screen/hand.h"
@@ -22,15 +23,17 @@ namespace quill {
 
 class GameTracker {
 public:
-    // `view` is looked through at other scales and sizes; `sight` says where
-    // the game was last played.
+    // `view` is looked through at other scales and sizes, in the colours
+    // `colours` follows for the game's monitor; `sight` says where the game
+    // was last played.
     GameTracker(Desktop& desktop, Control& control, StatusLine& status, PlayEvents& events, GameView& view,
-                const Sight& sight, const Hand& hand, ScaleFinder& scales)
+                ColourWatch& colours, const Sight& sight, const Hand& hand, ScaleFinder& scales)
         : desktop_(desktop),
           control_(control),
           status_(status),
           events_(events),
           view_(view),
+          colours_(colours),
           sight_(sight),
           hand_(hand),
           scales_(scales) {}
@@ -59,6 +62,7 @@ private:
     StatusLine& status_;
     PlayEvents& events_;
     GameView& view_;
+    ColourWatch& colours_;
     const Sight& sight_;
     const Hand& hand_;
     ScaleFinder& scales_;

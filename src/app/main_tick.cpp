@@ -30,7 +30,6 @@ void Main::RunStep() {
         if (!rests_.Check()) return;
         const std::optional<GameWindow> game = FindGame();
         if (!game) return;
-        colours_.Follow(desktop_.MonitorColoursOf(game->window), log_);
         sight_.Look(*game);
         const std::int32_t speed = settings_.Value(Option::Speed);
         const StepOptions options{speed, settings_.Value(Option::ThinkTime), settings_.Value(Option::MaxLength),

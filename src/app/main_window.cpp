@@ -17,7 +17,7 @@ Main::Main(Desktop& desktop, Shell& shell, Files& files, Random& random)
       rests_(desktop, random, settings_, status_, log_, [this](Color c) { SetColors(c); }),
       view_(desktop),
       hand_(desktop, random, *this, status_, log_, sight_),
-      tracker_(desktop, *this, status_, log_, view_, sight_, hand_, scales_),
+      tracker_(desktop, *this, status_, log_, view_, colours_, sight_, hand_, scales_),
       board_(StepParts{sight_, hand_, status_, *this, log_}, desktop, random, words_),
       optionEditor_(shell, status_, files, settings_, log_, [this](Color c) { SetColors(c); }) {}
 

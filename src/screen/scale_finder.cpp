@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "screen/board_gate.h"
+#include "screen/expected_colours.h"
 #include "screen/game_scale.h"
 #include "screen/screen_table.h"
 
@@ -22,9 +23,11 @@ bool FarFromCorner(const Probe& probe) { return std::max(probe.dx, probe.dy) >= 
 
 std::size_t IndexOf(const ScreenRow& row) { return static_cast<std::size_t>(row.row - 1); }
 
-// Whether the view shows the landmarks kept of `row`; none kept, it does.
+// Whether the view shows the landmarks kept of `row`; none kept, or kept
+// in other colours than the view expects, it does.
 bool ShowsItsLandmarks(const GameView& view, const ScreenRow& row, const ScreenMarks& marks) {
-    return ShowsLandmarks(view, marks[IndexOf(row)]);
+    if (!(view.expected().model() == marks.seenIn)) return true;
+    return ShowsLandmarks(view, marks.rows[IndexOf(row)]);
 }
 
 }  // namespace
@@ -45,7 +48,7 @@ ScaleFinder::Recognition ScaleFinder::Recognise(const GameView& view) {
     }
     if (++unmarkedSteps_ < kStepsBeforeTrustingProbes) return {nullptr, true};
     unmarkedSteps_ = 0;
-    marks_[IndexOf(*row)].clear();
+    marks_.rows[IndexOf(*row)].clear();
     unmarked_[IndexOf(*row)] = true;
     return {row, false};
 }
@@ -53,6 +56,7 @@ ScaleFinder::Recognition ScaleFinder::Recognise(const GameView& view) {
 void ScaleFinder::ClickingOn(const ScreenRow& row, const GameView& view) {
     markedRow_ = row.row;
     clickedMarks_ = FindLandmarks(view, LandmarkRegion(row));
+    clickedIn_ = view.expected().model();
     // They show, being the copy's own: read only so that the look before
     // the click reads them again.
     static_cast<void>(ShowsLandmarks(view, clickedMarks_));
@@ -61,7 +65,12 @@ void ScaleFinder::ClickingOn(const ScreenRow& row, const GameView& view) {
 void ScaleFinder::KeepClickedLandmarks() {
     if (markedRow_ == 0) return;
     const auto index = static_cast<std::size_t>(markedRow_ - 1);
-    if (!unmarked_[index]) marks_[index] = std::move(clickedMarks_);
+    if (!unmarked_[index]) {
+        // Kept in one set of colours: those of other screens seen in
+        // others tell nothing any more.
+        if (!(clickedIn_ == marks_.seenIn)) marks_ = ScreenMarks{{}, clickedIn_};
+        marks_.rows[index] = std::move(clickedMarks_);
+    }
     clickedMarks_.clear();
     markedRow_ = 0;
 }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/types.h"
+#include "screen/color_model.h"
 #include "screen/game_scale.h"
 #include "screen/game_view.h"
 #include "screen/game_window.h"
@@ -24,8 +25,13 @@
 namespace quill {
 
 // Each screen row's landmarks as they were seen at a click that moved the
-// game on; none for a screen not seen so yet.
-using ScreenMarks = std::array<std::vector<Landmark>, kScreenRowCount>;
+// game on; none for a screen not seen so yet. Their colours are the ones
+// the display drew then: read where other colours are expected (the game
+// dragged to a monitor with another profile), they tell nothing.
+struct ScreenMarks {
+    std::array<std::vector<Landmark>, kScreenRowCount> rows;
+    ColorModel seenIn;
+};
 
 // A menu, a dialog or a board ready for a word: two or more probes agree,
 // which a picture read at the wrong scale hardly ever does, and a screen
@@ -165,6 +171,7 @@ private:
     std::array<bool, kScreenRowCount> unmarked_{};  // rows whose look changes: their probes alone tell them
     std::int32_t markedRow_ = 0;                    // the row of the last click, until something else shows
     std::vector<Landmark> clickedMarks_;            // its landmarks then
+    ColorModel clickedIn_;                          // the colours expected then
     int unmarkedSteps_ = 0;                         // steps in a row whose screen matched without its landmarks
     std::uint64_t tooSmallSeen_ = 0;                // the drawing area's picture at the last look while too small
     int tooSmallTicks_ = 0;                         // ticks until the next look while too small

@@ -80,6 +80,31 @@ TEST(SimColours, AProfileChangedMidPlayAndADragToAMonitorWithAnotherProfileGoOn)
                                 }));
 }
 
+// Dragged from a narrow panel at 150 % to a P3 laptop at 100 % with the
+// page at 80 %, the game is too small to read there; the user sets the page
+// back to 100 % a few seconds later. Quill looks for the page in the
+// laptop's colours, not in the panel's it last played in, and plays on.
+TEST(SimColours, APageSetBackAfterADragToAMonitorWithAnotherProfileIsPlayedAgain) {
+    SimulationOptions options;
+    options.seconds = 90;
+    options.displayScale = 1.5;
+    options.displayProfile = Profile("a narrow panel");
+    options.pageZoom = 0.8;
+    options.dragToScale = 1.0;  // at 30 s
+    options.dragToProfile = Profile("Display P3");
+    options.zoomChangesAt = {{33, 1.0}};
+    const SimulationSummary s = RunSimulation(options);
+    ExpectCleanPlay(s, "set back after a drag");
+    const std::size_t small = s.log.find("Obstacle: Page zoom too small: press Ctrl+0 in the browser");
+    ASSERT_NE(small, std::string::npos) << s.log;
+    EXPECT_NE(s.log.find("Scale 1: display 100 %, zoom 100 %", small), std::string::npos) << s.log;
+    EXPECT_LT(s.longestStall, 20.0) << s.status << "\n" << s.log;
+    EXPECT_EQ(ColoursLogged(s), (std::vector<std::string>{
+                                    "Colours: display profile a narrow panel, narrow-gamut",
+                                    "Colours: display profile Display P3, P3-like",
+                                }));
+}
+
 TEST(SimColours, ABrowserForcedToSrgbOnAMonitorWithAProfilePlaysAWholeGame) {
     QUILL_LONG_RUN();
     SimulationOptions options;

@@ -7,14 +7,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "e2e/long_run.h"
+#include "screen/expected_colours.h"
 #include "screen/game_scale.h"
 #include "screen/game_view.h"
+#include "screen/lcms_profiles.h"
 #include "screen/scale_finder.h"
 #include "screen/screen_table.h"
+#include "standin/browser_colours.h"
 #include "standin/scaled_frame.h"
 #include "tools/standin_frames/frame_set.h"
 
@@ -108,6 +113,61 @@ TEST(Landmarks, AScreenClickedOnIsKnownByThemUntilItShowsOtherwiseForLong) {
     finder.ClickingOn(quit, seen);
     EXPECT_EQ(finder.Recognise(next).row, &RowOf(GameScreen::Play));
     EXPECT_EQ(finder.Recognise(moved).row, &quit);
+}
+
+// A screen's landmarks are its colours as one display drew them. Dragged to
+// a monitor with another profile, the farewell screen is known by its
+// probes in that monitor's colours at once, moved or not: landmarks kept in
+// other colours tell nothing. Where their own colours are expected again,
+// they tell as before.
+TEST(Landmarks, KeptInOneDisplaysColoursTheyTellNothingInAnothers) {
+    const std::vector<quill_frames::Frame> frames = quill_frames::StandinFrames(0);
+    const ScreenRow& quit = RowOf(GameScreen::Quit);
+    struct Display {
+        standin::BrowserColours browser;
+        ExpectedColours expected;
+    };
+    const auto display = [](const char* what) {
+        for (const testing::Display& d : testing::kDisplays) {
+            if (std::string(d.what) != what) continue;
+            const std::vector<std::uint8_t> profile = testing::LcmsProfileBytes(d);
+            return Display{standin::BrowserColours(MonitorColours{profile, false}),
+                           ExpectedColours(ColorModel(*ReadDisplayProfile(profile)))};
+        }
+        throw std::logic_error(what);
+    };
+    const Display p3 = display("Display P3");
+    const Display narrow = display("a narrow panel");
+    // The page as the browser shows it on the display, read in its colours.
+    struct Shown {
+        GameView view;
+        Shown(Bitmap page, const Display& on) : view(Drawn(std::move(page), on), {0, 0}) { view.Expect(on.expected); }
+        static Bitmap Drawn(Bitmap page, const Display& on) {
+            on.browser.Convert(page);
+            return page;
+        }
+    };
+    const Bitmap& farewell = frames.at(13).picture;
+    const Shown seenOnP3(farewell, p3);
+    const Shown nextOnP3(frames.at(10).picture, p3);
+    const Shown movedOnP3(Shifted(farewell, 9), p3);
+    const Shown onNarrow(farewell, narrow);
+    const Shown movedOnNarrow(Shifted(farewell, 9), narrow);
+    const Shown nextOnNarrow(frames.at(10).picture, narrow);
+
+    ScaleFinder finder;
+    finder.ClickingOn(quit, seenOnP3.view);
+    ASSERT_EQ(finder.Recognise(nextOnP3.view).row, &RowOf(GameScreen::Play));
+    ASSERT_TRUE(finder.Recognise(movedOnP3.view).unsure) << "kept in the P3 laptop's colours";
+    EXPECT_EQ(finder.Recognise(onNarrow.view).row, &quit);
+    EXPECT_EQ(finder.Recognise(movedOnNarrow.view).row, &quit);
+    EXPECT_TRUE(finder.Recognise(movedOnP3.view).unsure) << "back on the laptop";
+    // A click on the narrow panel keeps its colours' landmarks, and those
+    // of the laptop's are gone.
+    finder.ClickingOn(quit, onNarrow.view);
+    ASSERT_EQ(finder.Recognise(nextOnNarrow.view).row, &RowOf(GameScreen::Play));
+    EXPECT_TRUE(finder.Recognise(movedOnNarrow.view).unsure);
+    EXPECT_EQ(finder.Recognise(movedOnP3.view).row, &quit);
 }
 
 }  // namespace
