@@ -14,8 +14,12 @@ constexpr std::int32_t kLineStep = 4;
 constexpr std::int32_t kEdgeContrast = 48;
 constexpr std::int32_t kFlat = 8;
 // Seen at another scale, a side is an average of device pixels near the
-// edge, a little blended.
-constexpr std::int32_t kSideTolerance = 32;
+// edge, blended with the edge's and a thin border's beside it; the more so
+// on a narrow-gamut display, whose browser draws the game's colours farther
+// apart. A side still matches whatever is nearer to it than the other side
+// can be. With 32, seven screens drawn for a narrow panel, their landmarks
+// taken at 100 %, showed fewer than half of them at 110 % or 150 %.
+constexpr std::int32_t kSideTolerance = kEdgeContrast;
 constexpr std::int32_t kSideOffset = 2;
 
 // Walks one line of the region (a row when `across`), noting its clean

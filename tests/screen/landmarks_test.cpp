@@ -26,13 +26,35 @@
 namespace quill {
 namespace {
 
-// The browser's picture of a frame on a display of 100 % with the page at `zoom`, smoothed.
-Bitmap DrawAt(const Bitmap& frame, double zoom) {
-    const Size device = standin::ScaledSize({frame.width, frame.height}, zoom);
-    return standin::ScalePicture(frame, zoom, standin::Smoothing::kBilinear, device);
+// A display: how the browser draws the game's colours there, and the
+// colours Quill expects there.
+struct Display {
+    standin::BrowserColours browser;
+    ExpectedColours expected;
+};
+
+Display DisplayOf(const char* what) {
+    if (std::string(what) == "sRGB") return Display{standin::BrowserColours(), ExpectedColours()};
+    for (const testing::Display& d : testing::kDisplays) {
+        if (std::string(d.what) != what) continue;
+        const std::vector<std::uint8_t> profile = testing::LcmsProfileBytes(d);
+        return Display{standin::BrowserColours(MonitorColours{profile, false}),
+                       ExpectedColours(ColorModel(*ReadDisplayProfile(profile)))};
+    }
+    throw std::logic_error(what);
 }
 
-// Every screen drawn and read at every scale: a long run for the sanitizers.
+// The browser's picture of a frame on a display of 100 % with the page at `zoom`, smoothed.
+Bitmap DrawAt(const Bitmap& frame, double zoom, const Display& on) {
+    const Size device = standin::ScaledSize({frame.width, frame.height}, zoom);
+    Bitmap drawn = standin::ScalePicture(frame, zoom, standin::Smoothing::kBilinear, device);
+    on.browser.Convert(drawn);
+    return drawn;
+}
+
+// Every screen drawn and read at every scale, on an sRGB display and two
+// with profiles (a narrow panel draws the colours farthest apart): a long
+// run for the sanitizers.
 TEST(Landmarks, AScreensLandmarksShowAtEveryScaleItIsDrawnAtAndNotAtOthersItMatchesAt) {
     QUILL_LONG_RUN();
     // Below 100 % the game is not read, and a smoothed edge can blend
@@ -40,36 +62,41 @@ TEST(Landmarks, AScreensLandmarksShowAtEveryScaleItIsDrawnAtAndNotAtOthersItMatc
     const std::vector<double> drawnAt = {1.0, 1.1, 1.25, 1.5, 2.0};
     const std::vector<double> readAt = {0.9, 1.0, 1.1, 1.25, 1.5, 2.0};
     int checked = 0;
-    for (const quill_frames::Frame& frame : quill_frames::StandinFrames(0)) {
-        SCOPED_TRACE(frame.file);
-        const ScreenRow& row = ScreenTable().at(static_cast<std::size_t>(frame.row - 1));
-        std::vector<Bitmap> drawn;
-        for (const double zoom : drawnAt) drawn.push_back(DrawAt(frame.picture, zoom));
-        // Taken at 1, 1.25 and 2.
-        for (std::size_t taken = 0; taken < drawnAt.size(); taken += 2) {
-            GameView first(drawn[taken], {0, 0});
-            first.ReadAt(GameScale(1.0, drawnAt[taken]));
-            const std::vector<Landmark> marks = FindLandmarks(first, LandmarkRegion(row));
-            // The back button's screen is known by a corner too small for them.
-            if (row.screen == GameScreen::Back) continue;
-            ASSERT_GE(marks.size(), kFewestLandmarks) << "taken at " << drawnAt[taken];
-            ++checked;
-            for (std::size_t d = 0; d < drawnAt.size(); ++d) {
-                GameView view(drawn[d], {0, 0});
-                for (const double read : readAt) {
-                    view.ReadAt(GameScale(1.0, read));
-                    const std::string what = "taken at " + std::to_string(drawnAt[taken]) + ", drawn at " +
-                                             std::to_string(drawnAt[d]) + ", read at " + std::to_string(read);
-                    if (read == drawnAt[d]) {
-                        EXPECT_TRUE(ShowsLandmarks(view, marks)) << what;
-                    } else if (MatchScreenRow(view) == &row) {
-                        EXPECT_FALSE(ShowsLandmarks(view, marks)) << what;
+    for (const char* on : {"sRGB", "Display P3", "a narrow panel"}) {
+        const Display display = DisplayOf(on);
+        for (const quill_frames::Frame& frame : quill_frames::StandinFrames(0)) {
+            SCOPED_TRACE(frame.file + " on " + on);
+            const ScreenRow& row = ScreenTable().at(static_cast<std::size_t>(frame.row - 1));
+            std::vector<Bitmap> drawn;
+            for (const double zoom : drawnAt) drawn.push_back(DrawAt(frame.picture, zoom, display));
+            // Taken at 1, 1.25 and 2.
+            for (std::size_t taken = 0; taken < drawnAt.size(); taken += 2) {
+                GameView first(drawn[taken], {0, 0});
+                first.Expect(display.expected);
+                first.ReadAt(GameScale(1.0, drawnAt[taken]));
+                const std::vector<Landmark> marks = FindLandmarks(first, LandmarkRegion(row));
+                // The back button's screen is known by a corner too small for them.
+                if (row.screen == GameScreen::Back) continue;
+                ASSERT_GE(marks.size(), kFewestLandmarks) << "taken at " << drawnAt[taken];
+                ++checked;
+                for (std::size_t d = 0; d < drawnAt.size(); ++d) {
+                    GameView view(drawn[d], {0, 0});
+                    view.Expect(display.expected);
+                    for (const double read : readAt) {
+                        view.ReadAt(GameScale(1.0, read));
+                        const std::string what = "taken at " + std::to_string(drawnAt[taken]) + ", drawn at " +
+                                                 std::to_string(drawnAt[d]) + ", read at " + std::to_string(read);
+                        if (read == drawnAt[d]) {
+                            EXPECT_TRUE(ShowsLandmarks(view, marks)) << what;
+                        } else if (MatchScreenRow(view) == &row) {
+                            EXPECT_FALSE(ShowsLandmarks(view, marks)) << what;
+                        }
                     }
                 }
             }
         }
     }
-    EXPECT_EQ(checked, 14 * 3);
+    EXPECT_EQ(checked, 3 * 14 * 3);
 }
 
 // The picture moved right and down by `by` pixels, its left and top edges drawn out.
@@ -123,29 +150,12 @@ TEST(Landmarks, AScreenClickedOnIsKnownByThemUntilItShowsOtherwiseForLong) {
 TEST(Landmarks, KeptInOneDisplaysColoursTheyTellNothingInAnothers) {
     const std::vector<quill_frames::Frame> frames = quill_frames::StandinFrames(0);
     const ScreenRow& quit = RowOf(GameScreen::Quit);
-    struct Display {
-        standin::BrowserColours browser;
-        ExpectedColours expected;
-    };
-    const auto display = [](const char* what) {
-        for (const testing::Display& d : testing::kDisplays) {
-            if (std::string(d.what) != what) continue;
-            const std::vector<std::uint8_t> profile = testing::LcmsProfileBytes(d);
-            return Display{standin::BrowserColours(MonitorColours{profile, false}),
-                           ExpectedColours(ColorModel(*ReadDisplayProfile(profile)))};
-        }
-        throw std::logic_error(what);
-    };
-    const Display p3 = display("Display P3");
-    const Display narrow = display("a narrow panel");
+    const Display p3 = DisplayOf("Display P3");
+    const Display narrow = DisplayOf("a narrow panel");
     // The page as the browser shows it on the display, read in its colours.
     struct Shown {
         GameView view;
-        Shown(Bitmap page, const Display& on) : view(Drawn(std::move(page), on), {0, 0}) { view.Expect(on.expected); }
-        static Bitmap Drawn(Bitmap page, const Display& on) {
-            on.browser.Convert(page);
-            return page;
-        }
+        Shown(const Bitmap& page, const Display& on) : view(DrawAt(page, 1.0, on), {0, 0}) { view.Expect(on.expected); }
     };
     const Bitmap& farewell = frames.at(13).picture;
     const Shown seenOnP3(farewell, p3);
