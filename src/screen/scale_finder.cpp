@@ -26,7 +26,7 @@ std::size_t IndexOf(const ScreenRow& row) { return static_cast<std::size_t>(row.
 // Whether the view shows the landmarks kept of `row`; none kept, or kept
 // in other colours than the view expects, it does.
 bool ShowsItsLandmarks(const GameView& view, const ScreenRow& row, const ScreenMarks& marks) {
-    if (!(view.expected().model() == marks.seenIn)) return true;
+    if (view.expected().model() != marks.seenIn) return true;
     return ShowsLandmarks(view, marks.rows[IndexOf(row)]);
 }
 
@@ -68,7 +68,7 @@ void ScaleFinder::KeepClickedLandmarks() {
     if (!unmarked_[index]) {
         // Kept in one set of colours: those of other screens seen in
         // others tell nothing any more.
-        if (!(clickedIn_ == marks_.seenIn)) marks_ = ScreenMarks{{}, clickedIn_};
+        if (clickedIn_ != marks_.seenIn) marks_ = ScreenMarks{{}, clickedIn_};
         marks_.rows[index] = std::move(clickedMarks_);
     }
     clickedMarks_.clear();
